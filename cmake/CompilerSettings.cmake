@@ -1,0 +1,21 @@
+# Strict warnings for every target of ours; float arithmetic must stay IEEE single
+# precision where the log's numbers are computed, so fast-math is never allowed.
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+                    -fno-fast-math -ffp-contract=off)
+if(FELLSTRIDE_WERROR)
+  add_compile_options(-Werror)
+endif()
+
+if(FELLSTRIDE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(FELLSTRIDE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "The fuzz targets need clang (CXX=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

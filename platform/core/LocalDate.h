@@ -1,0 +1,45 @@
+#pragma once
+
+// A calendar date without time of day, and the clock that says which date is today.
+// The program asks a Clock rather than the system so that tests and the command
+// line can fix "today".
+
+namespace fellstride {
+
+struct LocalDate {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+
+    friend constexpr bool operator==(const LocalDate&, const LocalDate&) = default;
+    friend constexpr auto operator<=>(const LocalDate&, const LocalDate&) = default;
+};
+
+// Days since 1970-01-01 in the proleptic Gregorian calendar, and back.
+long DaysFromCivil(const LocalDate& date);
+LocalDate CivilFromDays(long days);
+// 0 = Sunday ... 6 = Saturday.
+int DayOfWeek(const LocalDate& date);
+LocalDate AddDays(const LocalDate& date, long days);
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual LocalDate Today() const = 0;
+};
+
+class SystemClock final : public Clock {
+public:
+    LocalDate Today() const override;
+};
+
+class FixedClock final : public Clock {
+public:
+    explicit FixedClock(LocalDate today) : m_today(today) {}
+    LocalDate Today() const override { return m_today; }
+
+private:
+    LocalDate m_today;
+};
+
+} // namespace fellstride

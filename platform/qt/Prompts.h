@@ -1,0 +1,39 @@
+#pragma once
+
+// Every message box, input box and file picker the program shows goes through
+// Prompts, so that tests can answer them in advance and read what was shown.
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace fellstride {
+
+class Prompts {
+public:
+    enum class Icon { None, Information, Question, Warning, Error };
+    enum class Buttons { Ok, YesNo, OkCancel };
+    enum class Answer { Ok, Cancel, Yes, No };
+
+    virtual ~Prompts() = default;
+
+    virtual Answer Message(QWidget* owner, const QString& text, const QString& caption, Icon icon,
+                           Buttons buttons) = 0;
+    // The generic input box; nullopt when cancelled.
+    virtual std::optional<QString> Input(QWidget* owner, const QString& title,
+                                         const QString& prompt, const QString& initialText,
+                                         int maxChars) = 0;
+    // An existing file chosen by the user; nullopt when cancelled.
+    virtual std::optional<QString> OpenFile(QWidget* owner, const QString& startPath,
+                                            const QString& filter) = 0;
+};
+
+// The process-wide instance; the program installs the widget one, tests a scripted one.
+Prompts& AppPrompts();
+void SetAppPrompts(Prompts* prompts);
+
+// "Error %d " and the string-table text of that number, caption "Program Error".
+void ShowProgramError(int id);
+
+} // namespace fellstride

@@ -1,0 +1,69 @@
+#pragma once
+
+// Dialogs, menus and toolbars are described as data, as on the old platform:
+// control ids, kinds, texts and positions in dialog units. The widget builder of
+// the Qt layer turns them into widgets; code and tests find controls by id.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace fellstride::res {
+
+enum class ControlKind {
+    Label,        // static text; style LeftAlign/RightAlign/Center
+    GroupBox,     // frame with an optional title
+    Bitmap,       // picture or separator line
+    Icon,         // the program icon
+    Button,       // push button; style DefaultButton
+    CheckBox,
+    RadioButton,  // style GroupStart on the first button of a group
+    Edit,         // style MultiLine, ReadOnly, Password-free plain edit
+    ComboList,    // drop-down list without typing
+    ComboEdit,    // drop-down with an edit part
+    ListBox,      // single-selection list of lines
+    ReportList,   // multi-column list (rows and a header)
+    DatePicker,
+};
+
+enum ControlStyle : std::uint32_t {
+    StyleNone = 0,
+    Hidden = 1u << 0,
+    Disabled = 1u << 1,
+    GroupStart = 1u << 2,
+    DefaultButton = 1u << 3,
+    MultiLine = 1u << 4,
+    ReadOnly = 1u << 5,
+    RightAlign = 1u << 6,
+    Center = 1u << 7,
+    VScroll = 1u << 8,
+    HScroll = 1u << 9,
+    WantReturn = 1u << 10,
+};
+
+inline constexpr int kNoControlId = -1;
+
+struct ControlTemplate {
+    int id = kNoControlId;
+    ControlKind kind = ControlKind::Label;
+    std::u16string text;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    std::uint32_t style = StyleNone;
+    std::vector<std::u16string> items; // fixed items of a list, if the template has any
+};
+
+struct DialogTemplate {
+    int id = 0;
+    std::u16string caption;
+    int width = 0; // dialog units
+    int height = 0;
+    std::vector<ControlTemplate> controls;
+};
+
+// The template with that resource id, or nullptr.
+const DialogTemplate* FindDialogTemplate(int id);
+
+} // namespace fellstride::res
