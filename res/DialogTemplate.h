@@ -63,7 +63,4 @@ struct DialogTemplate {
     std::vector<ControlTemplate> controls;
 };
 
-// The template with that resource id, or nullptr.
-const DialogTemplate* FindDialogTemplate(int id);
-
 } // namespace fellstride::res
