@@ -11,18 +11,18 @@
 namespace fellstride::res {
 
 enum class ControlKind {
-    Label,        // static text; style LeftAlign/RightAlign/Center
-    GroupBox,     // frame with an optional title
-    Bitmap,       // picture or separator line
-    Icon,         // the program icon
-    Button,       // push button; style DefaultButton
+    Label,    // static text; style LeftAlign/RightAlign/Center
+    GroupBox, // frame with an optional title
+    Bitmap,   // picture or separator line
+    Icon,     // the program icon
+    Button,   // push button; style DefaultButton
     CheckBox,
-    RadioButton,  // style GroupStart on the first button of a group
-    Edit,         // style MultiLine, ReadOnly, Password-free plain edit
-    ComboList,    // drop-down list without typing
-    ComboEdit,    // drop-down with an edit part
-    ListBox,      // single-selection list of lines
-    ReportList,   // multi-column list (rows and a header)
+    RadioButton, // style GroupStart on the first button of a group
+    Edit,        // style MultiLine, ReadOnly, Password-free plain edit
+    ComboList,   // drop-down list without typing
+    ComboEdit,   // drop-down with an edit part
+    ListBox,     // single-selection list of lines
+    ReportList,  // multi-column list (rows and a header)
     DatePicker,
 };
 
