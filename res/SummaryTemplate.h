@@ -1,0 +1,17 @@
+#pragma once
+
+// Template 139: the Summary Screen, a time-frame choice above the statistics list.
+// The list's own position is recomputed from the screen's size at every resize.
+
+#include "res/DialogTemplate.h"
+
+namespace fellstride::res {
+
+inline constexpr int kSummaryTemplateId = 139;
+inline constexpr int kSummaryTimeFrameLabelId = 1023;
+inline constexpr int kSummaryTimeFrameId = 2202;
+inline constexpr int kSummaryListId = 2203;
+
+const DialogTemplate& SummaryTemplate();
+
+} // namespace fellstride::res
