@@ -1,0 +1,13 @@
+#pragma once
+
+// The "Notes" page of the entry sheet: one multi-line edit for the free notes.
+
+#include "res/DialogTemplate.h"
+
+namespace fellstride::res {
+
+inline constexpr int kNotesTemplateId = 136;
+
+const DialogTemplate& NotesTemplate();
+
+} // namespace fellstride::res
