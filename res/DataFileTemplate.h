@@ -1,0 +1,16 @@
+#pragma once
+
+// Template 152: the "Data File" dialog, the path of the data file and the button
+// that chooses another one. The dialog frame adds OK and Cancel.
+
+#include "res/DialogTemplate.h"
+
+namespace fellstride::res {
+
+inline constexpr int kDataFileTemplateId = 152;
+inline constexpr int kDataFilePathId = 1037;
+inline constexpr int kDataFileChooseId = 1039;
+
+const DialogTemplate& DataFileTemplate();
+
+} // namespace fellstride::res
