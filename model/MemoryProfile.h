@@ -1,0 +1,23 @@
+#pragma once
+
+// A profile held in memory, for tests and for runs that must not touch the disk.
+
+#include "model/SettingsProfile.h"
+
+#include <map>
+#include <utility>
+
+namespace fellstride {
+
+class MemoryProfile final : public SettingsProfile {
+public:
+    std::optional<std::u16string> Read(std::u16string_view section,
+                                       std::u16string_view key) const override;
+    void Write(std::u16string_view section, std::u16string_view key,
+               std::u16string_view value) override;
+
+private:
+    std::map<std::pair<std::u16string, std::u16string>, std::u16string> m_values;
+};
+
+} // namespace fellstride

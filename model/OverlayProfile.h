@@ -1,0 +1,24 @@
+#pragma once
+
+// Per-run overrides laid over another profile. Reads see an override first;
+// writes land in the overrides only, so the profile underneath never changes.
+
+#include "model/MemoryProfile.h"
+
+namespace fellstride {
+
+class OverlayProfile final : public SettingsProfile {
+public:
+    explicit OverlayProfile(const SettingsProfile& base) : m_base(base) {}
+
+    std::optional<std::u16string> Read(std::u16string_view section,
+                                       std::u16string_view key) const override;
+    void Write(std::u16string_view section, std::u16string_view key,
+               std::u16string_view value) override;
+
+private:
+    const SettingsProfile& m_base;
+    MemoryProfile m_overrides;
+};
+
+} // namespace fellstride
