@@ -1,0 +1,46 @@
+#include "platform/qt/CInputBoxDlg.h"
+
+#include "platform/qt/DialogBuilder.h"
+#include "res/InputBoxTemplate.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace fellstride {
+
+CInputBoxDlg::CInputBoxDlg(int maxChars, QWidget* parent) : QDialog(parent) {
+    BuildDialog(res::InputBoxTemplate(), this);
+    m_pEdit = FindControl<QLineEdit>(this, res::kInputBoxText);
+    m_pEdit->setMaxLength(std::clamp(maxChars, 1, kMaxText));
+    SetTitle(QStringLiteral("Input"));
+    SetPrompt(QStringLiteral("Prompt:"));
+}
+
+void CInputBoxDlg::SetTitle(const QString& title) {
+    setWindowTitle(title);
+}
+
+void CInputBoxDlg::SetPrompt(const QString& prompt) {
+    FindControl<QLabel>(this, res::kInputBoxPrompt)->setText(prompt);
+}
+
+void CInputBoxDlg::SetText(const QString& text) {
+    m_strText = text.left(kMaxText);
+    m_pEdit->setText(m_strText);
+    m_pEdit->selectAll();
+}
+
+void CInputBoxDlg::accept() {
+    m_strText = m_pEdit->text().left(kMaxText);
+    QDialog::accept();
+}
+
+void CInputBoxDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    m_pEdit->selectAll();
+    m_pEdit->setFocus();
+}
+
+} // namespace fellstride

@@ -1,0 +1,126 @@
+#include "platform/qt/ScriptedPrompts.h"
+
+#include <QDebug>
+
+namespace fellstride {
+
+namespace {
+
+const char* KindName(ScriptedPrompts::Kind kind) {
+    switch (kind) {
+    case ScriptedPrompts::Kind::Message:
+        return "message";
+    case ScriptedPrompts::Kind::Input:
+        return "input box";
+    case ScriptedPrompts::Kind::OpenFile:
+        return "file picker";
+    }
+    return "prompt";
+}
+
+Prompts::Answer SafeAnswer(Prompts::Buttons buttons) {
+    switch (buttons) {
+    case Prompts::Buttons::Ok:
+        return Prompts::Answer::Ok;
+    case Prompts::Buttons::YesNo:
+        return Prompts::Answer::No;
+    case Prompts::Buttons::OkCancel:
+        return Prompts::Answer::Cancel;
+    }
+    return Prompts::Answer::Ok;
+}
+
+} // namespace
+
+void ScriptedPrompts::QueueAnswer(Answer answer) {
+    m_answers.push_back(answer);
+}
+
+void ScriptedPrompts::QueueInput(std::optional<QString> text) {
+    m_inputs.push_back(std::move(text));
+}
+
+void ScriptedPrompts::QueueFile(std::optional<QString> path) {
+    m_files.push_back(std::move(path));
+}
+
+QStringList ScriptedPrompts::MessageTexts() const {
+    QStringList texts;
+    for (const ShownPrompt& shown : m_shown) {
+        if (shown.kind == Kind::Message) {
+            texts.append(shown.text);
+        }
+    }
+    return texts;
+}
+
+QStringList ScriptedPrompts::MessageCaptions() const {
+    QStringList captions;
+    for (const ShownPrompt& shown : m_shown) {
+        if (shown.kind == Kind::Message) {
+            captions.append(shown.caption);
+        }
+    }
+    return captions;
+}
+
+bool ScriptedPrompts::AllAnswersUsed() const {
+    return m_answers.empty() && m_inputs.empty() && m_files.empty();
+}
+
+void ScriptedPrompts::ClearShown() {
+    m_shown.clear();
+    m_unexpected.clear();
+}
+
+void ScriptedPrompts::RecordUnexpected(const ShownPrompt& shown) {
+    qWarning().noquote() << "Unexpected" << KindName(shown.kind)
+                         << "with no queued answer:" << shown.caption << "/" << shown.text;
+    m_unexpected.push_back(shown);
+}
+
+Prompts::Answer ScriptedPrompts::Message(QWidget*, const QString& text, const QString& caption,
+                                         Icon icon, Buttons buttons) {
+    const ShownPrompt shown{Kind::Message, text, caption, icon, buttons, QString(), 0};
+    m_shown.push_back(shown);
+    if (m_answers.empty()) {
+        RecordUnexpected(shown);
+        return SafeAnswer(buttons);
+    }
+    const Answer answer = m_answers.front();
+    m_answers.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedPrompts::Input(QWidget*, const QString& title, const QString& prompt,
+                                              const QString& initialText, int maxChars) {
+    const ShownPrompt shown{Kind::Input,       prompt,      title,   Icon::None,
+                            Buttons::OkCancel, initialText, maxChars};
+    m_shown.push_back(shown);
+    if (m_inputs.empty()) {
+        RecordUnexpected(shown);
+        return std::nullopt;
+    }
+    std::optional<QString> answer = m_inputs.front();
+    m_inputs.pop_front();
+    if (answer) {
+        answer = answer->left(maxChars);
+    }
+    return answer;
+}
+
+std::optional<QString> ScriptedPrompts::OpenFile(QWidget*, const QString& startPath,
+                                                 const QString& filter) {
+    const ShownPrompt shown{Kind::OpenFile,    filter,    startPath, Icon::None,
+                            Buttons::OkCancel, QString(), 0};
+    m_shown.push_back(shown);
+    if (m_files.empty()) {
+        RecordUnexpected(shown);
+        return std::nullopt;
+    }
+    std::optional<QString> answer = m_files.front();
+    m_files.pop_front();
+    return answer;
+}
+
+} // namespace fellstride

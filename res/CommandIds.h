@@ -1,0 +1,49 @@
+#pragma once
+
+// Command and resource ids of the menus, toolbar, accelerators and windows.
+// Texts and tests refer to commands by these numbers.
+
+namespace fellstride::res {
+
+// Edit menu
+inline constexpr int kCmdPreferences = 32805;
+inline constexpr int kCmdDataFile = 32878;
+inline constexpr int kCmdCategoryList = 32808;
+inline constexpr int kCmdActivityList = 32806;
+inline constexpr int kCmdEquipmentList = 32807;
+inline constexpr int kCmdEventList = 32809;
+inline constexpr int kCmdExit = 57665;
+
+// Display menu and toolbar
+inline constexpr int kCmdLogScreen = 32810;
+inline constexpr int kCmdSummaryScreen = 32811;
+inline constexpr int kCmdShowAllEntries = 32783;
+inline constexpr int kCmdCategoryFilter = 32828;
+inline constexpr int kCmdActivityFilter = 32798;
+inline constexpr int kCmdEquipmentFilter = 32827;
+inline constexpr int kCmdEventFilter = 32829;
+inline constexpr int kCmdAbout = 57664;
+
+// Accelerators
+inline constexpr int kCmdNewEntry = 57600;
+inline constexpr int kCmdSave = 57603;
+
+// Log Screen context menu
+inline constexpr int kCmdEditEntry = 32880;
+inline constexpr int kCmdDeleteEntry = 32881;
+inline constexpr int kCmdDuplicateEntry = 32883;
+
+// Resources and windows
+inline constexpr int kIdrMainFrame = 128; // menu, toolbar, accelerators, icon
+inline constexpr int kIdrLogListMenu = 144;
+inline constexpr int kIddAboutBox = 100;
+inline constexpr int kIddInputBox = 2300;
+inline constexpr int kIdCommandBar = 0xE800;
+inline constexpr int kIdMainViewPane = 0xE900;
+inline constexpr int kIdLogList = 777;
+
+// Strings of the menu bar buttons
+inline constexpr int kIdsEditMenu = 102;
+inline constexpr int kIdsDisplayMenu = 32782;
+
+} // namespace fellstride::res
