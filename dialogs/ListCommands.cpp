@@ -1,22 +1,36 @@
 #include "dialogs/ListCommands.h"
 
+#include "dialogs/CEditListDlg.h"
+#include "dialogs/ListEditors.h"
 #include "dialogs/NotBuiltYet.h"
 
 namespace fellstride {
 
-bool RunActivityList(QWidget* owner, AppInfoBlock&) {
-    ShowNotBuiltYet(owner, "The activity list");
-    return false;
+bool RunActivityList(QWidget* owner, AppInfoBlock& appInfo) {
+    const auto editor = MakeActivityEditor(owner, appInfo);
+    if (editor->exec() != QDialog::Accepted) {
+        return false;
+    }
+    StoreActivityItems(*editor, appInfo);
+    return true;
 }
 
-bool RunEquipmentList(QWidget* owner, AppInfoBlock&) {
-    ShowNotBuiltYet(owner, "The equipment list");
-    return false;
+bool RunEquipmentList(QWidget* owner, AppInfoBlock& appInfo) {
+    const auto editor = MakeEquipmentEditor(owner, appInfo);
+    if (editor->exec() != QDialog::Accepted) {
+        return false;
+    }
+    StoreEquipmentItems(*editor, appInfo);
+    return true;
 }
 
-bool RunEventList(QWidget* owner, AppInfoBlock&) {
-    ShowNotBuiltYet(owner, "The event list");
-    return false;
+bool RunEventList(QWidget* owner, AppInfoBlock& appInfo) {
+    const auto editor = MakeEventEditor(owner, appInfo);
+    if (editor->exec() != QDialog::Accepted) {
+        return false;
+    }
+    StoreEventItems(*editor, appInfo);
+    return true;
 }
 
 bool RunCategoryList(QWidget* owner, CPcMgr&) {

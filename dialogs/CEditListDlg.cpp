@@ -1,0 +1,208 @@
+#include "dialogs/CEditListDlg.h"
+
+#include "model/AppInfoBlock.h"
+#include "platform/qt/DialogBuilder.h"
+#include "platform/qt/Prompts.h"
+#include "res/EditListTemplate.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace fellstride {
+
+namespace {
+
+constexpr int kErrorNoHelp = 1006;
+constexpr int kErrorNothingSelected = 1015;
+constexpr int kErrorListFull = 1016;
+constexpr int kErrorCannotRemove = 1017;
+
+std::u16string CutText(std::u16string text) {
+    if (text.size() > CEditListDlg::kMaxItemChars) {
+        text.resize(CEditListDlg::kMaxItemChars);
+    }
+    return text;
+}
+
+} // namespace
+
+template <typename Handler> void CEditListDlg::ConnectButton(int id, Handler handler) {
+    connect(FindControl<QPushButton>(this, id), &QPushButton::clicked, this, handler);
+}
+
+CEditListDlg::CEditListDlg(const QString& type, int capacity, int maxName, QWidget* owner)
+    : QDialog(owner), m_strType(type), m_nCapacity(capacity), m_nMaxName(maxName) {
+    const res::DialogTemplate& dialogTemplate = res::EditListTemplate();
+    setWindowTitle(QString::fromStdU16String(dialogTemplate.caption));
+    BuildControls(dialogTemplate, this);
+    m_strCaption = QStringLiteral("%1 List").arg(m_strType);
+    FindControl<QLabel>(this, res::kEditListCaption)->setText(m_strCaption);
+    m_pList = FindControl<QListWidget>(this, res::kEditListItems);
+    connect(m_pList, &QListWidget::itemDoubleClicked, this, [this] { OnRename(); });
+    ConnectButton(res::kEditListAddNew, &CEditListDlg::OnAddNew);
+    ConnectButton(res::kEditListRename, &CEditListDlg::OnRename);
+    ConnectButton(res::kEditListDelete, &CEditListDlg::OnDelete);
+    ConnectButton(res::kEditListHelp, &CEditListDlg::OnHelp);
+    ConnectButton(res::kEditListOk, &QDialog::accept);
+    ConnectButton(res::kEditListCancel, &QDialog::reject);
+    Refill();
+}
+
+void CEditListDlg::SetIdRange(std::uint16_t maxId, std::vector<std::uint16_t> reservedIds) {
+    m_nMaxId = maxId;
+    m_reservedIds = std::move(reservedIds);
+}
+
+void CEditListDlg::SetItems(const std::vector<ListItem>& items) {
+    m_aItems.fill(ListItem{});
+    const std::size_t count = std::min<std::size_t>(items.size(), kSlotCount);
+    for (std::size_t i = 0; i < count && items[i].id != 0; ++i) {
+        m_aItems[i] = ListItem{CutText(items[i].text), items[i].id};
+    }
+    Refill();
+}
+
+std::vector<ListItem> CEditListDlg::Items() const {
+    return {m_aItems.begin(), m_aItems.begin() + ItemCount()};
+}
+
+std::u16string CEditListDlg::PlaceholderText(int position) {
+    return ActivityPlaceholder(position + 1);
+}
+
+void CEditListDlg::OnAddNew() {
+    if (m_pList->count() >= m_nCapacity) {
+        ShowProgramError(kErrorListFull);
+        return;
+    }
+    const std::optional<QString> name =
+        AppPrompts().Input(this, QStringLiteral("Add New %1").arg(m_strType),
+                           QStringLiteral("Please enter a name for the new %1:").arg(m_strType),
+                           QString(), m_nMaxName);
+    const int slot = ItemCount();
+    if (!name || name->isEmpty() || slot >= kSlotCount) {
+        return;
+    }
+    const std::uint16_t id = TakeNewId();
+    if (id == 0) {
+        return;
+    }
+    m_aItems[slot] = ListItem{CutText(name->toStdU16String()), id};
+    Refill();
+}
+
+void CEditListDlg::OnRename() {
+    const int position = SelectedPosition();
+    if (position < 0) {
+        ShowProgramError(kErrorNothingSelected);
+        return;
+    }
+    ListItem& item = m_aItems[position];
+    const std::optional<QString> name =
+        AppPrompts().Input(this, QStringLiteral("Rename %1").arg(m_strType),
+                           QStringLiteral("Please enter a new name for the %1:").arg(m_strType),
+                           QString::fromStdU16String(item.text), m_nMaxName);
+    if (!name || name->isEmpty()) {
+        return;
+    }
+    item.text = CutText(name->toStdU16String());
+    Refill();
+}
+
+void CEditListDlg::OnDelete() {
+    const int position = SelectedPosition();
+    if (position < m_nFirstRemovable || position < 0) {
+        ShowProgramError(kErrorCannotRemove);
+        return;
+    }
+    ListItem& item = m_aItems[position];
+    // A placeholder row stands for an unused slot: deleting it only blanks the row.
+    if (m_bPlaceholders && item.text == PlaceholderText(position)) {
+        item.text.clear();
+        return;
+    }
+    if (!ConfirmRemoval(position)) {
+        return;
+    }
+    if (m_bPlaceholders) {
+        item.text = PlaceholderText(position);
+    } else {
+        RemoveSlot(position);
+    }
+    Refill();
+}
+
+void CEditListDlg::OnHelp() {
+    ShowProgramError(kErrorNoHelp);
+}
+
+int CEditListDlg::ItemCount() const {
+    const auto end = std::find_if(m_aItems.begin(), m_aItems.end(),
+                                  [](const ListItem& item) { return item.id == 0; });
+    return static_cast<int>(end - m_aItems.begin());
+}
+
+int CEditListDlg::SelectedPosition() const {
+    const QListWidgetItem* current = m_pList->currentItem();
+    if (current == nullptr || !current->isSelected()) {
+        return -1;
+    }
+    const int row = m_pList->row(current);
+    return row < ItemCount() ? row : -1;
+}
+
+bool CEditListDlg::IdInUse(std::uint16_t id) const {
+    const auto end = m_aItems.begin() + ItemCount();
+    return std::any_of(m_aItems.begin(), end,
+                       [id](const ListItem& item) { return item.id == id; }) ||
+           std::find(m_reservedIds.begin(), m_reservedIds.end(), id) != m_reservedIds.end();
+}
+
+// The counter's id, unless it is 0, beyond the range or still held by an item
+// (a counter that wrapped): then the next free id, starting again from 1.
+std::uint16_t CEditListDlg::TakeNewId() {
+    std::uint32_t candidate = m_nNextId;
+    for (std::uint32_t tries = 0; tries <= m_nMaxId; ++tries, ++candidate) {
+        if (candidate == 0 || candidate > m_nMaxId) {
+            candidate = 1;
+        }
+        const auto id = static_cast<std::uint16_t>(candidate);
+        if (!IdInUse(id)) {
+            m_nNextId = static_cast<std::uint16_t>(id + 1);
+            return id;
+        }
+    }
+    return 0;
+}
+
+bool CEditListDlg::ConfirmRemoval(int position) {
+    const QString question =
+        !m_strRemoveQuestion.isEmpty()
+            ? m_strRemoveQuestion
+            : QStringLiteral("Are you sure you want to remove \"%1\" from the %2 list?")
+                  .arg(QString::fromStdU16String(m_aItems[position].text), m_strType);
+    return AppPrompts().Message(this, question, QStringLiteral("Confirm Removal"),
+                                Prompts::Icon::Question,
+                                Prompts::Buttons::YesNo) == Prompts::Answer::Yes;
+}
+
+void CEditListDlg::RemoveSlot(int position) {
+    std::move(m_aItems.begin() + position + 1, m_aItems.end(), m_aItems.begin() + position);
+    m_aItems.back() = ListItem{};
+}
+
+void CEditListDlg::Refill() {
+    m_pList->clear();
+    const int count = ItemCount();
+    for (int i = 0; i < count; ++i) {
+        m_pList->addItem(QString::fromStdU16String(m_aItems[i].text));
+    }
+    m_pList->setCurrentRow(-1);
+}
+
+} // namespace fellstride
