@@ -9,6 +9,8 @@
 
 #include "platform/qt/Prompts.h"
 
+#include <QStringList>
+
 #include <deque>
 #include <vector>
 
