@@ -1,0 +1,91 @@
+#include "model/ColumnLayout.h"
+
+#include "model/AppInfoBlock.h"
+#include "model/LogColumn.h"
+#include "model/SettingsStore.h"
+
+#include <climits>
+
+namespace fellstride {
+
+namespace {
+
+struct DataEntrySwitches {
+    bool userField;
+    bool heartRate;
+    bool weight;
+    bool equipment;
+    bool event;
+};
+
+DataEntrySwitches ReadSwitches(const SettingsStore& settings) {
+    return {settings.ReadSettingNumber(SettingId::UserField) != 0,
+            settings.ReadSettingNumber(SettingId::HeartRate) != 0,
+            settings.ReadSettingNumber(SettingId::Weight) != 0,
+            settings.ReadSettingNumber(SettingId::Equipment) != 0,
+            settings.ReadSettingNumber(SettingId::Event) != 0};
+}
+
+// The switch that governs a column, or nullptr for a column always recorded.
+const bool* SwitchOf(int id, const DataEntrySwitches& switches) {
+    switch (id) {
+    case 9:
+        return &switches.equipment;
+    case 10:
+        return &switches.event;
+    case 12:
+        return &switches.weight;
+    case 13:
+        return &switches.heartRate;
+    default:
+        return nullptr;
+    }
+}
+
+int SlotId(const SettingsStore& settings, int slot) {
+    const long id = settings.ReadSettingNumber(ColumnSlotSetting(slot));
+    return id < INT_MIN ? INT_MIN : id > INT_MAX ? INT_MAX : static_cast<int>(id);
+}
+
+} // namespace
+
+std::u16string ColumnHeaderText(int columnId, const AppInfoBlock* appInfo) {
+    if (columnId == kUserFieldColumn) {
+        std::u16string label = appInfo != nullptr ? appInfo->UserFieldLabel() : std::u16string();
+        return label.size() >= 2 ? label : std::u16string();
+    }
+    const LogColumn* column = FindLogColumn(columnId);
+    return column != nullptr ? std::u16string(column->title) : std::u16string();
+}
+
+ColumnLayout BuildColumnLayout(const SettingsStore& settings, const AppInfoBlock* appInfo) {
+    const DataEntrySwitches switches = ReadSwitches(settings);
+    ColumnLayout layout;
+    layout.slotIds.fill(-1);
+    std::size_t kept = 0;
+    for (int slot = 0; slot < kLogColumnCount; ++slot) {
+        const int id = SlotId(settings, slot);
+        if (id == -1) {
+            continue;
+        }
+        if (const bool* on = SwitchOf(id, switches); on != nullptr && !*on) {
+            layout.warningDue = true;
+            continue;
+        }
+        if (id == kUserFieldColumn && !switches.userField) {
+            // Dropping the custom field clears a warning raised by earlier
+            // slots; the default layout relies on this to stay silent.
+            layout.warningDue = false;
+            continue;
+        }
+        layout.slotIds[kept++] = id;
+    }
+    for (int id : layout.slotIds) {
+        if (const LogColumn* column = FindLogColumn(id)) {
+            layout.columns.push_back({id, ColumnHeaderText(id, appInfo), column->width});
+        }
+    }
+    return layout;
+}
+
+} // namespace fellstride

@@ -1,0 +1,44 @@
+#pragma once
+
+// The Log Screen's visible columns, chosen from the column slot settings and
+// the Data Entry switches. Plain data: the list widget and the command line
+// both build their headers from it.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fellstride {
+
+class SettingsStore;
+struct AppInfoBlock;
+
+struct ShownColumn {
+    int id;
+    std::u16string header;
+    int width;
+};
+
+struct ColumnLayout {
+    // The ids kept from slots 0-15 in slot order, then -1. Ids outside 0-15
+    // stay here but give no shown column.
+    std::array<int, 16> slotIds{};
+    std::vector<ShownColumn> columns;
+    // A column was dropped because its field is not recorded.
+    bool warningDue = false;
+};
+
+inline constexpr std::u16string_view kColumnsDisabledWarning =
+    u"One or more items that you have selected as visible in the Log View preferences are\n"
+    u"presently disabled under the Data Entry preferences.  These items have been removed "
+    u"from the Log View.";
+
+ColumnLayout BuildColumnLayout(const SettingsStore& settings, const AppInfoBlock* appInfo);
+
+// The header of a column: the table title, except the custom field column,
+// which shows the custom field label when that has at least 2 characters and
+// is empty otherwise.
+std::u16string ColumnHeaderText(int columnId, const AppInfoBlock* appInfo);
+
+} // namespace fellstride

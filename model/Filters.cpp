@@ -1,0 +1,24 @@
+#include "model/Filters.h"
+
+#include "model/LogEntry.h"
+#include "store/RawRecord.h"
+
+namespace fellstride {
+
+bool PassesFilters(const Filters& filters, const RawRecord& record, const LogEntry& entry) {
+    if (filters.category != -1 && record.GetCategory() != filters.category) {
+        return false;
+    }
+    if (record.IsDeleted()) {
+        return false;
+    }
+    if (filters.activity != -1 && entry.GetActivity() != filters.activity) {
+        return false;
+    }
+    if (filters.equipment != -1 && entry.FindEquipmentIndex() != filters.equipment) {
+        return false;
+    }
+    return filters.event == -1 || entry.FindEventIndex() == filters.event;
+}
+
+} // namespace fellstride

@@ -1,0 +1,54 @@
+#include "model/SummaryColumns.h"
+
+#include "model/SettingsStore.h"
+
+#include <array>
+#include <climits>
+
+namespace fellstride {
+
+namespace {
+
+constexpr std::array<std::u16string_view, kStatisticKindCount> kTitles{
+    u"Time Period", u"Count",    u"Distance", u"Total Duration", u"Ave Distance",
+    u"Ave Time",    u"Ave Pace", u"Calories", u"Ave Weight"};
+
+constexpr std::array<int, kStatisticPositions> kWidths{100, 50, 75, 75, 85, 75, 75, 75, 85};
+
+} // namespace
+
+std::u16string_view StatisticTitle(int kind) {
+    if (kind < 0 || kind >= kStatisticKindCount) {
+        return {};
+    }
+    return kTitles[static_cast<std::size_t>(kind)];
+}
+
+int StatisticColumnWidth(int position) {
+    if (position < 0 || position >= kStatisticPositions) {
+        return 0;
+    }
+    return kWidths[static_cast<std::size_t>(position)];
+}
+
+std::vector<int> ReadStatisticKinds(const SettingsStore& settings) {
+    std::vector<int> kinds;
+    for (int n = 1; n <= kStatisticPositions; ++n) {
+        const long kind = settings.ReadSettingNumber(SettingId::StatCol, n);
+        kinds.push_back(kind < INT_MIN   ? INT_MIN
+                        : kind > INT_MAX ? INT_MAX
+                                         : static_cast<int>(kind));
+    }
+    return kinds;
+}
+
+int InsertedStatisticColumns(const std::vector<int>& kinds) {
+    int count = 0;
+    while (count < static_cast<int>(kinds.size()) && count < kStatisticPositions &&
+           !StatisticTitle(kinds[static_cast<std::size_t>(count)]).empty()) {
+        ++count;
+    }
+    return count;
+}
+
+} // namespace fellstride

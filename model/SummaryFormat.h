@@ -1,0 +1,21 @@
+#pragma once
+
+// The text of one statistic of a summary row, as the Summary Screen shows it.
+
+#include "model/SummaryRow.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fellstride {
+
+inline constexpr std::u16string_view kUnhandledStatisticText = u"Unhandled statistic type!";
+inline constexpr std::u16string_view kUnhandledStatisticCaption = u"Runtime Error";
+
+// Kinds 0-8 (see SummaryColumns); nothing for any other kind, which the
+// caller reports with kUnhandledStatisticText once per such cell. speed picks
+// speed over pace for kind 6; km picks the unit words.
+std::optional<std::u16string> FormatStatistic(const SummaryRow& row, int kind, bool speed, bool km);
+
+} // namespace fellstride
