@@ -1,0 +1,116 @@
+#pragma once
+
+// One decoded log entry: the 46-byte fixed part of its record, with the display
+// snapshot and the program's block beside it (either may be absent). Notes are
+// not part of the entry; they travel beside it as wide text.
+
+#include "EntryFixedPart.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fellstride {
+
+struct AppInfoBlock;
+struct DisplayPrefs;
+class CPcMgr;
+
+// Notes hold at most this many characters (250 bytes once stored).
+inline constexpr std::size_t kMaxNotesChars = 251;
+// The exact temperature "recorded, but no value yet".
+inline constexpr int kNoTemperatureValue = -273;
+
+class LogEntry {
+public:
+    explicit LogEntry(const DisplayPrefs* prefs = nullptr, const AppInfoBlock* appInfo = nullptr);
+
+    EntryFixedPart& Fixed() { return m_fixed; }
+    const EntryFixedPart& Fixed() const { return m_fixed; }
+    const DisplayPrefs* Prefs() const { return m_pPrefs; }
+    const AppInfoBlock* AppInfo() const { return m_pAppInfo; }
+    void SetPrefs(const DisplayPrefs* prefs) { m_pPrefs = prefs; }
+    void SetAppInfo(const AppInfoBlock* appInfo) { m_pAppInfo = appInfo; }
+
+    int GetYear() const;
+    void SetYear(int year);
+    int GetMonth() const;
+    void SetMonth(int month);
+    int GetDay() const;
+    void SetDay(int day);
+
+    void SetDuration(int hours, int minutes, int seconds);
+    std::uint32_t GetDurationSeconds() const;
+    bool HasDuration() const;
+
+    int GetActivity() const;
+    void SetActivity(int activity);
+    int GetConditions() const;
+    void SetConditions(int conditions);
+    int GetTemperatureWord() const;
+    void SetTemperatureWord(int word);
+
+    bool IsDistanceInKm() const;
+    void SetDistanceInKm(bool inKm);
+    std::uint16_t GetDistanceHundredths() const;
+    void SetDistanceHundredths(std::uint16_t hundredths);
+    // Stored modulo 65536 hundredths, rounded half up.
+    void SetDistance(float value);
+
+    std::u16string GetLocation() const;
+    void SetLocation(std::u16string_view text);
+
+    int GetHeartRate() const;
+    void SetHeartRate(int beatsPerMinute);
+    int GetWeight() const;
+    bool IsWeightInKg() const;
+    void SetWeight(int value, bool inKg);
+
+    std::uint16_t GetEquipmentId() const;
+    void SetEquipmentId(std::uint16_t id);
+    std::uint16_t GetEventId() const;
+    void SetEventId(std::uint16_t id);
+    int FindEquipmentIndex() const;
+    int FindEventIndex() const;
+
+    std::u16string GetUserField() const;
+    void SetUserField(std::u16string_view text);
+
+    // kNoTemperatureValue marks a recorded temperature without a value; other
+    // values are clamped to -17..109. The scale is kept as entered.
+    void SetExactTemperature(int value, bool celsius);
+    void ClearExactTemperature();
+    bool GetExactTemperature(int& value) const;
+    bool IsExactTemperatureCelsius() const;
+
+    int GetNotesLength() const;
+    void SetNotesLength(int length);
+
+    bool ShowsSpeed() const;
+
+    // Gives a new entry, or a duplicate when clearFirst is false, its date, the
+    // default weight and (with summaries in km) the km unit.
+    void InitNewEntry(int year, int month, int day, bool clearFirst);
+
+    // -1, 0 or 1 by year, month and day only.
+    static int CompareByDate(const LogEntry& first, const LogEntry& second);
+
+    // Decodes record bytes of the current layout or of the 64- and 106-byte
+    // legacy layouts, never reading past size. False (fixed part unchanged) for
+    // a current-layout record shorter than its fixed part.
+    bool DecodeRecordBytes(const std::uint8_t* bytes, std::size_t size, std::u16string* notes);
+    // Decodes the record at that position in the store; false when there is none.
+    bool ReadFromRecord(const CPcMgr& store, int recordIndex, std::u16string* notes);
+    // The current-layout record bytes for this entry and its notes; also sets
+    // the notes length of the entry.
+    std::vector<std::uint8_t> BuildRecordBytes(std::u16string_view notes);
+
+private:
+    EntryFixedPart m_fixed{};
+    const DisplayPrefs* m_pPrefs = nullptr;
+    const AppInfoBlock* m_pAppInfo = nullptr;
+};
+
+} // namespace fellstride

@@ -1,0 +1,141 @@
+// Record bytes of an entry: the current layout (fixed part, then notes) and the
+// two older layouts, recognised by their length alone, that are still read.
+
+#include "LogEntry.h"
+
+#include "platform/core/AnsiText.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace fellstride {
+namespace {
+
+constexpr std::size_t kDistanceOffset = 4;
+constexpr std::size_t kNotesLengthOffset = 30;
+constexpr std::size_t kEquipmentOffset = 36;
+constexpr std::size_t kEventOffset = 38;
+constexpr std::size_t kLegacyHeadBytes = 9;
+constexpr std::size_t kLegacyNotesOffset = 30;
+constexpr std::size_t kMaxNotesBytes = kMaxNotesChars - 1;
+
+// The 16-bit fields of a record are big-endian.
+std::uint16_t LoadBigEndian16(const std::uint8_t* bytes) {
+    return static_cast<std::uint16_t>((bytes[0] << 8) | bytes[1]);
+}
+
+void StoreBigEndian16(std::uint8_t* bytes, std::uint16_t value) {
+    bytes[0] = static_cast<std::uint8_t>(value >> 8);
+    bytes[1] = static_cast<std::uint8_t>(value & 0xFF);
+}
+
+struct LegacyLayout {
+    std::size_t size;
+    std::size_t notesEnd; // one past the last byte the notes may occupy
+    std::size_t flagsOffset;
+    std::size_t heartRateOffset;
+    std::size_t weightOffset; // 0: the layout has no weight
+};
+
+constexpr LegacyLayout kLegacyLayouts[] = {
+    {64, 62, 62, 63, 0},
+    {106, 101, 101, 102, 103},
+};
+
+const LegacyLayout* FindLegacyLayout(std::size_t size) {
+    for (const LegacyLayout& layout : kLegacyLayouts) {
+        if (layout.size == size) {
+            return &layout;
+        }
+    }
+    return nullptr;
+}
+
+std::size_t TextLength(const std::uint8_t* bytes, std::size_t limit) {
+    const auto* end = static_cast<const std::uint8_t*>(std::memchr(bytes, 0, limit));
+    return end ? static_cast<std::size_t>(end - bytes) : limit;
+}
+
+std::u16string NotesText(const std::uint8_t* bytes, std::size_t length) {
+    std::u16string text =
+        AnsiToWide(std::string_view(reinterpret_cast<const char*>(bytes), length));
+    if (text.size() > kMaxNotesChars) {
+        text.resize(kMaxNotesChars);
+    }
+    return text;
+}
+
+EntryFixedPart DecodeLegacy(const std::uint8_t* bytes, const LegacyLayout& layout,
+                            std::u16string* notes) {
+    EntryFixedPart fixed{};
+    std::memcpy(&fixed, bytes, kLegacyHeadBytes);
+    fixed.distanceHundredths = LoadBigEndian16(bytes + kDistanceOffset);
+    const std::uint8_t* location = bytes + kLegacyHeadBytes;
+    std::memcpy(fixed.location, location, TextLength(location, kLocationBytes - 1));
+    const std::uint8_t* notesBytes = bytes + kLegacyNotesOffset;
+    const std::size_t notesLength = TextLength(notesBytes, layout.notesEnd - kLegacyNotesOffset);
+    fixed.notesLengthAndTemp = static_cast<std::uint16_t>(notesLength);
+    fixed.activityAndWeightFlags = bytes[layout.flagsOffset];
+    fixed.heartRate = bytes[layout.heartRateOffset];
+    fixed.weightCode = layout.weightOffset != 0 ? bytes[layout.weightOffset] : 0;
+    if (notes) {
+        *notes = NotesText(notesBytes, notesLength);
+    }
+    return fixed;
+}
+
+EntryFixedPart DecodeCurrent(const std::uint8_t* bytes, std::size_t size, std::u16string* notes) {
+    EntryFixedPart fixed;
+    std::memcpy(&fixed, bytes, kEntryFixedSize);
+    fixed.distanceHundredths = LoadBigEndian16(bytes + kDistanceOffset);
+    fixed.notesLengthAndTemp = LoadBigEndian16(bytes + kNotesLengthOffset);
+    fixed.equipmentId = LoadBigEndian16(bytes + kEquipmentOffset);
+    fixed.eventId = LoadBigEndian16(bytes + kEventOffset);
+    if (notes) {
+        const std::size_t stored = fixed.notesLengthAndTemp & 0x01FF;
+        *notes = NotesText(bytes + kEntryFixedSize, std::min(stored, size - kEntryFixedSize));
+    }
+    return fixed;
+}
+
+} // namespace
+
+bool LogEntry::DecodeRecordBytes(const std::uint8_t* bytes, std::size_t size,
+                                 std::u16string* notes) {
+    if (bytes == nullptr) {
+        return false;
+    }
+    if (const LegacyLayout* layout = FindLegacyLayout(size)) {
+        m_fixed = DecodeLegacy(bytes, *layout, notes);
+        return true;
+    }
+    if (size < kEntryFixedSize) {
+        return false;
+    }
+    m_fixed = DecodeCurrent(bytes, size, notes);
+    return true;
+}
+
+std::vector<std::uint8_t> LogEntry::BuildRecordBytes(std::u16string_view notes) {
+    // The notes end at their first NUL, as the stored text has no room for one.
+    notes = notes.substr(0, std::min(notes.find(u'\0'), kMaxNotesChars));
+    std::string text = WideToAnsi(notes, kMaxNotesBytes);
+    // The length alone tells the layouts apart, so 64 and 106 must never occur.
+    for (const LegacyLayout& layout : kLegacyLayouts) {
+        if (kEntryFixedSize + text.size() == layout.size) {
+            text.push_back(' ');
+        }
+    }
+    SetNotesLength(static_cast<int>(text.size()));
+
+    std::vector<std::uint8_t> bytes(kEntryFixedSize + text.size());
+    std::memcpy(bytes.data(), &m_fixed, kEntryFixedSize);
+    StoreBigEndian16(bytes.data() + kDistanceOffset, m_fixed.distanceHundredths);
+    StoreBigEndian16(bytes.data() + kNotesLengthOffset, m_fixed.notesLengthAndTemp);
+    StoreBigEndian16(bytes.data() + kEquipmentOffset, m_fixed.equipmentId);
+    StoreBigEndian16(bytes.data() + kEventOffset, m_fixed.eventId);
+    std::memcpy(bytes.data() + kEntryFixedSize, text.data(), text.size());
+    return bytes;
+}
+
+} // namespace fellstride
