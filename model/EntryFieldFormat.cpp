@@ -1,0 +1,128 @@
+// Fields of the entry views and the columns of the Log Screen.
+
+#include "EntryFormat.h"
+
+#include "AppInfoBlock.h"
+#include "LogEntry.h"
+#include "NumberText.h"
+
+namespace fellstride {
+namespace {
+
+std::u16string ActivityText(const LogEntry& entry) {
+    const AppInfoBlock* appInfo = entry.AppInfo();
+    return appInfo ? appInfo->ActivityName(entry.GetActivity()) : std::u16string();
+}
+
+std::u16string EquipmentText(const LogEntry& entry) {
+    const AppInfoBlock* appInfo = entry.AppInfo();
+    return appInfo ? appInfo->EquipmentName(entry.FindEquipmentIndex()) : std::u16string();
+}
+
+std::u16string EventText(const LogEntry& entry) {
+    const AppInfoBlock* appInfo = entry.AppInfo();
+    return appInfo ? appInfo->EventName(entry.FindEventIndex()) : std::u16string();
+}
+
+std::u16string HeartRateText(const LogEntry& entry) {
+    const int rate = entry.GetHeartRate();
+    return rate == 0 ? std::u16string(u"Unknown") : IntText(rate) + u" bpm";
+}
+
+std::u16string WeightText(const LogEntry& entry) {
+    const int weight = entry.GetWeight();
+    if (weight == 0) {
+        return u"Unknown";
+    }
+    return IntText(weight) + (entry.IsWeightInKg() ? u" kg" : u" lbs");
+}
+
+std::u16string ConditionsWithWord(const LogEntry& entry) {
+    return std::u16string(ConditionsText(entry.GetConditions())) + u", " +
+           std::u16string(TemperatureWordText(entry.GetTemperatureWord()));
+}
+
+// "Clear and 72 °F" with an exact temperature, else "Clear and Warm".
+std::u16string ConditionsWithTemperature(const LogEntry& entry) {
+    std::u16string text = std::u16string(ConditionsText(entry.GetConditions())) + u" and ";
+    int temperature = 0;
+    if (entry.GetExactTemperature(temperature)) {
+        return text + IntText(temperature) + u" " +
+               (entry.IsExactTemperatureCelsius() ? u"\u00B0C" : u"\u00B0F");
+    }
+    return text + std::u16string(TemperatureWordText(entry.GetTemperatureWord()));
+}
+
+} // namespace
+
+std::u16string FormatEntryField(const LogEntry& entry, int kind) {
+    switch (kind) {
+    case kFieldDistance:
+        return FormatDistance(entry);
+    case kFieldDuration:
+        return FormatEntryValue(entry, kValueDuration);
+    case kFieldLocation:
+        return entry.GetLocation();
+    case kFieldConditions:
+        return ConditionsWithWord(entry);
+    case kFieldPace:
+        return FormatPace(entry);
+    case kFieldHeartRate:
+        return HeartRateText(entry);
+    case kFieldActivity:
+        return ActivityText(entry);
+    case kFieldWeight:
+        return WeightText(entry);
+    case kFieldCalories:
+        return FormatEntryValue(entry, kValueCalories);
+    case kFieldEvent:
+        return EventText(entry);
+    case kFieldEquipment:
+        return EquipmentText(entry);
+    default:
+        return {};
+    }
+}
+
+std::u16string FormatColumnText(const LogEntry& entry, int recordIndex,
+                                std::u16string_view categoryName, std::u16string_view notes,
+                                int columnId) {
+    switch (columnId) {
+    case 0:
+        return IntText(static_cast<long long>(recordIndex) + 1);
+    case 1:
+        return FormatEntryValue(entry, kValueDate);
+    case 2:
+        return FormatEntryField(entry, kFieldLocation);
+    case 3:
+        return FormatEntryField(entry, kFieldDistance);
+    case 4:
+        return FormatEntryField(entry, kFieldDuration);
+    case 5:
+        return ActivityText(entry);
+    case 6:
+        return std::u16string(notes);
+    case 7:
+        return std::u16string(categoryName);
+    case 8:
+        return ConditionsWithTemperature(entry);
+    case 9:
+        return FormatEntryField(entry, kFieldEquipment);
+    case 10:
+        return FormatEntryField(entry, kFieldEvent);
+    case 11:
+        return FormatEntryField(entry, kFieldPace);
+    case 12:
+        return FormatEntryField(entry, kFieldWeight);
+    case 13:
+        return FormatEntryField(entry, kFieldHeartRate);
+    case 14:
+        return entry.GetUserField();
+    case 15:
+        return FormatEntryValue(entry, kValueCalories);
+    default:
+        return {};
+    }
+}
+
+} // namespace fellstride

@@ -1,0 +1,126 @@
+// Single values of an entry: date, distances in the three unit choices,
+// duration and calories.
+
+#include "EntryFormat.h"
+
+#include "Calories.h"
+#include "DisplayPrefs.h"
+#include "LogEntry.h"
+#include "NumberText.h"
+#include "TimeFormat.h"
+
+namespace fellstride {
+namespace {
+
+constexpr float kHundredthsFactor = 0.01f;
+constexpr float kMilesToKm = 1.609344f;
+constexpr float kKmToMiles = 0.62137f;
+
+float StoredDistance(const LogEntry& entry) {
+    return static_cast<float>(entry.GetDistanceHundredths()) * kHundredthsFactor;
+}
+
+// "%.2f" without trailing zeros: 10.00 gives 10, 10.50 gives 10.5.
+std::u16string DistanceAsEntered(const LogEntry& entry) {
+    std::u16string text = FixedTwoText(static_cast<double>(StoredDistance(entry)));
+    if (text.ends_with(u'0')) {
+        text.pop_back();
+        if (text.ends_with(u".0")) {
+            text.resize(text.size() - 2);
+        }
+    }
+    return text;
+}
+
+// Cut, not rounded, after the second decimal: 62.137 gives 62.13.
+std::u16string ConvertedDistance(const LogEntry& entry, float factor) {
+    const float value = StoredDistance(entry) * factor;
+    const int whole = static_cast<int>(value);
+    const float hundredths = value * 100.0f - static_cast<float>(whole) * 100.0f;
+    return FormatWholeAndHundredths(whole, static_cast<int>(hundredths));
+}
+
+std::u16string DistanceInMiles(const LogEntry& entry) {
+    return entry.IsDistanceInKm() ? ConvertedDistance(entry, kKmToMiles) : DistanceAsEntered(entry);
+}
+
+std::u16string DistanceInKm(const LogEntry& entry) {
+    return entry.IsDistanceInKm() ? DistanceAsEntered(entry) : ConvertedDistance(entry, kMilesToKm);
+}
+
+std::u16string CaloriesText(const LogEntry& entry) {
+    const int calories = GetCalories(entry);
+    return calories == 0 ? std::u16string(u"Unknown") : IntText(calories);
+}
+
+std::u16string DurationText(const LogEntry& entry) {
+    return entry.HasDuration() ? FormatTime(entry, entry.GetDurationSeconds())
+                               : std::u16string(u"Unknown");
+}
+
+std::u16string NumericDate(int first, int second, int year) {
+    return IntText(first) + u"/" + IntText(second) + u"/" + IntText(year);
+}
+
+} // namespace
+
+std::u16string FormatEntryDate(const LogEntry& entry) {
+    const int month = entry.GetMonth();
+    const int day = entry.GetDay();
+    const int year = entry.GetYear();
+    const int format = entry.Prefs() ? entry.Prefs()->dateFormat : 0;
+    switch (format) {
+    case 0:
+        return NumericDate(month, day, year);
+    case 1:
+        return NumericDate(day, month, year);
+    case 2: {
+        // A damaged record may hold a month outside the table: show it numerically.
+        const std::u16string_view name = MonthAbbreviation(month);
+        if (name.empty()) {
+            return NumericDate(month, day, year);
+        }
+        return std::u16string(name) + u" " + IntText(day) + u", " + IntText(year);
+    }
+    default:
+        return {};
+    }
+}
+
+std::u16string FormatEntryValue(const LogEntry& entry, int kind) {
+    switch (kind) {
+    case kValueDate:
+        return FormatEntryDate(entry);
+    case kValueDistance:
+        return DistanceAsEntered(entry);
+    case kValueDuration:
+        return DurationText(entry);
+    case kValueMiles:
+        return DistanceInMiles(entry);
+    case kValueKm:
+        return DistanceInKm(entry);
+    case kValueCalories:
+        return CaloriesText(entry);
+    default:
+        return {};
+    }
+}
+
+std::u16string FormatDistance(const LogEntry& entry) {
+    if (entry.GetDistanceHundredths() == 0) {
+        return u"Unknown";
+    }
+    const DisplayPrefs* prefs = entry.Prefs();
+    if (prefs == nullptr) {
+        return {};
+    }
+    if (prefs->LogAlwaysMiles()) {
+        return DistanceInMiles(entry) + u" miles";
+    }
+    if (prefs->LogAlwaysKm()) {
+        return DistanceInKm(entry) + u" km";
+    }
+    return DistanceAsEntered(entry) + (entry.IsDistanceInKm() ? u" km" : u" miles");
+}
+
+} // namespace fellstride
