@@ -1,0 +1,42 @@
+#include "FileCalls.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace fellstride {
+
+int FileCalls::Open(const char* path, int flags, unsigned mode) {
+    return ::open(path, flags, static_cast<mode_t>(mode));
+}
+
+ssize_t FileCalls::Read(int fd, void* buffer, std::size_t count) {
+    return ::read(fd, buffer, count);
+}
+
+ssize_t FileCalls::Write(int fd, const void* buffer, std::size_t count) {
+    return ::write(fd, buffer, count);
+}
+
+int FileCalls::Fsync(int fd) {
+    return ::fsync(fd);
+}
+
+int FileCalls::Close(int fd) {
+    return ::close(fd);
+}
+
+int FileCalls::Rename(const char* from, const char* to) {
+    return std::rename(from, to);
+}
+
+int FileCalls::Unlink(const char* path) {
+    return ::unlink(path);
+}
+
+FileCalls& DefaultFileCalls() {
+    static FileCalls calls;
+    return calls;
+}
+
+} // namespace fellstride

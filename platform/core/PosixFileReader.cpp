@@ -1,0 +1,92 @@
+#include "PosixFileReader.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace fellstride {
+namespace {
+
+constexpr std::size_t kBufferSize = 1 << 16;
+
+} // namespace
+
+PosixFileReader::~PosixFileReader() {
+    Close();
+}
+
+bool PosixFileReader::Open(const std::string& path) {
+    Close();
+    const int fd = m_calls->Open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        m_calls->Close(fd);
+        return false;
+    }
+    m_buffer.resize(kBufferSize);
+    m_fd = fd;
+    m_size = static_cast<std::uint64_t>(info.st_size);
+    m_consumed = 0;
+    m_begin = m_end = 0;
+    return true;
+}
+
+bool PosixFileReader::IsRegularFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+void PosixFileReader::Close() {
+    if (m_fd >= 0) {
+        m_calls->Close(m_fd);
+        m_fd = -1;
+    }
+    m_buffer.clear();
+    m_buffer.shrink_to_fit();
+}
+
+PosixFileReader::Result PosixFileReader::Read(void* out, std::size_t count, std::size_t& got) {
+    got = 0;
+    auto* dest = static_cast<std::uint8_t*>(out);
+    while (got < count) {
+        if (m_begin == m_end) {
+            const Result refill = Refill();
+            if (refill != Result::Ok || m_begin == m_end) {
+                return refill;
+            }
+        }
+        const std::size_t take = std::min(count - got, m_end - m_begin);
+        std::memcpy(dest + got, m_buffer.data() + m_begin, take);
+        m_begin += take;
+        got += take;
+        m_consumed += take;
+    }
+    return Result::Ok;
+}
+
+std::uint64_t PosixFileReader::Remaining() const {
+    return m_size > m_consumed ? m_size - m_consumed : 0;
+}
+
+PosixFileReader::Result PosixFileReader::Refill() {
+    if (m_fd < 0) {
+        return Result::Failed;
+    }
+    ssize_t n = 0;
+    do {
+        n = m_calls->Read(m_fd, m_buffer.data(), m_buffer.size());
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) {
+        return Result::Failed;
+    }
+    m_begin = 0;
+    m_end = static_cast<std::size_t>(n);
+    return Result::Ok;
+}
+
+} // namespace fellstride

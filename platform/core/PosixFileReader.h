@@ -1,0 +1,50 @@
+#pragma once
+
+// Reads a regular file front to back through one buffer, so that many small
+// reads cost few system calls. Knows the file's size, so a caller can refuse a
+// size that the rest of the file cannot hold before allocating for it.
+
+#include "platform/core/FileCalls.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace fellstride {
+
+class PosixFileReader {
+public:
+    enum class Result { Ok, Failed };
+
+    explicit PosixFileReader(FileCalls& calls = DefaultFileCalls()) : m_calls(&calls) {}
+    ~PosixFileReader();
+    PosixFileReader(const PosixFileReader&) = delete;
+    PosixFileReader& operator=(const PosixFileReader&) = delete;
+
+    // False when the path does not name a regular file that opens for reading.
+    bool Open(const std::string& path);
+    void Close();
+    static bool IsRegularFile(const std::string& path);
+    bool IsOpen() const { return m_fd >= 0; }
+
+    // Reads up to count bytes; got tells how many arrived (fewer only at the
+    // end of the file). Failed when the platform read call failed.
+    Result Read(void* out, std::size_t count, std::size_t& got);
+    // Bytes between the read position and the end of the file.
+    std::uint64_t Remaining() const;
+
+    void SetFileCalls(FileCalls& calls) { m_calls = &calls; }
+
+private:
+    Result Refill();
+
+    FileCalls* m_calls;
+    int m_fd = -1;
+    std::uint64_t m_size = 0;
+    std::uint64_t m_consumed = 0;
+    std::vector<std::uint8_t> m_buffer;
+    std::size_t m_begin = 0;
+    std::size_t m_end = 0;
+};
+
+} // namespace fellstride
