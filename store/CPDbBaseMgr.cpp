@@ -1,0 +1,196 @@
+#include "CPDbBaseMgr.h"
+
+#include "store/ResultCodes.h"
+
+#include <new>
+
+namespace fellstride {
+CPDbBaseMgr::CPDbBaseMgr(std::uint32_t capabilityFlags, int syncMode)
+    : m_SyncType(syncMode), m_capabilities(capabilityFlags) {}
+
+CPDbBaseMgr::~CPDbBaseMgr() {
+    FreeRecords();
+}
+
+int CPDbBaseMgr::Open(int) {
+    return kErrNotSupported;
+}
+
+int CPDbBaseMgr::OpenStore() {
+    return kErrNotSupported;
+}
+
+int CPDbBaseMgr::Close() {
+    return kErrNotSupported;
+}
+
+bool CPDbBaseMgr::AreCategoriesSupported() const {
+    const std::uint32_t both = kCapCategories | kCapAppInfo;
+    return (m_capabilities & both) == both;
+}
+
+void CPDbBaseMgr::SetCategoriesSupported(bool on) {
+    if (on) {
+        m_capabilities |= kCapCategories | kCapAppInfo;
+    }
+}
+
+void CPDbBaseMgr::SetAppInfoSupported(bool on) {
+    if (on) {
+        m_capabilities |= kCapAppInfo;
+    }
+}
+
+int CPDbBaseMgr::GetRecordCount(std::uint32_t&) const {
+    return kErrNotSupported;
+}
+
+int CPDbBaseMgr::GetIndexById(std::uint32_t id) const {
+    for (int slot = 0; slot < m_nHighWater; ++slot) {
+        const auto& record = m_records[static_cast<std::size_t>(slot)];
+        if (record && record->GetId() == id) {
+            return slot;
+        }
+    }
+    return -1;
+}
+
+int CPDbBaseMgr::ReadRecordByPosition(int n, RawRecord& out) const {
+    const RawRecord* record = RecordAtPosition(n);
+    if (record == nullptr) {
+        return kErrNoSuchRecord;
+    }
+    return out.Assign(*record);
+}
+
+const RawRecord* CPDbBaseMgr::RecordAtPosition(int n) const {
+    if (n < 0 || n >= m_nRecordCount) {
+        return nullptr;
+    }
+    if (m_positionsStale) {
+        RebuildPositions();
+    }
+    return m_records[static_cast<std::size_t>(m_positions[static_cast<std::size_t>(n)])].get();
+}
+
+std::uint32_t CPDbBaseMgr::GetMaxRecordId() const {
+    std::uint32_t maxId = 0;
+    for (int slot = 0; slot < m_nHighWater; ++slot) {
+        const auto& record = m_records[static_cast<std::size_t>(slot)];
+        if (record && record->GetId() != RawRecord::kNoId && record->GetId() > maxId) {
+            maxId = record->GetId();
+        }
+    }
+    return maxId;
+}
+
+int CPDbBaseMgr::MoveCategoryRecords(int, int) {
+    return kErrNotSupported;
+}
+
+int CPDbBaseMgr::AddNewRecord(RawRecord& record) {
+    record.ClearAllFlags();
+    return AddRec(record);
+}
+
+int CPDbBaseMgr::AddRec(RawRecord& record) {
+    int slot = FindEmptySlot();
+    if (slot < 0) {
+        slot = static_cast<int>(m_records.size());
+        const int result = ReAllocateRecordList(slot + kTableGrowth);
+        if (result != kOk) {
+            return result;
+        }
+    }
+    auto copy = NewRecordCopy(record);
+    if (!copy) {
+        return kErrOutOfMemory;
+    }
+    copy->SetIndex(slot);
+    record.SetIndex(slot);
+    m_records[static_cast<std::size_t>(slot)] = std::move(copy);
+    ++m_nRecordCount;
+    m_nLastAdded = slot;
+    m_nFreeHint = slot + 1;
+    if (m_nHighWater <= slot) {
+        m_nHighWater = slot + 1;
+    }
+    m_positionsStale = true;
+    return kOk;
+}
+
+int CPDbBaseMgr::DeleteRecord(RawRecord&) {
+    return kErrNotSupported;
+}
+
+int CPDbBaseMgr::SetSyncType(int syncType) {
+    m_SyncType = syncType;
+    return kOk;
+}
+
+int CPDbBaseMgr::ExtractCategories() {
+    return kErrNotSupported;
+}
+
+int CPDbBaseMgr::CompactCategories() {
+    return kErrNotSupported;
+}
+
+std::unique_ptr<RawRecord> CPDbBaseMgr::NewRecordCopy(const RawRecord& record) {
+    std::unique_ptr<RawRecord> copy(new (std::nothrow) RawRecord());
+    if (copy) {
+        copy->Assign(record);
+        if (copy->GetDataSize() != record.GetDataSize()) {
+            copy.reset();
+        }
+    }
+    return copy;
+}
+
+int CPDbBaseMgr::ReAllocateRecordList(int size) {
+    try {
+        m_records.resize(static_cast<std::size_t>(size));
+    } catch (const std::bad_alloc&) {
+        return kErrOutOfMemory;
+    }
+    return kOk;
+}
+
+void CPDbBaseMgr::FreeRecords() {
+    m_records.clear();
+    m_records.shrink_to_fit();
+    m_nRecordCount = 0;
+    m_nHighWater = 0;
+    m_nFreeHint = 0;
+    m_positionsStale = true;
+}
+
+void CPDbBaseMgr::RemoveAt(int slot) {
+    m_records[static_cast<std::size_t>(slot)].reset();
+    --m_nRecordCount;
+    if (slot < m_nFreeHint) {
+        m_nFreeHint = slot;
+    }
+    m_positionsStale = true;
+}
+
+int CPDbBaseMgr::FindEmptySlot() {
+    const int size = static_cast<int>(m_records.size());
+    while (m_nFreeHint < size && m_records[static_cast<std::size_t>(m_nFreeHint)]) {
+        ++m_nFreeHint;
+    }
+    return m_nFreeHint < size ? m_nFreeHint : -1;
+}
+
+void CPDbBaseMgr::RebuildPositions() const {
+    m_positions.clear();
+    m_positions.reserve(static_cast<std::size_t>(m_nRecordCount));
+    for (int slot = 0; slot < m_nHighWater; ++slot) {
+        if (m_records[static_cast<std::size_t>(slot)]) {
+            m_positions.push_back(slot);
+        }
+    }
+    m_positionsStale = false;
+}
+
+} // namespace fellstride

@@ -1,0 +1,94 @@
+#pragma once
+
+// The record part of the store: a table of slots that grows in steps of 2000,
+// the category manager, the sync mode and the capability flags. Operations
+// whose body only the file-backed store supplies answer 4364 here.
+
+#include "store/CPCategoryMgr.h"
+#include "store/RawRecord.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace fellstride {
+
+class CPDbBaseMgr {
+public:
+    static constexpr std::uint32_t kCapCategories = 1;
+    static constexpr std::uint32_t kCapAppInfo = 2;
+    static constexpr std::uint32_t kCapAuxInfo = 4;
+    static constexpr int kTableGrowth = 2000;
+
+    CPDbBaseMgr(std::uint32_t capabilityFlags, int syncMode);
+    virtual ~CPDbBaseMgr();
+    CPDbBaseMgr(const CPDbBaseMgr&) = delete;
+    CPDbBaseMgr& operator=(const CPDbBaseMgr&) = delete;
+
+    CPCategoryMgr* GetCategoryMgr() { return m_pCatMgr.get(); }
+    const CPCategoryMgr* GetCategoryMgr() const { return m_pCatMgr.get(); }
+
+    virtual int Open(int mode);
+    virtual int OpenStore();
+    virtual int Close();
+
+    bool AreCategoriesSupported() const;
+    void SetCategoriesSupported(bool on);
+    bool IsAppInfoSupported() const { return (m_capabilities & kCapAppInfo) != 0; }
+    void SetAppInfoSupported(bool on);
+
+    virtual int GetRecordCount(std::uint32_t& count) const;
+    // The first filled slot holding that id, or -1.
+    int GetIndexById(std::uint32_t id) const;
+    // Copies the n-th filled slot, counted in slot order; 4367 past the end.
+    int ReadRecordByPosition(int n, RawRecord& out) const;
+    // The n-th filled slot without a copy; nullptr when out of range.
+    const RawRecord* RecordAtPosition(int n) const;
+    // The largest id, ignoring 0xFFFFFFFF; 0 without records.
+    std::uint32_t GetMaxRecordId() const;
+    int GetLastAdded() const { return m_nLastAdded; }
+    int GetTableSize() const { return static_cast<int>(m_records.size()); }
+
+    virtual int MoveCategoryRecords(int from, int to);
+    // Clears every flag of the caller's record, then AddRec.
+    int AddNewRecord(RawRecord& record);
+    // Stores a copy in the lowest empty slot and sets the caller's index to it.
+    virtual int AddRec(RawRecord& record);
+    virtual int DeleteRecord(RawRecord& record);
+    int SetSyncType(int syncType);
+
+    virtual int ExtractCategories();
+    virtual int CompactCategories();
+
+protected:
+    static std::unique_ptr<RawRecord> NewRecordCopy(const RawRecord& record);
+    int ReAllocateRecordList(int size);
+    void FreeRecords();
+    // Empties a filled slot; the high-water mark stays.
+    void RemoveAt(int slot);
+    RawRecord* SlotAt(int slot) { return m_records[static_cast<std::size_t>(slot)].get(); }
+    int HighWater() const { return m_nHighWater; }
+    int RecordCount() const { return m_nRecordCount; }
+
+    std::unique_ptr<CPCategoryMgr> m_pCatMgr;
+    int m_SyncType;
+    std::uint32_t m_capabilities;
+
+private:
+    int FindEmptySlot();
+    void RebuildPositions() const;
+
+    std::vector<std::unique_ptr<RawRecord>> m_records;
+    int m_nRecordCount = 0;
+    int m_nHighWater = 0;
+    int m_nLastAdded = -1;
+    // No slot below this one is empty, so the search for the lowest empty slot
+    // starts here and loading stays linear.
+    int m_nFreeHint = 0;
+    // Filled slot numbers in order, rebuilt after adds and deletes, so that
+    // reading by position is constant time.
+    mutable std::vector<int> m_positions;
+    mutable bool m_positionsStale = true;
+};
+
+} // namespace fellstride

@@ -1,0 +1,123 @@
+#pragma once
+
+// The store of one data file: path, header, application and auxiliary info
+// blocks, records and categories, with the open, load and save sequences chosen
+// by the sync mode. The file is open only while it is read or written.
+
+#include "platform/core/AtomicFileWriter.h"
+#include "platform/core/PosixFileReader.h"
+#include "store/CPDbBaseMgr.h"
+#include "store/DBInfo.h"
+#include "store/FileRecordHeader.h"
+#include "store/InfoBlock.h"
+#include "store/InfoBlockDesc.h"
+#include "store/StatusReceiver.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace fellstride {
+
+class CPcMgr : public CPDbBaseMgr {
+public:
+    enum SyncType : int {
+        kSyncFast = 0,
+        kSyncSlow = 1,
+        kSyncHHtoPC = 2,
+        kSyncPCtoHH = 3,
+        kSyncInstall = 4,
+        kSyncBackup = 5,
+        kSyncDoNothing = 6,
+        kSyncProfileInstall = 7,
+    };
+    enum OpenMode : int { kOpenRead = 0, kOpenWrite = 1, kOpenReadWrite = 2, kOpenCreate = 3 };
+
+    // Longest path Linux can open, and longest name the header holds.
+    static constexpr std::size_t kMaxPathLength = 4095;
+    static constexpr std::size_t kMaxNameLength = 31;
+    static constexpr std::uint32_t kTableShare = CPCategoryMgr::kTableSize;
+
+    // A directory is joined to the file name with '/', not doubled after a
+    // trailing '/' or '\'; without a file name the file is "GenericDB.DAT".
+    CPcMgr(StatusReceiver* status, std::uint32_t capabilityFlags, std::u16string_view dbName,
+           std::u16string_view fileName, std::u16string_view directory, int syncMode);
+    ~CPcMgr() override;
+
+    int Open(int mode) override;
+    int OpenStore() override;
+    int Close() override;
+
+    int GetRecordCount(std::uint32_t& count) const override;
+    int AddRec(RawRecord& record) override;
+    // Replaces the stored record with the same id; 4374 when there is none.
+    int ModifyRecord(RawRecord& record);
+    // By id when it is not 0, else by index; 4374 for no slot or an empty one.
+    int DeleteRecord(RawRecord& record) override;
+    // -2004 when either number is 16 or more; dirty even when nothing matched.
+    int MoveCategoryRecords(int from, int to) override;
+
+    int PreSync();
+    int PostSync(int clearAttributes);
+    int PreAppInfoSync();
+    int PostAppInfoSync();
+
+    int OpenDB();
+    int CloseDB();
+    int RetrieveDB();
+    int StoreDB(int clearAttributes);
+
+    int SetDBInfo(std::u16string_view name, std::uint16_t flags, std::uint32_t type,
+                  std::uint32_t creator, std::uint16_t version, std::uint32_t reserved2,
+                  std::uint32_t reserved3, std::uint32_t reserved1, std::uint32_t reserved4);
+
+    int SetAppInfo(const InfoBlockDesc& desc);
+    // The program's part behind the category table; nullptr when it is empty.
+    std::uint8_t* GetAppInfoDataPtr();
+    const std::uint8_t* GetAppInfoDataPtr() const;
+    std::uint32_t GetAppInfoDataSize() const;
+    int SetAppInfoData(std::uint32_t size, const std::uint8_t* bytes);
+    int ReserveAppInfo(std::uint32_t size);
+    int ExtractCategories() override;
+    int CompactCategories() override;
+
+    bool IsDirty() const { return m_bDirty; }
+    void SetDirty(bool dirty) { m_bDirty = dirty; }
+    const std::u16string& GetFilePath() const { return m_szFilePath; }
+    const DBInfo* GetDBInfo() const { return m_pDBInfo.get(); }
+    const InfoBlock* GetAppInfoBlock() const { return m_pAppInfo.get(); }
+    bool HasAuxInfo() const { return m_pAuxInfo != nullptr; }
+
+    // Lets a test make the file calls fail.
+    void SetFileCalls(FileCalls& calls);
+
+private:
+    int CheckNames() const;
+    int OpenForWriting();
+    int ReadInData(void* buffer, std::uint32_t count);
+    int WriteOutData(const void* buffer, std::uint32_t count);
+    int CreateDBInfo();
+    int ReadFile();
+    int ReadInfoBlock(std::uint32_t size, std::unique_ptr<InfoBlock>& target, int failCode);
+    int ReadRecords();
+    int WriteFile(int clearAttributes);
+    int WriteRecord(const RawRecord& record, int clearAttributes);
+    void AddFileRecord(const FileRecordHeader& header, const std::uint8_t* data);
+    void ClearAllAttributes();
+    std::uint32_t TableShare() const;
+
+    StatusReceiver* m_pStatus;
+    std::u16string m_szDbName;
+    std::u16string m_szFilePath;
+    PosixFileReader m_reader;
+    AtomicFileWriter m_writer;
+    std::unique_ptr<DBInfo> m_pDBInfo;
+    std::unique_ptr<InfoBlock> m_pAppInfo;
+    std::unique_ptr<InfoBlock> m_pAuxInfo;
+    bool m_bDirty = false;
+    bool m_bPreSyncDone = false;
+    bool m_bFirstOpen = true;
+};
+
+} // namespace fellstride

@@ -1,0 +1,85 @@
+#include "RawRecord.h"
+
+#include "store/ResultCodes.h"
+
+#include <cstring>
+#include <new>
+
+namespace fellstride {
+
+RawRecord::RawRecord(const RawRecord& other) {
+    Assign(other);
+}
+
+RawRecord& RawRecord::operator=(const RawRecord& other) {
+    if (this != &other) {
+        Assign(other);
+    }
+    return *this;
+}
+
+int RawRecord::SetData(std::uint32_t size, const std::uint8_t* bytes) {
+    m_data.reset();
+    m_size = 0;
+    if (size == 0) {
+        return kOk;
+    }
+    m_data.reset(new (std::nothrow) std::uint8_t[size]);
+    if (!m_data) {
+        return kErrOutOfMemory;
+    }
+    if (bytes != nullptr) {
+        std::memcpy(m_data.get(), bytes, size);
+    } else {
+        std::memset(m_data.get(), 0, size);
+    }
+    m_size = size;
+    return kOk;
+}
+
+int RawRecord::GetData(std::uint8_t* out, std::uint32_t& size) const {
+    if (out == nullptr) {
+        return kErrNoBuffer;
+    }
+    if (m_size == 0) {
+        out[0] = 0;
+        size = 0;
+        return kOk;
+    }
+    std::uint32_t room = size;
+    size = m_size;
+    if (room < m_size) {
+        return kErrBufferTooSmall;
+    }
+    std::memcpy(out, m_data.get(), m_size);
+    return kOk;
+}
+
+void RawRecord::ClearAllFlags() {
+    m_attributes = 0;
+    m_syncFlags = 0;
+}
+
+int RawRecord::Assign(const RawRecord& other) {
+    if (this == &other) {
+        return kOk;
+    }
+    m_id = other.m_id;
+    m_index = other.m_index;
+    m_category = other.m_category;
+    m_attributes = other.m_attributes;
+    m_private = other.m_private;
+    m_syncFlags = other.m_syncFlags;
+    SetData(other.m_size, other.m_data.get());
+    return kOk;
+}
+
+void RawRecord::Set(std::uint32_t flag, bool on) {
+    if (on) {
+        m_attributes |= flag;
+    } else {
+        m_attributes &= ~flag;
+    }
+}
+
+} // namespace fellstride
