@@ -1,0 +1,50 @@
+#pragma once
+
+// The rows of the Log Screen: every record that passes the filters, decoded
+// once per refill with its notes and category name, in an order chosen by the
+// sort key. The list widget and the command line both read it.
+
+#include "model/Filters.h"
+#include "model/LogEntry.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace fellstride {
+
+class CPcMgr;
+struct AppInfoBlock;
+struct DisplayPrefs;
+
+class LogTable {
+public:
+    struct Row {
+        int recordIndex;
+        LogEntry entry;
+        std::u16string notes;
+        std::u16string categoryName;
+    };
+
+    // Decodes every record of the store in store order and keeps those that
+    // pass the filters. The entries refer to prefs and appInfo, which must
+    // outlive the table. The rows are in store order until Sort.
+    void Fill(const CPcMgr& store, const Filters& filters, const DisplayPrefs* prefs,
+              const AppInfoBlock* appInfo);
+
+    // Orders the rows by the column in bits 0-14 of the key, descending with
+    // bit 15. Rows with equal values keep store order in both directions.
+    void Sort(std::uint16_t sortKey);
+
+    int RowCount() const { return static_cast<int>(m_order.size()); }
+    const Row& RowAt(int row) const { return m_rows[m_order[static_cast<std::size_t>(row)]]; }
+    int RecordIndexOfRow(int row) const { return RowAt(row).recordIndex; }
+    // The Log Screen text of one cell, formatted on demand.
+    std::u16string CellText(int row, int columnId) const;
+
+private:
+    std::vector<Row> m_rows;          // store order
+    std::vector<std::size_t> m_order; // display order, indexes into m_rows
+};
+
+} // namespace fellstride

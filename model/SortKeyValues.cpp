@@ -1,0 +1,135 @@
+#include "model/SortKeyValues.h"
+
+#include "model/Calories.h"
+#include "model/EntryFormat.h"
+#include "model/LogEntry.h"
+
+#include <cmath>
+#include <limits>
+
+namespace fellstride {
+
+namespace {
+
+// Day, month and year in one number that orders like CompareByDate.
+double DateValue(const LogEntry& entry) {
+    const EntryFixedPart& fixed = entry.Fixed();
+    return static_cast<double>(fixed.yearSince1904) * 65536.0 + entry.GetMonth() * 256.0 +
+           fixed.day;
+}
+
+double KilometreValue(const LogEntry& entry) {
+    float km = static_cast<float>(entry.GetDistanceHundredths()) * 0.01f;
+    if (!entry.IsDistanceInKm()) {
+        km *= 1.609344f;
+    }
+    return km;
+}
+
+// An entry with neither distance nor duration has no pace (0 / 0); it sorts
+// with the entries without distance so that the order stays a strict one.
+double PaceValue(const LogEntry& entry) {
+    const float pace = GetPaceSeconds(entry);
+    return std::isnan(pace) ? std::numeric_limits<double>::infinity() : pace;
+}
+
+double WholePoundsValue(const LogEntry& entry) {
+    if (!entry.IsWeightInKg()) {
+        return entry.GetWeight();
+    }
+    return static_cast<int>(static_cast<float>(entry.GetWeight()) * 2.204623f);
+}
+
+// The 8-bit location, one code unit per byte, so that text order is byte order.
+std::u16string LocationBytes(const LogEntry& entry) {
+    std::u16string bytes;
+    for (std::uint8_t byte : entry.Fixed().location) {
+        if (byte == 0) {
+            break;
+        }
+        bytes.push_back(byte);
+    }
+    return bytes;
+}
+
+} // namespace
+
+bool SortKeyValues::IsTextColumn() const {
+    switch (m_columnId) {
+    case 2:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 14:
+        return true;
+    default:
+        return false;
+    }
+}
+
+double SortKeyValues::NumberOf(int recordIndex, const LogEntry& entry) const {
+    switch (m_columnId) {
+    case 0:
+        return recordIndex;
+    case 1:
+        return DateValue(entry);
+    case 3:
+        return KilometreValue(entry);
+    case 4:
+        return entry.GetDurationSeconds();
+    case 11:
+        return PaceValue(entry);
+    case 12:
+        return WholePoundsValue(entry);
+    case 13:
+        return entry.GetHeartRate();
+    case 15:
+        return GetCalories(entry);
+    default:
+        return 0.0; // no such column: every row compares equal
+    }
+}
+
+std::u16string SortKeyValues::TextOf(const LogEntry& entry, const std::u16string& notes,
+                                     const std::u16string& categoryName) const {
+    switch (m_columnId) {
+    case 2:
+        return LocationBytes(entry);
+    case 5:
+        return FormatEntryField(entry, kFieldActivity);
+    case 6:
+        return notes;
+    case 7:
+        return categoryName;
+    case 8:
+        return FormatEntryField(entry, kFieldConditions);
+    case 9:
+        return FormatEntryField(entry, kFieldEquipment);
+    case 10:
+        return FormatEntryField(entry, kFieldEvent);
+    default:
+        return entry.GetUserField();
+    }
+}
+
+void SortKeyValues::Add(int recordIndex, const LogEntry& entry, const std::u16string& notes,
+                        const std::u16string& categoryName) {
+    if (IsTextColumn()) {
+        m_texts.push_back(TextOf(entry, notes, categoryName));
+    } else {
+        m_numbers.push_back(NumberOf(recordIndex, entry));
+    }
+}
+
+int SortKeyValues::Compare(std::size_t a, std::size_t b) const {
+    if (IsTextColumn()) {
+        const int order = m_texts[a].compare(m_texts[b]);
+        return (order > 0) - (order < 0);
+    }
+    return (m_numbers[a] > m_numbers[b]) - (m_numbers[a] < m_numbers[b]);
+}
+
+} // namespace fellstride

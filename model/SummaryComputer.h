@@ -1,0 +1,36 @@
+#pragma once
+
+// The Summary Screen's rows: every record that passes the filters, decoded
+// once, added into each period that holds its date.
+
+#include "model/DisplayPrefs.h"
+#include "model/Filters.h"
+#include "model/SummaryPeriods.h"
+
+#include <vector>
+
+namespace fellstride {
+
+class CPcMgr;
+class Clock;
+struct AppInfoBlock;
+
+struct SummaryInput {
+    const AppInfoBlock* appInfo = nullptr;
+    DisplayPrefs prefs;
+    Filters filters;
+    long weekStarts = 0; // setting "WeekStarts"
+};
+
+struct Summary {
+    // The periods of the mode, without trailing periods that have no entry.
+    std::vector<SummaryRow> rows;
+    // Pace column as speed: the choice of the filtered activity, else of "Run".
+    bool showsSpeed = false;
+    bool inKm = false;
+};
+
+Summary ComputeSummary(const CPcMgr& store, const SummaryInput& input, int mode,
+                       const Clock& clock);
+
+} // namespace fellstride
