@@ -1,0 +1,120 @@
+#include "store/CPcMgr.h"
+#include "store/ResultCodes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace fellstride {
+namespace {
+
+class AppInfoTest : public ::testing::Test {
+protected:
+    CPcMgr store{nullptr, 0, u"FellstrideDB", u"", u"", CPcMgr::kSyncDoNothing};
+
+    void SetUp() override {
+        store.SetAppInfoSupported(true);
+        store.SetCategoriesSupported(true);
+        InfoBlockDesc desc;
+        std::strcpy(desc.name, "FellstrideDB");
+        ASSERT_EQ(store.SetAppInfo(desc), kOk);
+    }
+
+    const InfoBlock& Block() { return *store.GetAppInfoBlock(); }
+};
+
+TEST_F(AppInfoTest, ProgramPartGrowsTheBlockBehindTheCategoryTable) {
+    EXPECT_EQ(Block().GetBlockSize(), 56u);
+    EXPECT_EQ(store.GetAppInfoDataPtr(), nullptr);
+
+    const std::vector<std::uint8_t> part(1222, 0x5A);
+    ASSERT_EQ(store.SetAppInfoData(1222, part.data()), kOk);
+    EXPECT_EQ(Block().GetBlockSize(), 1554u);
+    EXPECT_EQ(Block().HeldSize(), 1554u);
+    EXPECT_EQ(Block().GetCapacity(), 1498u);
+    EXPECT_EQ(Block().GetDataLength(), 1498u);
+    EXPECT_EQ(Block().GetName(), u"FellstrideDB");
+    EXPECT_TRUE(std::all_of(Block().Data(), Block().Data() + 276, [](auto b) { return b == 0; }));
+    EXPECT_EQ(store.GetAppInfoDataSize(), 1222u);
+    EXPECT_EQ(store.GetAppInfoDataPtr(), Block().Data() + 276);
+    EXPECT_EQ(store.GetAppInfoDataPtr()[1221], 0x5A);
+}
+
+TEST_F(AppInfoTest, EmptyProgramPartLeavesOnlyTheTable) {
+    const std::vector<std::uint8_t> part(10, 0x33);
+    store.SetAppInfoData(10, part.data());
+    ASSERT_EQ(store.SetAppInfoData(0, nullptr), kOk);
+    EXPECT_EQ(Block().GetDataLength(), 276u);
+    EXPECT_EQ(store.GetAppInfoDataSize(), 0u);
+    EXPECT_EQ(store.GetAppInfoDataPtr(), nullptr);
+    EXPECT_EQ(Block().Data()[276], 0) << "the old program part is zeroed";
+
+    EXPECT_EQ(store.SetAppInfoData(5, nullptr), kErrNoBytes);
+}
+
+TEST_F(AppInfoTest, GrowingKeepsTheCategoryTable) {
+    const std::vector<std::uint8_t> small(4, 1);
+    store.SetAppInfoData(4, small.data());
+    ASSERT_EQ(store.ExtractCategories(), kOk);
+    Category untitled;
+    untitled.SetIndex(0);
+    untitled.SetId(0);
+    untitled.SetName(u"Untitled");
+    store.GetCategoryMgr()->Add(untitled);
+    ASSERT_EQ(store.CompactCategories(), kOk);
+
+    const std::vector<std::uint8_t> large(3000, 2);
+    ASSERT_EQ(store.SetAppInfoData(3000, large.data()), kOk);
+    ASSERT_EQ(store.ExtractCategories(), kOk);
+    ASSERT_NE(store.GetCategoryMgr()->GetCategory(0), nullptr);
+    EXPECT_EQ(store.GetCategoryMgr()->GetCategory(0)->GetNameText(), u"Untitled");
+}
+
+TEST_F(AppInfoTest, CompactCategoriesWritesOnlyADirtyTable) {
+    store.SetAppInfoData(1222, std::vector<std::uint8_t>(1222).data());
+    ASSERT_EQ(store.ExtractCategories(), kOk);
+    store.SetDirty(false);
+    EXPECT_EQ(store.CompactCategories(), kOk);
+    EXPECT_FALSE(store.IsDirty()) << "a clean table changes nothing";
+
+    Category run;
+    run.SetIndex(2);
+    run.SetId(5);
+    run.SetName(u"Run");
+    store.GetCategoryMgr()->Add(run);
+    EXPECT_EQ(store.PostAppInfoSync(), kOk);
+    EXPECT_TRUE(store.IsDirty());
+    EXPECT_EQ(std::memcmp(Block().Data() + 2 + 32, "Run", 4), 0);
+    EXPECT_EQ(Block().Data()[258 + 2], 5);
+    EXPECT_TRUE(store.GetCategoryMgr()->IsDirty()) << "the manager stays dirty";
+}
+
+TEST_F(AppInfoTest, ShortOrEmptyBlockGivesNoCategoryManager) {
+    EXPECT_EQ(store.ExtractCategories(), kErrNoAppInfoData) << "data length 0";
+    EXPECT_EQ(store.GetCategoryMgr(), nullptr);
+
+    InfoBlockDesc desc;
+    const std::uint8_t bytes[10] = {};
+    desc.data = bytes;
+    desc.byteCount = 10;
+    ASSERT_EQ(store.SetAppInfo(desc), kOk);
+    ASSERT_EQ(store.ExtractCategories(), kOk);
+    EXPECT_EQ(store.GetCategoryMgr()->GetCount(), 0) << "shorter than a table: empty manager";
+}
+
+TEST(AppInfoWithoutCategoriesTest, ProgramPartStartsAtTheData) {
+    CPcMgr store{nullptr, 0, u"Db", u"", u"", CPcMgr::kSyncDoNothing};
+    store.SetAppInfoSupported(true);
+    const std::uint8_t bytes[3] = {7, 8, 9};
+    ASSERT_EQ(store.SetAppInfoData(3, bytes), kOk);
+    EXPECT_EQ(store.GetAppInfoBlock()->GetBlockSize(), 59u);
+    EXPECT_EQ(store.GetAppInfoDataSize(), 3u);
+    EXPECT_EQ(store.GetAppInfoDataPtr()[0], 7);
+    EXPECT_EQ(store.ExtractCategories(), kOk);
+    EXPECT_EQ(store.GetCategoryMgr(), nullptr);
+}
+
+} // namespace
+} // namespace fellstride

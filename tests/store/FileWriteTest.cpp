@@ -1,0 +1,155 @@
+#include "StoreFixture.h"
+#include "platform/core/Utf8.h"
+#include "store/ResultCodes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace fellstride {
+namespace {
+
+using test::Bytes;
+using test::MinimalLog;
+
+class FileWriteTest : public ::testing::Test {
+protected:
+    test::TempDir dir;
+    std::string path = dir.File("log.dat");
+
+    std::unique_ptr<CPcMgr> Load(const Bytes& bytes) {
+        test::WriteBytes(path, bytes);
+        int result = -1;
+        auto store = test::LoadStore(path, result);
+        EXPECT_EQ(result, kOk);
+        return store;
+    }
+};
+
+TEST_F(FileWriteTest, ReadThenWriteGivesTheSameBytes) {
+    const Bytes original = MinimalLog::Build();
+    auto store = Load(original);
+    ASSERT_EQ(test::SaveStore(*store), kOk);
+    EXPECT_EQ(test::ReadBytes(path), original);
+    EXPECT_FALSE(store->IsDirty());
+}
+
+TEST_F(FileWriteTest, AuxiliaryBlockIsKeptInItsPlace) {
+    const Bytes minimal = MinimalLog::Build();
+    const Bytes aux = test::InfoBlockBytes("Aux", {1, 2, 3, 4, 5, 6, 7, 8});
+    Bytes file(minimal.begin(), minimal.begin() + MinimalLog::kFirstRecordAt);
+    test::PokeU32(file, 80, static_cast<std::uint32_t>(aux.size()));
+    file.insert(file.end(), aux.begin(), aux.end());
+    file.insert(file.end(), minimal.begin() + MinimalLog::kFirstRecordAt, minimal.end());
+
+    auto store = Load(file);
+    EXPECT_TRUE(store->HasAuxInfo());
+    std::uint32_t count = 0;
+    store->GetRecordCount(count);
+    EXPECT_EQ(count, 2u);
+    ASSERT_EQ(test::SaveStore(*store), kOk);
+    EXPECT_EQ(test::ReadBytes(path), file);
+}
+
+// A new log built through the store's operations, as the program builds one,
+// must give exactly the hand-built bytes.
+TEST_F(FileWriteTest, NewLogIsWrittenInTheFileLayout) {
+    CPcMgr store(nullptr, 0, u"FellstrideDB", FromUtf8(path), u"", CPcMgr::kSyncDoNothing);
+    store.SetSyncType(CPcMgr::kSyncSlow);
+    EXPECT_EQ(store.OpenStore(), kErrNewDatabase);
+    store.SetAppInfoSupported(true);
+    store.SetCategoriesSupported(true);
+    ASSERT_EQ(store.PreAppInfoSync(), kErrNewDatabase);
+    ASSERT_EQ(store.SetDBInfo(u"FellstrideDB", 8, 0x44415441, 0x5A656C6B, 1, 0, 0, 0, 0), kOk);
+    InfoBlockDesc desc;
+    std::strcpy(desc.name, "FellstrideDB");
+    ASSERT_EQ(store.SetAppInfo(desc), kOk);
+    const Bytes part = test::ProgramPart();
+    ASSERT_EQ(store.SetAppInfoData(1222, part.data()), kOk);
+    ASSERT_EQ(store.ExtractCategories(), kOk);
+    Category untitled;
+    untitled.SetIndex(0);
+    untitled.SetId(0);
+    untitled.SetName(u"Untitled");
+    ASSERT_EQ(store.GetCategoryMgr()->Add(untitled), kOk);
+
+    RawRecord first;
+    first.SetId(1);
+    first.SetData(3, reinterpret_cast<const std::uint8_t*>("abc"));
+    store.AddNewRecord(first);
+    RawRecord second;
+    second.SetId(2);
+    store.AddNewRecord(second);
+    const std::uint8_t data[] = {1, 2, 3, 4, 5};
+    second.SetData(5, data);
+    second.SetCategory(3);
+    second.SetModified(true);
+    second.SetPrivate(true);
+    ASSERT_EQ(store.ModifyRecord(second), kOk);
+
+    ASSERT_EQ(test::SaveStore(store), kOk);
+    EXPECT_EQ(test::ReadBytes(path), MinimalLog::Build());
+}
+
+TEST_F(FileWriteTest, OnlyFilledSlotsAreWrittenInSlotOrder) {
+    auto store = Load(MinimalLog::Build());
+    RawRecord first;
+    first.SetId(1);
+    ASSERT_EQ(store->DeleteRecord(first), kOk);
+    ASSERT_EQ(test::SaveStore(*store), kOk);
+
+    const Bytes full = MinimalLog::Build();
+    Bytes expected(full.begin(), full.begin() + MinimalLog::kFirstRecordAt);
+    test::PokeU32(expected, 72, 1);
+    expected.insert(expected.end(), full.begin() + MinimalLog::kSecondRecordAt, full.end());
+    EXPECT_EQ(test::ReadBytes(path), expected);
+}
+
+TEST_F(FileWriteTest, PostSyncWithClearWritesEveryAttributeFieldAsZero) {
+    auto store = Load(MinimalLog::Build());
+    ASSERT_EQ(store->PostSync(1), kOk);
+    const Bytes written = test::ReadBytes(path);
+    Bytes expected = MinimalLog::Build();
+    expected[MinimalLog::kSecondRecordAt + 24] = 0;
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(store->RecordAtPosition(1)->GetAttributes(), 0u);
+}
+
+TEST_F(FileWriteTest, CleanStoreLeavesTheFileUntouched) {
+    auto store = Load(MinimalLog::Build());
+    test::WriteBytes(path, {1, 2, 3});
+    EXPECT_EQ(store->StoreDB(0), kOk);
+    EXPECT_EQ(test::ReadBytes(path), (Bytes{1, 2, 3}));
+}
+
+TEST_F(FileWriteTest, EmptyFileIsWrittenBackAsABareHeader) {
+    test::WriteBytes(path, {});
+    int result = -1;
+    auto store = test::LoadStore(path, result);
+    store->SetDirty(true);
+    ASSERT_EQ(store->PostSync(0), kOk);
+    Bytes expected(84, 0);
+    expected[0] = 84;
+    EXPECT_EQ(test::ReadBytes(path), expected);
+}
+
+TEST_F(FileWriteTest, RecordTooLargeForAnEntryFailsAndKeepsTheFile) {
+    const Bytes original = MinimalLog::Build();
+    auto store = Load(original);
+    RawRecord big;
+    big.SetId(9);
+    ASSERT_EQ(big.SetData(65481, nullptr), kOk);
+    store->AddNewRecord(big);
+    EXPECT_EQ(test::SaveStore(*store), kErrWriteFailed);
+    EXPECT_TRUE(store->IsDirty());
+    EXPECT_EQ(test::ReadBytes(path), original);
+
+    RawRecord largest;
+    largest.SetId(9);
+    ASSERT_EQ(largest.SetData(65480, nullptr), kOk);
+    ASSERT_EQ(store->ModifyRecord(largest), kOk);
+    EXPECT_EQ(test::SaveStore(*store), kOk);
+}
+
+} // namespace
+} // namespace fellstride
