@@ -1,0 +1,165 @@
+#include "StatsLog.h"
+
+#include "model/Calories.h"
+#include "model/LogTable.h"
+#include "model/SortKey.h"
+
+#include <gtest/gtest.h>
+
+namespace fellstride {
+namespace {
+
+using test::EntrySpec;
+
+// Five entries whose values give every column a known order, with ties that
+// must keep store order in both directions.
+class LogTableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        log.Add({.date = {2003, 9, 5},
+                 .distance = 1.0f,
+                 .minutes = 30,
+                 .weight = 70,
+                 .kg = true,
+                 .activity = 2,
+                 .category = 1,
+                 .location = u"b",
+                 .notes = u"z",
+                 .userField = u"b",
+                 .heartRate = 150,
+                 .conditions = 1,
+                 .temperatureWord = 0,
+                 .equipmentSlot = 0});
+        log.Add({.date = {2003, 9, 1},
+                 .distance = 1.6f,
+                 .km = true,
+                 .hours = 1,
+                 .weight = 154,
+                 .activity = 0,
+                 .category = 0,
+                 .location = u"B",
+                 .notes = u"",
+                 .userField = u"a",
+                 .conditions = 0,
+                 .temperatureWord = 1,
+                 .eventSlot = 0});
+        log.Add({.date = {2003, 9, 5},
+                 .activity = 1,
+                 .category = 5,
+                 .location = u"a",
+                 .notes = u"a",
+                 .heartRate = 120,
+                 .conditions = 0,
+                 .temperatureWord = 0,
+                 .equipmentSlot = 1,
+                 .eventSlot = 1});
+        log.Add({.date = {2002, 12, 31},
+                 .distance = 2.0f,
+                 .km = true,
+                 .minutes = 30,
+                 .weight = 150,
+                 .activity = 0,
+                 .category = 1,
+                 .location = u"b",
+                 .notes = u"Z",
+                 .userField = u"a",
+                 .heartRate = 150,
+                 .conditions = 2,
+                 .temperatureWord = 2,
+                 .equipmentSlot = 0});
+        log.Add({.date = {2004, 1, 1},
+                 .distance = 1.0f,
+                 .seconds = 59,
+                 .weight = 100,
+                 .kg = true,
+                 .activity = 3,
+                 .category = 0,
+                 .location = u"",
+                 .notes = u"a",
+                 .userField = u"c",
+                 .conditions = 0,
+                 .temperatureWord = 0,
+                 .eventSlot = 1});
+        // Neither shown nor counted.
+        log.Add({.deleted = true});
+        table.Fill(log.Store(), {}, &log.prefs, &log.appInfo);
+    }
+
+    std::vector<int> Order(std::uint16_t sortKey) {
+        table.Sort(sortKey);
+        std::vector<int> order;
+        for (int row = 0; row < table.RowCount(); ++row) {
+            order.push_back(table.RecordIndexOfRow(row));
+        }
+        return order;
+    }
+
+    test::StatsLog log;
+    LogTable table;
+};
+
+TEST_F(LogTableTest, EveryColumnSortsBothWaysWithTiesInStoreOrder) {
+    struct Case {
+        int column;
+        std::vector<int> ascending;
+        std::vector<int> descending;
+    };
+    const Case cases[] = {
+        {0, {0, 1, 2, 3, 4}, {4, 3, 2, 1, 0}},
+        {1, {3, 1, 0, 2, 4}, {4, 0, 2, 1, 3}},
+        {2, {4, 1, 2, 0, 3}, {0, 3, 2, 1, 4}}, // bytes: "" < "B" < "a" < "b"
+        {3, {2, 1, 0, 4, 3}, {3, 0, 4, 1, 2}}, // 1.60 km < 1 mile < 2.00 km
+        {4, {2, 4, 0, 3, 1}, {1, 0, 3, 4, 2}},
+        {5, {0, 2, 4, 1, 3}, {1, 3, 4, 2, 0}}, // Bike, Hike/Walk, Other, Run
+        {6, {1, 3, 2, 4, 0}, {0, 2, 4, 3, 1}},
+        {7, {2, 0, 3, 1, 4}, {1, 4, 0, 3, 2}}, // a missing category is ""
+        {8, {2, 4, 1, 0, 3}, {3, 0, 1, 2, 4}},
+        {9, {1, 4, 2, 0, 3}, {0, 3, 2, 1, 4}},
+        {10, {0, 3, 2, 4, 1}, {1, 2, 4, 0, 3}},
+        {11, {4, 3, 0, 1, 2}, {2, 1, 0, 3, 4}}, // no distance, no time: last
+        {12, {2, 3, 0, 1, 4}, {4, 0, 1, 3, 2}}, // 70 kg and 154 lbs tie
+        {13, {1, 4, 2, 0, 3}, {0, 3, 2, 1, 4}},
+        {14, {2, 1, 3, 0, 4}, {4, 0, 1, 3, 2}},
+        {16, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        EXPECT_EQ(Order(static_cast<std::uint16_t>(c.column)), c.ascending);
+        EXPECT_EQ(Order(static_cast<std::uint16_t>(c.column | kSortDescending)), c.descending);
+    }
+}
+
+TEST_F(LogTableTest, CaloriesSortByValueWithTiesInStoreOrder) {
+    for (std::uint16_t key : {std::uint16_t{15}, std::uint16_t{15 | kSortDescending}}) {
+        table.Sort(key);
+        const int sign = key == 15 ? 1 : -1;
+        for (int row = 1; row < table.RowCount(); ++row) {
+            const int before = GetCalories(table.RowAt(row - 1).entry) * sign;
+            const int after = GetCalories(table.RowAt(row).entry) * sign;
+            EXPECT_LE(before, after);
+            if (before == after) {
+                EXPECT_LT(table.RecordIndexOfRow(row - 1), table.RecordIndexOfRow(row));
+            }
+        }
+    }
+}
+
+TEST_F(LogTableTest, RowsFollowTheFiltersAndCellsTheColumnTexts) {
+    EXPECT_EQ(table.RowCount(), 5);
+    table.Sort(kInitialSortKey);
+    EXPECT_EQ(table.CellText(0, 0), u"4");
+    EXPECT_EQ(table.CellText(0, 1), u"12/31/2002");
+    EXPECT_EQ(table.CellText(0, 7), u"Hills");
+    EXPECT_EQ(table.CellText(1, 7), u"Untitled");
+    EXPECT_EQ(table.CellText(3, 7), u"");
+    EXPECT_EQ(table.CellText(0, 6), u"Z");
+
+    LogTable hills;
+    hills.Fill(log.Store(), {.category = 1}, &log.prefs, &log.appInfo);
+    ASSERT_EQ(hills.RowCount(), 2);
+    EXPECT_EQ(hills.RecordIndexOfRow(0), 0);
+    EXPECT_EQ(hills.RecordIndexOfRow(1), 3);
+}
+
+} // namespace
+} // namespace fellstride
