@@ -1,8 +1,9 @@
 #include "dialogs/ListCommands.h"
 
 #include "dialogs/CEditListDlg.h"
+#include "dialogs/CategoryListEditor.h"
 #include "dialogs/ListEditors.h"
-#include "dialogs/NotBuiltYet.h"
+#include "store/CPcMgr.h"
 
 namespace fellstride {
 
@@ -33,9 +34,17 @@ bool RunEventList(QWidget* owner, AppInfoBlock& appInfo) {
     return true;
 }
 
-bool RunCategoryList(QWidget* owner, CPcMgr&) {
-    ShowNotBuiltYet(owner, "The category list");
-    return false;
+bool RunCategoryList(QWidget* owner, CPcMgr& store) {
+    const CPCategoryMgr* categories = store.GetCategoryMgr();
+    if (categories == nullptr) {
+        return false;
+    }
+    const auto editor = MakeCategoryEditor(owner, *categories);
+    if (editor->exec() != QDialog::Accepted) {
+        return false;
+    }
+    StoreCategoryItems(owner, *editor, store);
+    return true;
 }
 
 } // namespace fellstride

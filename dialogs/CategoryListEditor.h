@@ -1,0 +1,22 @@
+#pragma once
+
+// The log's categories as the list editor shows them: positions 1-15 by name
+// and id ("Untitled" at position 0 is never shown). On OK renamed categories
+// keep their position and id, removed ones hand their entries to "Untitled",
+// and new ones take the lowest free position.
+
+#include <memory>
+
+class QWidget;
+
+namespace fellstride {
+
+class CEditListDlg;
+class CPCategoryMgr;
+class CPcMgr;
+
+std::unique_ptr<CEditListDlg> MakeCategoryEditor(QWidget* owner, const CPCategoryMgr& categories);
+// A category that cannot be added is reported in a message box owned by owner.
+void StoreCategoryItems(QWidget* owner, const CEditListDlg& editor, CPcMgr& store);
+
+} // namespace fellstride
