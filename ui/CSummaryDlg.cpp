@@ -1,15 +1,188 @@
 #include "ui/CSummaryDlg.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "model/AppInfoBlock.h"
+#include "model/DisplayPrefs.h"
+#include "model/Filters.h"
+#include "model/SettingsStore.h"
+#include "model/SummaryColumns.h"
+#include "model/SummaryComputer.h"
+#include "model/SummaryFormat.h"
+#include "model/SummaryPeriods.h"
+#include "platform/qt/DialogBuilder.h"
+#include "platform/qt/Prompts.h"
+#include "res/SummaryTemplate.h"
+#include "ui/DistanceChart.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QTreeWidget>
+
+#include <algorithm>
 
 namespace fellstride {
 
-CSummaryDlg::CSummaryDlg(const LogContext& log, QWidget* parent) : QWidget(parent), m_log(log) {
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("The Summary Screen is not built yet."), this));
+namespace {
+
+// The list starts at least this far down, and leaves this much room below.
+constexpr int kListTop = 35;
+constexpr int kSideMargin = 2;
+constexpr int kBottomMargin = 5;
+constexpr int kGap = 4;
+constexpr int kChartMaxHeight = 240;
+
+std::vector<int> DefaultKinds() {
+    std::vector<int> kinds;
+    for (int kind = 0; kind < kStatisticPositions; ++kind) {
+        kinds.push_back(kind);
+    }
+    return kinds;
 }
 
-void CSummaryDlg::RefreshSummary() {}
+QString ToQString(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The short name of a period under its bar: "8/31" for a week, "Aug '03" for a
+// month, a word for the overview's rows.
+QString ChartLabel(int mode, std::size_t rowIndex, const SummaryRow& row) {
+    static const QString kOverviewWords[] = {QStringLiteral("Week"), QStringLiteral("Month"),
+                                             QStringLiteral("Year"), QStringLiteral("Last year"),
+                                             QStringLiteral("Total")};
+    switch (mode) {
+    case kSummaryOverview:
+        return rowIndex < std::size(kOverviewWords) ? kOverviewWords[rowIndex] : QString();
+    case kSummaryWeekly:
+        return QStringLiteral("%1/%2").arg(row.start.month).arg(row.start.day);
+    case kSummaryMonthly:
+        return QStringLiteral("%1 '%2")
+            .arg(ToQString(FullMonthName(row.start.month).substr(0, 3)))
+            .arg(row.start.year % 100, 2, 10, QLatin1Char('0'));
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+CSummaryDlg::CSummaryDlg(const LogContext& log, QWidget* parent)
+    : QWidget(parent), m_log(log),
+      m_anKinds(log.settings ? ReadStatisticKinds(*log.settings) : DefaultKinds()) {
+    BuildControls(res::SummaryTemplate(), this);
+    m_pTimeFrame = FindControl<QComboBox>(this, res::kSummaryTimeFrameId);
+    m_pList = FindControl<QTreeWidget>(this, res::kSummaryListId);
+    m_pChart = new DistanceChart(this);
+    // The screen fills the view, whatever size the template gives it.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    m_pList->header()->setSectionsMovable(true);
+    m_pList->setSortingEnabled(false);
+    InsertColumns();
+    m_pTimeFrame->setCurrentIndex(m_nMode);
+    connect(m_pTimeFrame, &QComboBox::currentIndexChanged, this, &CSummaryDlg::OnTimeFrameChanged);
+    LayoutControls();
+}
+
+void CSummaryDlg::InsertColumns() {
+    m_nColumns = InsertedStatisticColumns(m_anKinds);
+    QStringList titles;
+    for (int position = 0; position < m_nColumns; ++position) {
+        titles.append(ToQString(StatisticTitle(m_anKinds[static_cast<std::size_t>(position)])));
+    }
+    m_pList->setColumnCount(m_nColumns);
+    m_pList->setHeaderLabels(titles);
+    for (int position = 0; position < m_nColumns; ++position) {
+        m_pList->headerItem()->setTextAlignment(position, Qt::AlignLeft | Qt::AlignVCenter);
+        m_pList->setColumnWidth(position, StatisticColumnWidth(position));
+    }
+}
+
+void CSummaryDlg::SetMode(int mode) {
+    m_pTimeFrame->setCurrentIndex(mode);
+}
+
+void CSummaryDlg::OnTimeFrameChanged(int index) {
+    if (index < 0) {
+        return;
+    }
+    m_nMode = index;
+    RefreshSummary();
+}
+
+void CSummaryDlg::RefreshSummary() {
+    ComputeRows();
+    FillList();
+    FillChart();
+}
+
+void CSummaryDlg::ComputeRows() {
+    m_rows.clear();
+    m_bSpeed = false;
+    m_bKm = m_log.prefs != nullptr && m_log.prefs->SummaryInKm();
+    if (m_log.store == nullptr) {
+        return;
+    }
+    SummaryInput input;
+    input.appInfo = m_log.appInfo;
+    input.prefs = m_log.prefs ? *m_log.prefs : DisplayPrefs{};
+    input.filters = m_log.filters ? *m_log.filters : Filters{};
+    input.weekStarts =
+        m_log.settings ? m_log.settings->ReadSettingNumber(SettingId::WeekStarts) : 0;
+    const SystemClock systemClock;
+    Summary summary =
+        ComputeSummary(*m_log.store, input, m_nMode, m_log.clock ? *m_log.clock : systemClock);
+    m_rows = std::move(summary.rows);
+    m_bSpeed = summary.showsSpeed;
+    m_bKm = summary.inKm;
+}
+
+void CSummaryDlg::FillList() {
+    m_pList->clear();
+    for (const SummaryRow& row : m_rows) {
+        auto* item = new QTreeWidgetItem;
+        for (int position = 0; position < kStatisticPositions; ++position) {
+            const auto text = FormatStatistic(row, m_anKinds[static_cast<std::size_t>(position)],
+                                              m_bSpeed, m_bKm);
+            if (!text) {
+                AppPrompts().Message(this, ToQString(kUnhandledStatisticText),
+                                     ToQString(kUnhandledStatisticCaption), Prompts::Icon::None,
+                                     Prompts::Buttons::Ok);
+            } else if (position < m_nColumns) {
+                item->setText(position, QString::fromStdU16String(*text));
+            }
+        }
+        m_pList->addTopLevelItem(item);
+    }
+}
+
+void CSummaryDlg::FillChart() {
+    std::vector<DistanceChart::Bar> bars;
+    bars.reserve(m_rows.size());
+    for (std::size_t i = m_rows.size(); i-- > 0;) {
+        bars.push_back({ChartLabel(m_nMode, i, m_rows[i]), m_rows[i].distanceSum});
+    }
+    m_pChart->SetBars(std::move(bars), m_bKm ? QStringLiteral("km") : QStringLiteral("miles"));
+}
+
+void CSummaryDlg::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayoutControls();
+}
+
+void CSummaryDlg::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    LayoutControls();
+}
+
+// The list fills the width from just under the time-frame choice; the chart takes
+// the bottom, never more than a third of the height.
+void CSummaryDlg::LayoutControls() {
+    const int top = std::max(kListTop, m_pTimeFrame->geometry().bottom() + kGap);
+    const int innerWidth = std::max(0, width() - 2 * kSideMargin);
+    const int chartHeight = std::min(height() / 3, kChartMaxHeight);
+    const int listHeight = std::max(0, height() - top - chartHeight - kBottomMargin);
+    m_pList->setGeometry(kSideMargin, top, innerWidth, listHeight);
+    m_pChart->setGeometry(kSideMargin, top + listHeight + kGap, innerWidth,
+                          std::max(0, chartHeight - kGap));
+}
 
 } // namespace fellstride

@@ -1,26 +1,184 @@
 #include "ui/FilterCommands.h"
 
-#include "dialogs/NotBuiltYet.h"
+#include "model/AppInfoBlock.h"
+#include "model/Filters.h"
+#include "platform/qt/Prompts.h"
+#include "store/CPcMgr.h"
+#include "ui/CFilterDlg.h"
+#include "ui/LogContext.h"
+
+#include <optional>
+#include <string>
 
 namespace fellstride {
 
-bool RunFilterCommand(QWidget* owner, FilterKind, const LogContext&) {
-    ShowNotBuiltYet(owner, "The filter dialog");
-    return false;
+namespace {
+
+constexpr int kErrSelectionOutOfRange = 1001;
+constexpr int kErrUnexpected = 1018;
+constexpr int kCategoryPositions = 16;
+constexpr int kFirstNamedActivity = 1;
+constexpr int kLastNamedActivity = 8;
+
+std::optional<std::u16string> CategoryNameAt(const LogContext& log, int position) {
+    if (log.store == nullptr || position < 0 || position >= kCategoryPositions) {
+        return std::nullopt;
+    }
+    const CPCategoryMgr* categories = log.store->GetCategoryMgr();
+    const Category* category = categories ? categories->GetCategory(position) : nullptr;
+    if (category == nullptr) {
+        return std::nullopt;
+    }
+    return category->GetNameText();
 }
 
-QString FilterMenuText(FilterKind kind, const LogContext&) {
+std::u16string ActivityNameOf(const LogContext& log, int activity) {
+    if (activity == 0 || log.appInfo == nullptr) {
+        return activity == 0 ? u"Run" : u"";
+    }
+    return log.appInfo->ActivityName(activity);
+}
+
+void AddCategoryItems(CFilterDlg& dialog, const LogContext& log) {
+    for (int position = 0; position < kCategoryPositions; ++position) {
+        if (const auto name = CategoryNameAt(log, position)) {
+            dialog.AddItem(*name, position);
+        }
+    }
+}
+
+void AddActivityItems(CFilterDlg& dialog, const LogContext& log) {
+    dialog.AddItem(u"Run", 0);
+    for (int activity = kFirstNamedActivity; activity <= kLastNamedActivity; ++activity) {
+        const std::u16string name = ActivityNameOf(log, activity);
+        if (!name.empty()) {
+            dialog.AddItem(name, activity);
+        }
+    }
+}
+
+template <typename NameOf> void AddNamedSlots(CFilterDlg& dialog, int slotCount, NameOf nameOf) {
+    for (int slot = 0; slot < slotCount; ++slot) {
+        const std::u16string name = nameOf(slot);
+        if (!name.empty()) {
+            dialog.AddItem(name, slot);
+        }
+    }
+}
+
+void AddItems(CFilterDlg& dialog, FilterKind kind, const LogContext& log) {
+    const AppInfoBlock* appInfo = log.appInfo;
+    switch (kind) {
+    case FilterKind::Category:
+        AddCategoryItems(dialog, log);
+        break;
+    case FilterKind::Activity:
+        AddActivityItems(dialog, log);
+        break;
+    case FilterKind::Equipment:
+        if (appInfo != nullptr) {
+            AddNamedSlots(dialog, kEquipmentSlots,
+                          [appInfo](int slot) { return appInfo->EquipmentName(slot); });
+        }
+        break;
+    case FilterKind::Event:
+        if (appInfo != nullptr) {
+            AddNamedSlots(dialog, kEventSlots,
+                          [appInfo](int slot) { return appInfo->EventName(slot); });
+        }
+        break;
+    }
+}
+
+// The current choice of a filter, or nullopt (after the program error) when the
+// value names nothing.
+std::optional<std::u16string> ChoiceText(FilterKind kind, int value, const LogContext& log) {
+    if (value == -1) {
+        return u"All";
+    }
+    switch (kind) {
+    case FilterKind::Category:
+        if (auto name = CategoryNameAt(log, value)) {
+            return name;
+        }
+        ShowProgramError(kErrUnexpected);
+        return std::nullopt;
+    case FilterKind::Activity:
+        if (value >= 0 && value <= kLastNamedActivity) {
+            return ActivityNameOf(log, value);
+        }
+        ShowProgramError(kErrUnexpected);
+        return std::nullopt;
+    case FilterKind::Equipment:
+        if (value >= 0 && value < kEquipmentSlots) {
+            return log.appInfo ? log.appInfo->EquipmentName(value) : u"";
+        }
+        ShowProgramError(kErrSelectionOutOfRange);
+        return std::nullopt;
+    case FilterKind::Event:
+        if (value >= 0 && value < kEventSlots) {
+            return log.appInfo ? log.appInfo->EventName(value) : u"";
+        }
+        ShowProgramError(kErrSelectionOutOfRange);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString FilterKindWord(FilterKind kind) {
     switch (kind) {
     case FilterKind::Category:
         return QStringLiteral("Category");
     case FilterKind::Activity:
-        return QStringLiteral("Activity...");
+        return QStringLiteral("Activity");
     case FilterKind::Equipment:
         return QStringLiteral("Equipment");
     case FilterKind::Event:
         return QStringLiteral("Event");
     }
     return {};
+}
+
+int& FilterValue(Filters& filters, FilterKind kind) {
+    switch (kind) {
+    case FilterKind::Category:
+        return filters.category;
+    case FilterKind::Activity:
+        return filters.activity;
+    case FilterKind::Equipment:
+        return filters.equipment;
+    case FilterKind::Event:
+        break;
+    }
+    return filters.event;
+}
+
+std::unique_ptr<CFilterDlg> MakeFilterDlg(QWidget* owner, FilterKind kind, const LogContext& log) {
+    const int value = log.filters ? FilterValue(*log.filters, kind) : -1;
+    auto dialog = std::make_unique<CFilterDlg>(owner, FilterKindWord(kind), value);
+    AddItems(*dialog, kind, log);
+    return dialog;
+}
+
+bool RunFilterCommand(QWidget* owner, FilterKind kind, const LogContext& log) {
+    if (log.filters == nullptr) {
+        return false;
+    }
+    const std::unique_ptr<CFilterDlg> dialog = MakeFilterDlg(owner, kind, log);
+    if (dialog->DoModal() != QDialog::Accepted) {
+        return false;
+    }
+    FilterValue(*log.filters, kind) = dialog->Value();
+    return true;
+}
+
+QString FilterMenuText(FilterKind kind, const LogContext& log) {
+    const int value = log.filters ? FilterValue(*log.filters, kind) : -1;
+    const std::optional<std::u16string> choice = ChoiceText(kind, value, log);
+    return FilterKindWord(kind) + QStringLiteral(" (") +
+           QString::fromStdU16String(choice.value_or(std::u16string())) + QStringLiteral(")...");
 }
 
 } // namespace fellstride

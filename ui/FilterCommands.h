@@ -4,11 +4,15 @@
 
 #include <QString>
 
+#include <memory>
+
 class QWidget;
 
 namespace fellstride {
 
 struct LogContext;
+struct Filters;
+class CFilterDlg;
 
 enum class FilterKind { Category, Activity, Equipment, Event };
 
@@ -19,5 +23,14 @@ bool RunFilterCommand(QWidget* owner, FilterKind kind, const LogContext& log);
 // The menu item's text: the kind word, " (", the current choice and ")...".
 // Reports a filter value that names nothing as a program error.
 QString FilterMenuText(FilterKind kind, const LogContext& log);
+
+// "Category", "Activity", "Equipment" or "Event".
+QString FilterKindWord(FilterKind kind);
+
+// The filter of that kind inside filters.
+int& FilterValue(Filters& filters, FilterKind kind);
+
+// The dialog of a filter command with its items added, not yet started.
+std::unique_ptr<CFilterDlg> MakeFilterDlg(QWidget* owner, FilterKind kind, const LogContext& log);
 
 } // namespace fellstride
