@@ -1,0 +1,91 @@
+#include "dialogs/CPreferencesSheet.h"
+
+#include "dialogs/CActivityPrefs.h"
+#include "dialogs/CDataEntryPrefs.h"
+#include "dialogs/CLogViewPrefsPage.h"
+#include "dialogs/CSummaryPrefsPage.h"
+#include "model/SettingsStore.h"
+#include "platform/qt/DialogBuilder.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <string>
+
+namespace fellstride {
+
+void CPreferencePage::CheckRadio(std::initializer_list<int> groupIds, long value) const {
+    long position = 0;
+    for (int id : groupIds) {
+        if (position == value) {
+            FindControl<QAbstractButton>(this, id)->setChecked(true);
+        }
+        ++position;
+    }
+}
+
+int CPreferencePage::CheckedRadio(std::initializer_list<int> groupIds) const {
+    int position = 0;
+    for (int id : groupIds) {
+        if (FindControl<QAbstractButton>(this, id)->isChecked()) {
+            return position;
+        }
+        ++position;
+    }
+    return -1;
+}
+
+bool CPreferencePage::IsChecked(int checkBoxId) const {
+    return FindControl<QCheckBox>(this, checkBoxId)->isChecked();
+}
+
+void CPreferencePage::SetChecked(int checkBoxId, bool checked) const {
+    FindControl<QCheckBox>(this, checkBoxId)->setChecked(checked);
+}
+
+void WriteDigitSetting(SettingsStore& settings, SettingId id, int value) {
+    settings.WriteSettingString(id, std::u16string(1, static_cast<char16_t>(u'0' + value)));
+}
+
+CPreferencesSheet::CPreferencesSheet(QWidget* owner, AppInfoBlock& appInfo, SettingsStore& settings)
+    : QDialog(owner), m_pTabs(new QTabWidget(this)), m_shown(PageCount, false) {
+    m_pages = {new CDataEntryPrefs(appInfo, settings), new CLogViewPrefsPage(settings),
+               new CSummaryPrefsPage(settings), new CActivityPrefs(appInfo)};
+    const char* const titles[PageCount] = {"Data Entry", "Log Screen", "Summary Screen",
+                                           "Activity Setup"};
+    for (int page = 0; page < PageCount; ++page) {
+        m_pTabs->addTab(m_pages[page], QString::fromUtf8(titles[page]));
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pTabs);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    OnPageShown(m_pTabs->currentIndex());
+    connect(m_pTabs, &QTabWidget::currentChanged, this, &CPreferencesSheet::OnPageShown);
+}
+
+void CPreferencesSheet::OnPageShown(int index) {
+    if (index < 0 || m_shown[index]) {
+        return;
+    }
+    m_shown[index] = true;
+    m_pages[index]->OnPageStart();
+}
+
+void CPreferencesSheet::accept() {
+    for (int page = 0; page < PageCount; ++page) {
+        if (m_shown[page]) {
+            m_pages[page]->OnOk();
+        }
+    }
+    QDialog::accept();
+}
+
+} // namespace fellstride

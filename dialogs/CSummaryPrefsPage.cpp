@@ -1,0 +1,31 @@
+#include "dialogs/CSummaryPrefsPage.h"
+
+#include "model/SettingsStore.h"
+#include "platform/qt/DialogBuilder.h"
+#include "res/SummaryPrefsTemplate.h"
+
+#include <QComboBox>
+
+namespace fellstride {
+
+CSummaryPrefsPage::CSummaryPrefsPage(SettingsStore& settings, QWidget* parent)
+    : CPreferencePage(parent), m_rSettings(settings) {
+    BuildControls(res::SummaryPrefsTemplate(), this);
+    m_pWeekStart = FindControl<QComboBox>(this, res::kSummaryWeekStartId);
+}
+
+void CSummaryPrefsPage::OnPageStart() {
+    CheckRadio({res::kSummaryMilesId, res::kSummaryKmId},
+               m_rSettings.ReadSettingNumber(SettingId::StatDistFmt));
+    const long weekStart = m_rSettings.ReadSettingNumber(SettingId::WeekStarts);
+    const bool known = weekStart >= 0 && weekStart < m_pWeekStart->count();
+    m_pWeekStart->setCurrentIndex(known ? static_cast<int>(weekStart) : -1);
+}
+
+void CSummaryPrefsPage::OnOk() {
+    WriteDigitSetting(m_rSettings, SettingId::WeekStarts, m_pWeekStart->currentIndex());
+    WriteDigitSetting(m_rSettings, SettingId::StatDistFmt,
+                      CheckedRadio({res::kSummaryMilesId, res::kSummaryKmId}));
+}
+
+} // namespace fellstride
