@@ -1,17 +1,18 @@
 #include "dialogs/PreferenceCommands.h"
 
-#include "dialogs/NotBuiltYet.h"
+#include "dialogs/CDataFileDlg.h"
+#include "dialogs/CPreferencesSheet.h"
 
 namespace fellstride {
 
-bool RunPreferences(QWidget* owner, AppInfoBlock&, SettingsStore&) {
-    ShowNotBuiltYet(owner, "The Preferences sheet");
-    return false;
+bool RunPreferences(QWidget* owner, AppInfoBlock& appInfo, SettingsStore& settings) {
+    CPreferencesSheet sheet(owner, appInfo, settings);
+    return sheet.exec() == QDialog::Accepted;
 }
 
-bool RunDataFileDialog(QWidget* owner, SettingsStore&) {
-    ShowNotBuiltYet(owner, "The data file dialog");
-    return false;
+bool RunDataFileDialog(QWidget* owner, SettingsStore& settings) {
+    CDataFileDlg dialog(settings, owner);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace fellstride

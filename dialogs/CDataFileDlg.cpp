@@ -1,0 +1,72 @@
+#include "dialogs/CDataFileDlg.h"
+
+#include "model/SettingsStore.h"
+#include "platform/qt/DialogBuilder.h"
+#include "platform/qt/Prompts.h"
+#include "res/DataFileTemplate.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace fellstride {
+
+namespace {
+
+QString DataFileSetting(const SettingsStore& settings) {
+    return QString::fromStdU16String(settings.ReadSettingString(SettingId::DataFile));
+}
+
+} // namespace
+
+CDataFileDlg::CDataFileDlg(SettingsStore& settings, QWidget* owner)
+    : QDialog(owner), m_rSettings(settings) {
+    setWindowTitle(QString::fromStdU16String(res::DataFileTemplate().caption));
+    auto* controls = new QWidget(this);
+    BuildControls(res::DataFileTemplate(), controls);
+    m_pPath = FindControl<QLineEdit>(controls, res::kDataFilePathId);
+    connect(FindControl<QPushButton>(controls, res::kDataFileChooseId), &QPushButton::clicked, this,
+            &CDataFileDlg::OnUseDifferentFile);
+
+    // The template has no OK or Cancel of its own; the frame supplies them.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(controls);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Shown in full, however long: the setting is read without a length limit.
+    m_pPath->setText(DataFileSetting(m_rSettings));
+    m_pPath->setCursorPosition(0);
+}
+
+QString CDataFileDlg::StartFolder(const QString& dataFile) {
+    QFileInfo file(dataFile);
+    if (file.isRelative()) {
+        const QString dataHome =
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        file.setFile(QDir(dataHome + QStringLiteral("/FellstridePPC")), dataFile);
+    }
+    return file.absolutePath();
+}
+
+void CDataFileDlg::OnUseDifferentFile() {
+    const std::optional<QString> chosen =
+        AppPrompts().OpenFile(this, StartFolder(DataFileSetting(m_rSettings)),
+                              QStringLiteral("Data Files (*.dat);;All Files (*)"));
+    if (!chosen) {
+        return;
+    }
+    const QString path = QFileInfo(*chosen).absoluteFilePath();
+    m_rSettings.WriteSettingString(SettingId::DataFile, path.toStdU16String());
+    m_pPath->setText(path);
+    m_pPath->setCursorPosition(0);
+}
+
+} // namespace fellstride
