@@ -1,0 +1,100 @@
+#include "PrefsTestSupport.h"
+
+#include "dialogs/CDataFileDlg.h"
+#include "dialogs/PreferenceCommands.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace fellstride {
+namespace {
+
+class DataFileDlgTest : public PrefsTest {
+protected:
+    // An existing file to choose.
+    QString MakeFile(const QString& name) {
+        const QString path = m_folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        return path;
+    }
+
+    QString ShownPath(const CDataFileDlg& dialog) const {
+        return FindControl<QLineEdit>(&dialog, 1037)->text();
+    }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(DataFileDlgTest, ChosenFileIsWrittenAtOnceEvenWhenTheDialogIsCancelled) {
+    const QString chosen = MakeFile(QStringLiteral("other.dat"));
+    CDataFileDlg dialog(m_settings);
+    EXPECT_EQ(ShownPath(dialog), "Fellstride.dat");
+    EXPECT_TRUE(FindControl<QLineEdit>(&dialog, 1037)->isReadOnly());
+
+    m_prompts.QueueFile(chosen);
+    dialog.OnUseDifferentFile();
+    EXPECT_EQ(ShownPath(dialog), chosen);
+    dialog.reject();
+
+    EXPECT_EQ(Read(SettingId::DataFile), chosen.toStdU16String());
+}
+
+TEST_F(DataFileDlgTest, CancelledPickerChangesNothing) {
+    CDataFileDlg dialog(m_settings);
+    m_prompts.QueueFile(std::nullopt);
+    dialog.OnUseDifferentFile();
+    EXPECT_EQ(ShownPath(dialog), "Fellstride.dat");
+    EXPECT_EQ(Read(SettingId::DataFile), u"Fellstride.dat");
+}
+
+TEST_F(DataFileDlgTest, PickerStartsInTheFolderOfTheDataFile) {
+    const QString absolute = m_folder.filePath(QStringLiteral("logs/mine.dat"));
+    const struct {
+        QString dataFile;
+        QString folder;
+    } cases[] = {
+        {QStringLiteral("Fellstride.dat"), DataHome() + QStringLiteral("/FellstridePPC")},
+        {QStringLiteral("old/run.dat"), DataHome() + QStringLiteral("/FellstridePPC/old")},
+        {absolute, m_folder.filePath(QStringLiteral("logs"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dataFile.toStdString());
+        m_settings.WriteSettingString(SettingId::DataFile, c.dataFile.toStdU16String());
+        CDataFileDlg dialog(m_settings);
+        m_prompts.ClearShown();
+        m_prompts.QueueFile(std::nullopt);
+        dialog.OnUseDifferentFile();
+
+        ASSERT_EQ(m_prompts.Shown().size(), 1u);
+        EXPECT_EQ(m_prompts.Shown()[0].caption, QDir::cleanPath(c.folder)); // the start path
+        EXPECT_EQ(m_prompts.Shown()[0].text, "Data Files (*.dat);;All Files (*)");
+    }
+}
+
+TEST_F(DataFileDlgTest, LongPathIsShownInFull) {
+    const QString longPath = QStringLiteral("/") + QString(60, 'd') + QStringLiteral("/") +
+                             QString(80, 'e') + QStringLiteral("/") + QString(90, 'f') +
+                             QStringLiteral(".dat");
+    m_settings.WriteSettingString(SettingId::DataFile, longPath.toStdU16String());
+    CDataFileDlg dialog(m_settings);
+    EXPECT_EQ(ShownPath(dialog), longPath);
+}
+
+TEST_F(DataFileDlgTest, RunDataFileDialogTellsOkFromCancel) {
+    for (bool ok : {true, false}) {
+        QTimer::singleShot(0, [ok] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            ok ? dialog->accept() : dialog->reject();
+        });
+        EXPECT_EQ(RunDataFileDialog(nullptr, m_settings), ok);
+    }
+}
+
+} // namespace
+} // namespace fellstride
