@@ -1,13 +1,82 @@
 #include "dialogs/DataEntrySheet.h"
 
-#include "dialogs/NotBuiltYet.h"
+#include "dialogs/CDataEntryDlg.h"
+#include "dialogs/CNotesDlg.h"
+#include "model/LogEntry.h"
+#include "platform/qt/Prompts.h"
+#include "store/CPcMgr.h"
+#include "store/RawRecord.h"
+
+#include <QDialogButtonBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace fellstride {
 
-bool RunDataEntrySheet(const EntrySheetContext& context, bool, LogEntry&, RawRecord&,
-                       std::u16string&) {
-    ShowNotBuiltYet(context.owner, "The entry sheet");
-    return false;
+namespace {
+
+constexpr int kErrUnexpected = 1018;
+constexpr int kNotesPage = 1;
+
+} // namespace
+
+DataEntrySheet::DataEntrySheet(const EntrySheetContext& context, bool newMode, LogEntry& entry,
+                               RawRecord& record, std::u16string& notes)
+    : QDialog(context.owner), m_context(context), m_entry(entry), m_record(record), m_notes(notes) {
+    setWindowTitle(newMode ? QStringLiteral("New Log Entry") : QStringLiteral("Edit Log Entry"));
+    m_pTabs = new QTabWidget(this);
+    m_pDataEntry = new CDataEntryDlg(context, entry, record);
+    m_pNotes = new CNotesDlg;
+    m_pNotes->SetNotes(notes);
+    m_pTabs->addTab(m_pDataEntry, QStringLiteral("Data Entry"));
+    m_pTabs->addTab(m_pNotes, QStringLiteral("Notes"));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &DataEntrySheet::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &DataEntrySheet::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pTabs);
+    layout->addWidget(buttons);
+    m_pDataEntry->OnInitDialog();
+    connect(m_pTabs, &QTabWidget::currentChanged, this, [this](int page) { OnPageChanged(page); });
+}
+
+// The notes page starts when it is first shown; one never shown keeps its text.
+void DataEntrySheet::OnPageChanged(int page) {
+    if (page == kNotesPage && !m_pNotes->IsStarted()) {
+        m_pNotes->OnInitDialog();
+    }
+}
+
+void DataEntrySheet::accept() {
+    if (!m_pDataEntry->OnOK()) {
+        m_pTabs->setCurrentWidget(m_pDataEntry);
+        return;
+    }
+    m_pNotes->SaveData();
+    m_notes = m_pNotes->Notes().substr(0, kMaxNotesChars);
+    const std::vector<std::uint8_t> bytes = m_entry.BuildRecordBytes(m_notes);
+    m_record.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data());
+    m_record.SetModified(true);
+    m_context.store->ModifyRecord(m_record);
+    QDialog::accept();
+}
+
+bool RunDataEntrySheet(const EntrySheetContext& context, bool newMode, LogEntry& entry,
+                       RawRecord& record, std::u16string& notes) {
+    if (context.store == nullptr || context.appInfo == nullptr || context.settings == nullptr) {
+        ShowProgramError(kErrUnexpected);
+        return false;
+    }
+    const bool barWasVisible = context.commandBar != nullptr && context.commandBar->isVisible();
+    if (barWasVisible) {
+        context.commandBar->hide();
+    }
+    DataEntrySheet sheet(context, newMode, entry, record, notes);
+    const bool accepted = sheet.exec() == QDialog::Accepted;
+    if (barWasVisible) {
+        context.commandBar->show();
+    }
+    return accepted;
 }
 
 } // namespace fellstride

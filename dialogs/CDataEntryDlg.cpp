@@ -1,0 +1,445 @@
+#include "dialogs/CDataEntryDlg.h"
+
+#include "dialogs/DataEntrySheet.h"
+#include "dialogs/RecentLocations.h"
+#include "model/AppInfoBlock.h"
+#include "model/EntryFormat.h"
+#include "model/LogEntry.h"
+#include "model/NumberText.h"
+#include "model/SettingsStore.h"
+#include "platform/core/AnsiText.h"
+#include "platform/qt/DialogBuilder.h"
+#include "platform/qt/Prompts.h"
+#include "res/DataEntryTemplate.h"
+#include "store/CPcMgr.h"
+#include "store/RawRecord.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace fellstride {
+
+namespace {
+
+constexpr int kErrSelectionOutOfRange = 1001;
+constexpr int kErrUnexpected = 1018;
+constexpr int kCategoryPositions = 16;
+constexpr int kLastEnteredActivity = 7;
+constexpr std::uint8_t kKmBit = 0x02;
+
+// Control texts are read as the old platform read them: a limit of n keeps at
+// most n - 1 characters.
+constexpr int kDistanceLimit = 20;
+constexpr int kDurationLimit = 4;
+constexpr int kNumberLimit = 5;
+constexpr int kActivityLimit = 20;
+constexpr int kUserFieldLimit = 6;
+// The location field holds 20 characters; all of them are read back.
+constexpr int kLocationChars = 20;
+
+constexpr int kConditionsCount = 8;
+constexpr int kTemperatureWordCount = 4;
+
+QString Q(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString LimitedText(const QString& text, int limit) {
+    return text.left(limit - 1);
+}
+
+std::u16string LimitedText(const QLineEdit* edit, int limit) {
+    return LimitedText(edit->text(), limit).toStdU16String();
+}
+
+// A decimal integer as the old platform read it: leading blanks, a sign and
+// digits; nothing readable gives 0.
+int ReadInteger(const std::u16string& text) {
+    const long value = ParseSettingNumber(text);
+    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
+}
+
+// A decimal number in the C locale (never the user's), read up to the first
+// character that cannot continue it: "5,5" reads 5. Nothing readable gives 0;
+// a number beyond the range of double gives NaN.
+double ReadDecimal(const std::string& text) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    while (first != last && (*first == ' ' || (*first >= '\t' && *first <= '\r'))) {
+        ++first;
+    }
+    if (first != last && *first == '+') {
+        ++first;
+        if (first != last && *first == '-') {
+            return 0.0;
+        }
+    }
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
+    if (error == std::errc::result_out_of_range) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    return error == std::errc() ? value : 0.0;
+}
+
+QString IntOrEmpty(int value) {
+    return value == 0 ? QString() : Q(IntText(value));
+}
+
+void SelectIfPresent(QComboBox* list, int position) {
+    if (position >= 0 && position < list->count()) {
+        list->setCurrentIndex(position);
+    }
+}
+
+int PositionOf(const std::vector<int>& values, int value) {
+    for (std::size_t position = 0; position < values.size(); ++position) {
+        if (values[position] == value) {
+            return static_cast<int>(position);
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+CDataEntryDlg::CDataEntryDlg(const EntrySheetContext& context, LogEntry& entry, RawRecord& record,
+                             QWidget* parent)
+    : QWidget(parent), m_context(context), m_entry(entry), m_record(record) {
+    BuildControls(res::DataEntryTemplate(), this);
+    BindControls();
+    connect(m_pLocation, &QComboBox::activated, this,
+            [this](int position) { OnLocationSelected(position); });
+}
+
+void CDataEntryDlg::BindControls() {
+    m_pCategory = FindControl<QComboBox>(this, 2001);
+    m_pDate = FindControl<QDateEdit>(this, 1015);
+    m_pLocation = FindControl<QComboBox>(this, 2003);
+    m_pActivity = FindControl<QComboBox>(this, 2004);
+    m_pDistance = FindControl<QLineEdit>(this, 2005);
+    m_pMiles = FindControl<QRadioButton>(this, 2006);
+    m_pKm = FindControl<QRadioButton>(this, 2007);
+    m_pHours = FindControl<QLineEdit>(this, 2008);
+    m_pMinutes = FindControl<QLineEdit>(this, 2009);
+    m_pSeconds = FindControl<QLineEdit>(this, 2010);
+    m_pConditions = FindControl<QComboBox>(this, 2011);
+    m_pTemperatureWord = FindControl<QComboBox>(this, 2012);
+    m_pExactTemperature = FindControl<QLineEdit>(this, 1042);
+    m_pTemperatureScale = FindControl<QLabel>(this, 1043);
+    m_pHeartRate = FindControl<QLineEdit>(this, 2015);
+    m_pWeight = FindControl<QLineEdit>(this, 2016);
+    m_pLbs = FindControl<QRadioButton>(this, 2017);
+    m_pKg = FindControl<QRadioButton>(this, 2018);
+    m_pEvent = FindControl<QComboBox>(this, 2019);
+    m_pEquipment = FindControl<QComboBox>(this, 2020);
+    m_pUserField = FindControl<QLineEdit>(this, 2013);
+
+    // The user cannot type more than is read back.
+    m_pLocation->setInsertPolicy(QComboBox::NoInsert);
+    m_pLocation->lineEdit()->setMaxLength(kLocationChars);
+    m_pDistance->setMaxLength(kDistanceLimit - 1);
+    for (QLineEdit* edit : {m_pHours, m_pMinutes, m_pSeconds}) {
+        edit->setMaxLength(kDurationLimit - 1);
+    }
+    m_pHeartRate->setMaxLength(kNumberLimit - 1);
+    m_pWeight->setMaxLength(kNumberLimit - 1);
+    m_pUserField->setMaxLength(kUserFieldLimit - 1);
+    // The entry stores years 1904 to 2159 only.
+    m_pDate->setDateRange(QDate(1904, 1, 1), QDate(2159, 12, 31));
+    m_pDate->setDate(QDate::currentDate());
+}
+
+void CDataEntryDlg::OnInitDialog() {
+    ShowExactTemperature();
+    HideUnrecordedFields();
+    FillFixedLists();
+    FillCategories();
+    FillActivities();
+    FillEquipmentAndEvents();
+    SelectCategory();
+    LoadDate();
+    LoadLocation();
+    ShowDistance();
+    LoadNumbers();
+    SelectListItems();
+    m_pLocation->lineEdit()->setTextMargins(1, 0, 1, 0);
+}
+
+void CDataEntryDlg::ShowExactTemperature() {
+    int value = 0;
+    if (!m_entry.GetExactTemperature(value)) {
+        return;
+    }
+    m_pExactTemperature->setVisible(true);
+    m_pTemperatureScale->setVisible(true);
+    m_pTemperatureWord->setVisible(false);
+    m_pTemperatureScale->setText(m_entry.IsExactTemperatureCelsius() ? QStringLiteral("°C")
+                                                                     : QStringLiteral("°F"));
+    if (value > kNoTemperatureValue) {
+        m_pExactTemperature->setText(Q(IntText(value)));
+    }
+}
+
+// Fields that are not recorded are hidden but still loaded and stored, so an
+// edit keeps their values.
+void CDataEntryDlg::HideUnrecordedFields() {
+    const SettingsStore& settings = *m_context.settings;
+    auto* userFieldLabel = FindControl<QLabel>(this, 2028);
+    if (settings.ReadSettingNumber(SettingId::UserField) == 0) {
+        userFieldLabel->clear();
+        m_pUserField->setVisible(false);
+    } else {
+        userFieldLabel->setText(Q(m_context.appInfo->UserFieldLabel()) + QStringLiteral(":"));
+    }
+    if (settings.ReadSettingNumber(SettingId::HeartRate) == 0) {
+        FindControl<QLabel>(this, 2023)->clear();
+        FindControl<QLabel>(this, 2025)->clear();
+        m_pHeartRate->setVisible(false);
+    }
+    if (settings.ReadSettingNumber(SettingId::Weight) == 0) {
+        FindControl<QLabel>(this, 2024)->clear();
+        m_pWeight->setVisible(false);
+        m_pLbs->setVisible(false);
+        m_pKg->setVisible(false);
+    }
+    if (settings.ReadSettingNumber(SettingId::Equipment) == 0) {
+        FindControl<QLabel>(this, 2027)->clear();
+        m_pEquipment->setVisible(false);
+    }
+    if (settings.ReadSettingNumber(SettingId::Event) == 0) {
+        FindControl<QLabel>(this, 2026)->clear();
+        m_pEvent->setVisible(false);
+    }
+}
+
+void CDataEntryDlg::FillFixedLists() {
+    for (int conditions = 0; conditions < kConditionsCount; ++conditions) {
+        m_pConditions->addItem(Q(ConditionsText(conditions)));
+    }
+    for (int word = 0; word < kTemperatureWordCount; ++word) {
+        m_pTemperatureWord->addItem(Q(TemperatureWordText(word)));
+    }
+}
+
+void CDataEntryDlg::FillCategories() {
+    const CPCategoryMgr* categories = m_context.store->GetCategoryMgr();
+    if (categories == nullptr) {
+        return;
+    }
+    for (int number = 0; number < kCategoryPositions; ++number) {
+        if (const Category* category = categories->GetCategory(number)) {
+            m_pCategory->addItem(Q(category->GetNameText()));
+            m_categoryNumbers.push_back(number);
+        }
+    }
+}
+
+void CDataEntryDlg::FillActivities() {
+    m_pActivity->addItem(QStringLiteral("Run"));
+    m_activities.push_back(0);
+    for (int activity = 1; activity <= kLastEnteredActivity; ++activity) {
+        const std::u16string name = m_context.appInfo->ActivityName(activity);
+        if (!name.empty()) {
+            m_pActivity->addItem(Q(name));
+            m_activities.push_back(activity);
+        }
+    }
+    m_pActivity->setCurrentIndex(std::max(0, PositionOf(m_activities, m_entry.GetActivity())));
+}
+
+void CDataEntryDlg::FillEquipmentAndEvents() {
+    const AppInfoBlock& appInfo = *m_context.appInfo;
+    m_pEquipment->addItem(QStringLiteral("None"));
+    for (int slot = 0; slot < kEquipmentSlots; ++slot) {
+        const std::u16string name = appInfo.EquipmentName(slot);
+        if (!name.empty()) {
+            m_pEquipment->addItem(Q(name));
+            m_equipmentSlots.push_back(slot);
+        }
+    }
+    m_pEvent->addItem(QStringLiteral("N/A"));
+    for (int slot = 0; slot < kEventSlots; ++slot) {
+        const std::u16string name = appInfo.EventName(slot);
+        if (!name.empty()) {
+            m_pEvent->addItem(Q(name));
+            m_eventSlots.push_back(slot);
+        }
+    }
+}
+
+void CDataEntryDlg::SelectCategory() {
+    m_pCategory->setCurrentIndex(PositionOf(m_categoryNumbers, m_record.GetCategory()));
+}
+
+void CDataEntryDlg::LoadDate() {
+    const QDate date(m_entry.GetYear(), m_entry.GetMonth(), m_entry.GetDay());
+    if (!date.isValid()) {
+        ShowProgramError(kErrUnexpected);
+        return;
+    }
+    m_pDate->setDate(date);
+}
+
+void CDataEntryDlg::LoadLocation() {
+    for (const std::u16string& name : RecentLocationNames(*m_context.appInfo)) {
+        m_pLocation->addItem(Q(name));
+    }
+    m_pLocation->setEditText(Q(m_entry.GetLocation()));
+}
+
+void CDataEntryDlg::ShowDistance() {
+    m_pDistance->setText(m_entry.GetDistanceHundredths() == 0
+                             ? QString()
+                             : Q(FormatEntryValue(m_entry, kValueDistance)));
+    (m_entry.IsDistanceInKm() ? m_pKm : m_pMiles)->setChecked(true);
+}
+
+void CDataEntryDlg::LoadNumbers() {
+    const EntryFixedPart& fixed = m_entry.Fixed();
+    m_pHours->setText(IntOrEmpty(fixed.hours));
+    m_pMinutes->setText(IntOrEmpty(fixed.minutes));
+    m_pSeconds->setText(IntOrEmpty(fixed.seconds));
+    m_pHeartRate->setText(IntOrEmpty(m_entry.GetHeartRate()));
+    m_pWeight->setText(IntOrEmpty(m_entry.GetWeight()));
+    (m_entry.IsWeightInKg() ? m_pKg : m_pLbs)->setChecked(true);
+    m_pUserField->setText(Q(m_entry.GetUserField()));
+}
+
+// An id that is 0 or no longer in its list selects "None" or "N/A".
+void CDataEntryDlg::SelectListItems() {
+    SelectIfPresent(m_pConditions, m_entry.GetConditions());
+    SelectIfPresent(m_pTemperatureWord, m_entry.GetTemperatureWord());
+    m_pEquipment->setCurrentIndex(PositionOf(m_equipmentSlots, m_entry.FindEquipmentIndex()) + 1);
+    m_pEvent->setCurrentIndex(PositionOf(m_eventSlots, m_entry.FindEventIndex()) + 1);
+}
+
+bool CDataEntryDlg::OnOK() {
+    const double distance = ReadDecimal(WideToAnsi(LimitedText(m_pDistance, kDistanceLimit)));
+    if (!CheckDistance(distance)) {
+        return false;
+    }
+    StoreDate();
+    m_entry.SetLocation(m_pLocation->currentText().left(kLocationChars).toStdU16String());
+    StoreDistanceAndDuration(distance);
+    StoreConditions();
+    StoreCategoryAndActivity();
+    StoreEventAndEquipment();
+    StoreWeight();
+    StoreRest();
+    RememberLocation(*m_context.appInfo, m_entry.GetLocation(), m_entry.GetDistanceHundredths(),
+                     m_entry.Fixed().conditionsAndUnit);
+    return true;
+}
+
+// The entry holds hundredths in 16 bits; anything else would be stored as a
+// different number without a word.
+bool CDataEntryDlg::CheckDistance(double distance) {
+    const float value = static_cast<float>(distance);
+    if (value >= 0.0f && value <= kMaxDistance) {
+        return true;
+    }
+    AppPrompts().Message(this, QStringLiteral("The distance must be between 0 and 655.35."),
+                         QStringLiteral("Distance"), Prompts::Icon::Warning, Prompts::Buttons::Ok);
+    m_pDistance->setFocus();
+    m_pDistance->selectAll();
+    return false;
+}
+
+void CDataEntryDlg::StoreDate() {
+    const QDate date = m_pDate->date();
+    m_entry.SetDay(date.day());
+    m_entry.SetMonth(date.month());
+    m_entry.SetYear(date.year());
+}
+
+void CDataEntryDlg::StoreDistanceAndDuration(double distance) {
+    m_entry.SetDistance(static_cast<float>(distance));
+    m_entry.SetDistanceInKm(m_pKm->isChecked());
+    m_entry.SetDuration(ReadInteger(LimitedText(m_pHours, kDurationLimit)),
+                        ReadInteger(LimitedText(m_pMinutes, kDurationLimit)),
+                        ReadInteger(LimitedText(m_pSeconds, kDurationLimit)));
+}
+
+// The exact temperature takes the scale set now, not the one it was entered in.
+void CDataEntryDlg::StoreConditions() {
+    if (m_pConditions->currentIndex() >= 0) {
+        m_entry.SetConditions(m_pConditions->currentIndex());
+    }
+    if (m_pTemperatureWord->currentIndex() >= 0) {
+        m_entry.SetTemperatureWord(m_pTemperatureWord->currentIndex());
+    }
+    if (m_pExactTemperature->isHidden()) {
+        m_entry.ClearExactTemperature();
+        return;
+    }
+    const bool celsius = m_context.settings->ReadSettingNumber(SettingId::ExactTempUnits) != 0;
+    m_entry.SetExactTemperature(ReadInteger(m_pExactTemperature->text().toStdU16String()), celsius);
+}
+
+// Activities are told apart by name; with two of the same name the later slot wins.
+void CDataEntryDlg::StoreCategoryAndActivity() {
+    const int position = m_pCategory->currentIndex();
+    if (position >= 0 && position < static_cast<int>(m_categoryNumbers.size())) {
+        m_record.SetCategory(m_categoryNumbers[position]);
+    }
+    const std::u16string name =
+        LimitedText(m_pActivity->currentText(), kActivityLimit).toStdU16String();
+    int activity = 0;
+    if (name != u"Run") {
+        for (int candidate = 1; candidate <= kLastEnteredActivity; ++candidate) {
+            if (m_context.appInfo->ActivityName(candidate) == name) {
+                activity = candidate;
+            }
+        }
+    }
+    m_entry.SetActivity(activity);
+}
+
+void CDataEntryDlg::StoreEventAndEquipment() {
+    const AppInfoBlock& appInfo = *m_context.appInfo;
+    const int event = m_pEvent->currentIndex();
+    m_entry.SetEventId(event >= 1 ? appInfo.eventIds[m_eventSlots[event - 1]] : 0);
+    const int equipment = m_pEquipment->currentIndex();
+    m_entry.SetEquipmentId(equipment >= 1 ? appInfo.equipmentIds[m_equipmentSlots[equipment - 1]]
+                                          : 0);
+}
+
+void CDataEntryDlg::StoreWeight() {
+    const std::u16string typed = LimitedText(m_pWeight, kNumberLimit);
+    const bool inKg = m_pKg->isChecked();
+    m_entry.SetWeight(ReadInteger(typed), inKg);
+    SettingsStore& settings = *m_context.settings;
+    if (settings.ReadSettingNumber(SettingId::DefaultWeightAuto) != 0) {
+        settings.WriteSettingString(SettingId::DefaultWeight, typed);
+        settings.WriteSettingNumber(SettingId::DefaultWeightInKg, inKg ? 1 : 0);
+    }
+}
+
+void CDataEntryDlg::StoreRest() {
+    m_entry.SetHeartRate(ReadInteger(LimitedText(m_pHeartRate, kNumberLimit)));
+    m_entry.SetUserField(LimitedText(m_pUserField, kUserFieldLimit));
+}
+
+void CDataEntryDlg::OnLocationSelected(int position) {
+    if (position < 0 || position >= kRecentLocationSlots) {
+        ShowProgramError(kErrSelectionOutOfRange);
+        return;
+    }
+    const AppInfoBlock& appInfo = *m_context.appInfo;
+    m_entry.SetDistanceHundredths(appInfo.recentLocationDistances[position]);
+    m_entry.Fixed().conditionsAndUnit = appInfo.recentLocationAttributes[position];
+    ShowDistance();
+    (appInfo.recentLocationAttributes[position] & kKmBit ? m_pKm : m_pMiles)->setChecked(true);
+}
+
+} // namespace fellstride
