@@ -1,12 +1,18 @@
 #include "ui/EntryDetail.h"
 
-#include "dialogs/NotBuiltYet.h"
+#include "ui/CEntryDetailDlg.h"
 
 namespace fellstride {
 
-int RunEntryDetail(QWidget* owner, const LogContext&, int, const std::function<int(int)>&, int&) {
-    ShowNotBuiltYet(owner, "The entry detail screen");
-    return 0;
+int RunEntryDetail(QWidget* owner, const LogContext& log, int lastRow,
+                   const std::function<int(int)>& recordIndexOfRow, int& row) {
+    CEntryDetailDlg screen(owner, log, recordIndexOfRow);
+    screen.ShowRow(row, lastRow);
+    const int result = screen.exec();
+    row = screen.Row();
+    const bool command =
+        result == kCmdModifyEntry || result == kCmdDeleteEntry || result == kCmdCreateDuplicate;
+    return command ? result : 0;
 }
 
 } // namespace fellstride

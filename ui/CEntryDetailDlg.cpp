@@ -1,0 +1,273 @@
+#include "ui/CEntryDetailDlg.h"
+
+#include "model/EntryFormat.h"
+#include "platform/qt/DialogBuilder.h"
+#include "platform/qt/Prompts.h"
+#include "res/EntryDetailTemplate.h"
+#include "store/CPcMgr.h"
+#include "store/RawRecord.h"
+#include "ui/EntryDetail.h"
+#include "ui/LogContext.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace fellstride {
+
+namespace {
+
+constexpr int kActivityLine = 1028;
+constexpr int kDateLine = 1031;
+constexpr int kCategoryLine = 1035;
+constexpr int kDistanceLine = 1030;
+constexpr int kConditionsLine = 1032;
+constexpr int kWeightLine = 1033;
+constexpr int kNotesLabel = 1036;
+constexpr int kNotesBox = 1011;
+constexpr int kConditionsColumn = 8;
+constexpr int kTitleFontHeight = 24;
+constexpr int kHeaderBottom = 26;
+constexpr int kNotesTop = 140;
+
+QString Q(const std::u16string& text) {
+    return QString::fromStdU16String(text);
+}
+
+QString ActivityLine(const LogEntry& entry) {
+    QString line = Q(FormatEntryField(entry, kFieldActivity));
+    const QString event = Q(FormatEntryField(entry, kFieldEvent));
+    const QString equipment = Q(FormatEntryField(entry, kFieldEquipment));
+    if (!event.isEmpty() && !equipment.isEmpty()) {
+        return line + QStringLiteral(" (%1, %2)").arg(event, equipment);
+    }
+    if (!event.isEmpty() || !equipment.isEmpty()) {
+        return line + QStringLiteral(" (%1)").arg(event + equipment);
+    }
+    return line;
+}
+
+QString DistanceLine(const LogEntry& entry) {
+    const QString distance = Q(FormatEntryField(entry, kFieldDistance));
+    const QString duration = Q(FormatEntryField(entry, kFieldDuration));
+    const bool hasDistance = entry.GetDistanceHundredths() != 0;
+    const bool hasDuration = entry.GetDurationSeconds() != 0;
+    if (hasDistance && hasDuration) {
+        return QStringLiteral("%1 in %2 (%3)")
+            .arg(distance, duration, Q(FormatEntryField(entry, kFieldPace)));
+    }
+    if (hasDistance) {
+        return QStringLiteral("Distance: ") + distance;
+    }
+    return hasDuration ? QStringLiteral("Duration: ") + duration : QString();
+}
+
+QString WeightLine(const LogEntry& entry) {
+    const QString weight = Q(FormatEntryField(entry, kFieldWeight));
+    const QString heartRate = Q(FormatEntryField(entry, kFieldHeartRate));
+    const bool hasWeight = entry.GetWeight() != 0;
+    const bool hasHeartRate = entry.GetHeartRate() != 0;
+    if (hasWeight && hasHeartRate) {
+        return QStringLiteral("Weight: %1, Heartrate: %2").arg(weight, heartRate);
+    }
+    if (hasWeight) {
+        return QStringLiteral("Weight: ") + weight;
+    }
+    return hasHeartRate ? QStringLiteral("Heartrate: ") + heartRate : QString();
+}
+
+QFont TitleFont() {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(kTitleFontHeight);
+    font.setWeight(QFont::Normal);
+    font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
+    return font;
+}
+
+} // namespace
+
+CEntryDetailDlg::CEntryDetailDlg(QWidget* owner, const LogContext& log,
+                                 std::function<int(int)> recordIndexOfRow)
+    : QDialog(owner), m_log(log), m_recordIndexOfRow(std::move(recordIndexOfRow)),
+      m_entry(log.prefs, log.appInfo) {
+    m_pContent = new QWidget(this);
+    BuildControls(res::EntryDetailTemplate(), m_pContent);
+    m_pContent->setMinimumSize(m_pContent->size());
+    m_pContent->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    m_pContent->installEventFilter(this);
+    m_pHeader = new QLabel(m_pContent);
+    m_pHeader->setObjectName(QStringLiteral("header"));
+    m_pHeader->setFont(TitleFont());
+    m_pHeader->setAutoFillBackground(true);
+    m_pHeader->setBackgroundRole(QPalette::Highlight);
+    m_pHeader->setForegroundRole(QPalette::HighlightedText);
+    m_pHeader->setContentsMargins(2, 0, 0, 0);
+    m_pHeader->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pNotes = FindControl<QPlainTextEdit>(m_pContent, kNotesBox);
+    m_pNotes->setReadOnly(true);
+    BuildCommandBar();
+}
+
+void CEntryDetailDlg::BuildCommandBar() {
+    auto* toolBar = new QToolBar(this);
+    AddCommand(kCmdModifyEntry, QStringLiteral("Modify Entry"));
+    AddCommand(kCmdDeleteEntry, QStringLiteral("Delete Entry"));
+    AddCommand(kCmdCreateDuplicate, QStringLiteral("Create Duplicate"));
+    m_pNext = AddCommand(kCmdNextRow, QStringLiteral("Next"));
+    m_pPrevious = AddCommand(kCmdPreviousRow, QStringLiteral("Previous"));
+    m_pNext->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    m_pPrevious->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    toolBar->addActions(actions());
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(toolBar);
+    bar->addStretch();
+    bar->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pContent, 1);
+    layout->addLayout(bar);
+}
+
+QAction* CEntryDetailDlg::AddCommand(int id, const QString& text) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::number(id));
+    addAction(action);
+    connect(action, &QAction::triggered, this, [this, id] {
+        switch (id) {
+        case kCmdModifyEntry:
+            OnModifyEntry();
+            break;
+        case kCmdDeleteEntry:
+            OnDeleteEntry();
+            break;
+        case kCmdCreateDuplicate:
+            OnCreateDuplicate();
+            break;
+        case kCmdNextRow:
+            OnNextRow();
+            break;
+        default:
+            OnPreviousRow();
+            break;
+        }
+    });
+    return action;
+}
+
+void CEntryDetailDlg::ShowRow(int row, int lastRow) {
+    if (lastRow >= 0) {
+        m_nLastRow = lastRow;
+    }
+    m_nRow = std::min(std::max(row, 0), m_nLastRow);
+    m_nRecordIndex = m_recordIndexOfRow(m_nRow);
+    m_szNotes.clear();
+    m_categoryName.clear();
+    const RawRecord* record =
+        m_log.store != nullptr ? m_log.store->RecordAtPosition(m_nRecordIndex) : nullptr;
+    m_bEntryRead =
+        record != nullptr &&
+        m_entry.DecodeRecordBytes(record->GetDataPtr(), record->GetDataSize(), &m_szNotes);
+    const CPCategoryMgr* categories =
+        m_log.store != nullptr ? m_log.store->GetCategoryMgr() : nullptr;
+    if (m_bEntryRead && categories != nullptr) {
+        if (const Category* category = categories->GetCategory(record->GetCategory())) {
+            m_categoryName = category->GetNameText();
+        }
+    }
+    Refresh();
+}
+
+// A row whose record cannot be read shows empty lines.
+void CEntryDetailDlg::Refresh() {
+    const auto setLine = [this](int id, const QString& text) {
+        FindControl<QLabel>(m_pContent, id)->setText(m_bEntryRead ? text : QString());
+    };
+    m_pHeader->setText(m_bEntryRead ? Q(FormatEntryField(m_entry, kFieldLocation)) : QString());
+    const bool untitled = m_categoryName.empty() || m_categoryName == u"Untitled";
+    setLine(kCategoryLine, untitled ? QString() : QStringLiteral("Category: ") + Q(m_categoryName));
+    setLine(kActivityLine, ActivityLine(m_entry));
+    setLine(kDateLine, Q(FormatEntryValue(m_entry, kValueDate)));
+    setLine(kDistanceLine, DistanceLine(m_entry));
+    setLine(kConditionsLine, QStringLiteral("Conditions were ") +
+                                 Q(FormatColumnText(m_entry, m_nRecordIndex, m_categoryName,
+                                                    m_szNotes, kConditionsColumn)));
+    setLine(kWeightLine, WeightLine(m_entry));
+    RefreshNotes();
+    m_pNext->setEnabled(m_nRow != m_nLastRow);
+    m_pPrevious->setEnabled(m_nRow != 0);
+    update();
+}
+
+void CEntryDetailDlg::RefreshNotes() {
+    const bool hasNotes = m_bEntryRead && !m_szNotes.empty();
+    m_pNotes->setPlainText(hasNotes ? Q(m_szNotes) : QString());
+    m_pNotes->setVisible(hasNotes);
+    FindControl<QLabel>(m_pContent, kNotesLabel)
+        ->setText(hasNotes ? QStringLiteral("Notes") : QString());
+}
+
+// The header spans the screen; the notes box fills the rest of it below its label.
+void CEntryDetailDlg::LayoutContent() {
+    const int width = m_pContent->width();
+    const int height = m_pContent->height();
+    m_pHeader->setGeometry(1, 1, width - 2, kHeaderBottom);
+    const QWidget* label = FindControl<QLabel>(m_pContent, kNotesLabel);
+    const int top = std::max(kNotesTop, label->geometry().bottom() + 2);
+    const int left = m_pNotes->geometry().left();
+    m_pNotes->setGeometry(left, top, width - left, std::max(0, height - top));
+}
+
+bool CEntryDetailDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_pContent && event->type() == QEvent::Resize) {
+        LayoutContent();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CEntryDetailDlg::keyReleaseEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat() && event->key() == Qt::Key_Down) {
+        OnNextRow();
+    } else if (!event->isAutoRepeat() && event->key() == Qt::Key_Up) {
+        OnPreviousRow();
+    } else {
+        QDialog::keyReleaseEvent(event);
+    }
+}
+
+void CEntryDetailDlg::OnModifyEntry() {
+    done(kCmdModifyEntry);
+}
+
+void CEntryDetailDlg::OnDeleteEntry() {
+    const Prompts::Answer answer = AppPrompts().Message(
+        this,
+        QStringLiteral("Are you sure you want to delete entry #%1 from the log?").arg(m_nRow + 1),
+        QStringLiteral("Confirm Entry Delete"), Prompts::Icon::Question, Prompts::Buttons::YesNo);
+    if (answer == Prompts::Answer::Yes) {
+        done(kCmdDeleteEntry);
+    }
+}
+
+void CEntryDetailDlg::OnCreateDuplicate() {
+    done(kCmdCreateDuplicate);
+}
+
+void CEntryDetailDlg::OnNextRow() {
+    ShowRow(m_nRow + 1, -1);
+}
+
+void CEntryDetailDlg::OnPreviousRow() {
+    ShowRow(m_nRow - 1, -1);
+}
+
+} // namespace fellstride
