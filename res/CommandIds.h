@@ -29,9 +29,9 @@ inline constexpr int kCmdNewEntry = 57600;
 inline constexpr int kCmdSave = 57603;
 
 // Log Screen context menu
-inline constexpr int kCmdEditEntry = 32880;
-inline constexpr int kCmdDeleteEntry = 32881;
-inline constexpr int kCmdDuplicateEntry = 32883;
+inline constexpr int kCmdListEdit = 32880;
+inline constexpr int kCmdListDelete = 32881;
+inline constexpr int kCmdListDuplicate = 32883;
 
 // Resources and windows
 inline constexpr int kIdrMainFrame = 128; // menu, toolbar, accelerators, icon

@@ -38,9 +38,9 @@ constexpr std::array kMainMenu{
 };
 
 constexpr std::array kLogListItems{
-    MenuItem{kCmdEditEntry, u"Edit"},
-    MenuItem{kCmdDeleteEntry, u"Delete"},
-    MenuItem{kCmdDuplicateEntry, u"Duplicate"},
+    MenuItem{kCmdListEdit, u"Edit"},
+    MenuItem{kCmdListDelete, u"Delete"},
+    MenuItem{kCmdListDuplicate, u"Duplicate"},
 };
 
 constexpr std::array kToolbar{

@@ -1,0 +1,67 @@
+#include "ui/CLogApp.h"
+
+#include "model/SettingsStore.h"
+#include "platform/qt/Prompts.h"
+#include "platform/settings/QtSettingsProfile.h"
+#include "ui/CMainFrame.h"
+
+#include <QApplication>
+#include <QIcon>
+
+// Resources of a static library are registered by name, outside any namespace.
+static void InitIconResources() {
+    Q_INIT_RESOURCE(icons);
+}
+
+namespace fellstride {
+
+namespace {
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/fellstride-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
+SettingsProfile& ProfileOf(SettingsProfile* given, std::unique_ptr<SettingsProfile>& owned) {
+    if (given != nullptr) {
+        return *given;
+    }
+    owned = std::make_unique<QtSettingsProfile>();
+    return *owned;
+}
+
+} // namespace
+
+CLogApp::CLogApp(SettingsProfile* profile, const Clock* clock)
+    : m_pSettings(std::make_unique<SettingsStore>(ProfileOf(profile, m_pOwnedProfile))),
+      m_clock(clock != nullptr ? *clock : m_systemClock) {}
+
+CLogApp::~CLogApp() = default;
+
+bool CLogApp::InitInstance() {
+    InitIconResources();
+    QApplication::setWindowIcon(ProgramIcon());
+    m_pMainFrame = std::make_unique<CMainFrame>(*m_pSettings, m_clock);
+    if (!m_pMainFrame->Create()) {
+        m_pMainFrame.reset();
+        return false;
+    }
+    m_pMainFrame->show();
+    m_pMainFrame->repaint();
+    if (m_pSettings->ReadSettingNumber(SettingId::Init) == 0) {
+        m_pSettings->WriteSettingNumber(SettingId::Init, 1);
+        AppPrompts().Message(nullptr,
+                             QStringLiteral("Welcome to Fellstride for PocketPC!  Choose About "
+                                            "on the toolbar for the version of this program, "
+                                            "and the Edit and Display menus for everything "
+                                            "it can do."),
+                             QStringLiteral("Welcome"), Prompts::Icon::Information,
+                             Prompts::Buttons::Ok);
+    }
+    return true;
+}
+
+} // namespace fellstride

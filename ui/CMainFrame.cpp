@@ -1,0 +1,148 @@
+#include "ui/CMainFrame.h"
+
+#include "res/CommandIds.h"
+#include "res/Menus.h"
+#include "ui/CAboutBox.h"
+#include "ui/CMainView.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace fellstride {
+
+namespace {
+
+QString Text(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QIcon ToolbarIcon(int command) {
+    switch (command) {
+    case res::kCmdLogScreen:
+        return QIcon(QStringLiteral(":/icons/log-screen.png"));
+    case res::kCmdSummaryScreen:
+        return QIcon(QStringLiteral(":/icons/summary-screen.png"));
+    default:
+        return QIcon(QStringLiteral(":/icons/about.png"));
+    }
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(SettingsStore& settings, const Clock& clock, QWidget* parent)
+    : QMainWindow(parent), m_settings(settings), m_clock(clock) {
+    setWindowTitle(QStringLiteral("FellstridePPC"));
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+CMainFrame::~CMainFrame() = default;
+
+bool CMainFrame::Create() {
+    m_wndView = new CMainView(this, m_settings, m_clock);
+    setCentralWidget(m_wndView);
+    AddMenus();
+    AddToolbar();
+    AddAccelerators();
+    const bool opened = m_wndView->OpenLog();
+    UpdateCommandUI();
+    return opened;
+}
+
+QAction* CMainFrame::CommandAction(int command) const {
+    const auto found = m_actions.find(command);
+    return found != m_actions.end() ? found->second : nullptr;
+}
+
+QAction* CMainFrame::MakeAction(int command, const QString& text) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::number(command));
+    connect(action, &QAction::triggered, this, [this, command] { OnCommand(command); });
+    m_actions.emplace(command, action);
+    return action;
+}
+
+void CMainFrame::AddMenus() {
+    for (const res::MenuPopup& popup : res::MainMenu()) {
+        QMenu* menu = menuBar()->addMenu(Text(popup.title));
+        menu->setObjectName(QString::number(popup.titleStringId));
+        for (const res::MenuItem& item : popup.items) {
+            if (item.command == res::kSeparator) {
+                menu->addSeparator();
+            } else {
+                menu->addAction(MakeAction(item.command, Text(item.text)));
+            }
+        }
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+            UpdateCommandUI();
+            m_wndView->UpdateMenuTexts(*menu);
+        });
+    }
+}
+
+void CMainFrame::AddToolbar() {
+    m_wndCommandBar = addToolBar(QStringLiteral("Command bar"));
+    m_wndCommandBar->setObjectName(QString::number(res::kIdCommandBar));
+    m_wndCommandBar->setMovable(false);
+    m_wndCommandBar->setIconSize(QSize(16, 16));
+    for (const res::ToolbarButton& button : res::MainToolbar()) {
+        QAction* action = CommandAction(button.command);
+        if (action == nullptr) {
+            action = MakeAction(button.command, Text(button.tip));
+        }
+        action->setIcon(ToolbarIcon(button.command));
+        action->setCheckable(button.checkable);
+        m_wndCommandBar->addAction(action);
+    }
+}
+
+void CMainFrame::AddAccelerators() {
+    for (const res::Accelerator& accelerator : res::MainAccelerators()) {
+        QAction* action = CommandAction(accelerator.command);
+        if (action == nullptr) {
+            action = MakeAction(accelerator.command, QString());
+            addAction(action);
+        }
+        action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(accelerator.key)));
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
+}
+
+void CMainFrame::OnCommand(int command) {
+    if (!m_wndView->OnCommand(command)) {
+        switch (command) {
+        case res::kCmdNewEntry:
+            m_wndView->NewEntryWithPresetDate();
+            break;
+        case res::kCmdAbout:
+            ShowAbout();
+            break;
+        case res::kCmdExit:
+            close();
+            break;
+        default:
+            break;
+        }
+    }
+    UpdateCommandUI();
+}
+
+void CMainFrame::UpdateCommandUI() {
+    for (const auto& [command, action] : m_actions) {
+        m_wndView->UpdateCommand(command, *action);
+    }
+}
+
+void CMainFrame::ShowAbout() {
+    CAboutBox about(this);
+    about.exec();
+}
+
+void CMainFrame::focusInEvent(QFocusEvent*) {
+    if (m_wndView != nullptr) {
+        m_wndView->setFocus();
+    }
+}
+
+} // namespace fellstride

@@ -1,0 +1,57 @@
+#pragma once
+
+// The program's top-level window: the menu bar ("Edit" and "Display"), the
+// toolbar (Log Screen, Summary Screen, About), the accelerators and the main
+// view. Every command goes to the view first; what it leaves is handled here.
+
+#include <QMainWindow>
+
+#include <map>
+
+class QAction;
+class QMenu;
+class QToolBar;
+
+namespace fellstride {
+
+class CMainView;
+class Clock;
+class SettingsStore;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    CMainFrame(SettingsStore& settings, const Clock& clock, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // Creates the view and the command bar and opens the log. False when the
+    // frame cannot be used; whoever failed has told the user why.
+    bool Create();
+
+    CMainView* View() const { return m_wndView; }
+    QToolBar* CommandBar() const { return m_wndCommandBar; }
+    // The action of a command id (objectName is the id), or null.
+    QAction* CommandAction(int command) const;
+
+    void OnCommand(int command);
+    // Check marks, enabling, texts and pressed buttons from the view's state.
+    void UpdateCommandUI();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    QAction* MakeAction(int command, const QString& text);
+    void AddMenus();
+    void AddToolbar();
+    void AddAccelerators();
+    void ShowAbout();
+
+    SettingsStore& m_settings;
+    const Clock& m_clock;
+    CMainView* m_wndView = nullptr;
+    QToolBar* m_wndCommandBar = nullptr;
+    std::map<int, QAction*> m_actions;
+};
+
+} // namespace fellstride

@@ -1,0 +1,259 @@
+#include "ui/CMainView.h"
+
+#include "dialogs/ListCommands.h"
+#include "dialogs/PreferenceCommands.h"
+#include "model/SettingsStore.h"
+#include "res/CommandIds.h"
+#include "store/CPcMgr.h"
+#include "ui/CLogListCtrl.h"
+#include "ui/CMainFrame.h"
+#include "ui/CSummaryDlg.h"
+#include "ui/FilterCommands.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QLockFile>
+#include <QMenu>
+
+namespace fellstride {
+
+namespace {
+
+struct FilterCommand {
+    int command;
+    FilterKind kind;
+};
+
+constexpr FilterCommand kFilterCommands[] = {
+    {res::kCmdCategoryFilter, FilterKind::Category},
+    {res::kCmdActivityFilter, FilterKind::Activity},
+    {res::kCmdEquipmentFilter, FilterKind::Equipment},
+    {res::kCmdEventFilter, FilterKind::Event},
+};
+
+const FilterCommand* FindFilterCommand(int command) {
+    for (const FilterCommand& filter : kFilterCommands) {
+        if (filter.command == command) {
+            return &filter;
+        }
+    }
+    return nullptr;
+}
+
+int ReadFilter(const SettingsStore& settings, SettingId id) {
+    return static_cast<int>(settings.ReadSettingNumber(id));
+}
+
+// Commands that need an open log with its program part and categories.
+bool NeedsLog(int command) {
+    switch (command) {
+    case res::kCmdNewEntry:
+    case res::kCmdSave:
+    case res::kCmdPreferences:
+    case res::kCmdCategoryList:
+    case res::kCmdActivityList:
+    case res::kCmdEquipmentList:
+    case res::kCmdEventList:
+    case res::kCmdCategoryFilter:
+    case res::kCmdActivityFilter:
+    case res::kCmdEquipmentFilter:
+    case res::kCmdEventFilter:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+CMainView::CMainView(CMainFrame* frame, SettingsStore& settings, const Clock& clock)
+    : QWidget(frame), m_pFrame(frame), m_settings(settings), m_clock(clock) {
+    setObjectName(QString::number(res::kIdMainViewPane));
+    m_filters.category = ReadFilter(settings, SettingId::CategoryFilter);
+    m_filters.event = ReadFilter(settings, SettingId::EventFilter);
+    m_filters.equipment = ReadFilter(settings, SettingId::EquipmentFilter);
+    m_filters.activity = ReadFilter(settings, SettingId::ActivityFilter);
+    // The Summary Screen is shown once the log is open, so that a stored 1
+    // opens on it rather than on an empty window.
+    m_nStartMode = settings.ReadSettingNumber(SettingId::ViewModePref) == kSummaryScreen
+                       ? kSummaryScreen
+                       : kLogScreen;
+    m_prefs = LoadDisplayPrefs(settings);
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_wndLogList = new CLogListCtrl(this);
+    m_wndLogList->hide();
+    layout->addWidget(m_wndLogList, 0, 0);
+}
+
+CMainView::~CMainView() {
+    m_settings.WriteSettingNumber(SettingId::CategoryFilter, m_filters.category);
+    m_settings.WriteSettingNumber(SettingId::EventFilter, m_filters.event);
+    m_settings.WriteSettingNumber(SettingId::EquipmentFilter, m_filters.equipment);
+    m_settings.WriteSettingNumber(SettingId::ActivityFilter, m_filters.activity);
+    // The screens refer to the store; they go first.
+    delete m_wndSummary;
+    delete m_wndLogList;
+    if (m_pStore) {
+        m_pStore->Close();
+    }
+}
+
+LogContext CMainView::Context() {
+    return LogContext{m_pStore.get(), m_pAppInfo, &m_prefs, &m_settings, &m_filters, &m_clock};
+}
+
+bool CMainView::HasLog() const {
+    return m_pStore && m_pAppInfo != nullptr && m_pStore->GetCategoryMgr() != nullptr;
+}
+
+void CMainView::CreateSummary() {
+    m_wndSummary = new CSummaryDlg(Context(), this);
+    m_wndSummary->hide();
+    static_cast<QGridLayout*>(layout())->addWidget(m_wndSummary, 0, 0);
+}
+
+int CMainView::SetViewMode(int mode) {
+    const int previous = m_nViewMode;
+    if (mode == m_nViewMode) {
+        return previous;
+    }
+    if (m_nViewMode == kLogScreen) {
+        m_wndLogList->hide();
+    } else if (m_wndSummary != nullptr) {
+        m_wndSummary->hide();
+    }
+    if (mode == kLogScreen) {
+        m_wndLogList->show();
+    } else if (m_wndSummary != nullptr) {
+        m_wndSummary->RefreshSummary();
+        m_wndSummary->show();
+    }
+    m_nViewMode = mode;
+    m_pFrame->UpdateCommandUI();
+    return previous;
+}
+
+void CMainView::ShowAllEntries() {
+    m_filters = Filters{};
+    FillLogList();
+}
+
+bool CMainView::OnCommand(int command) {
+    if (NeedsLog(command) && !HasLog()) {
+        // Without a log (error 1010 or 1004 at start) these commands are
+        // disabled; should one still arrive, it does nothing.
+        return true;
+    }
+    switch (command) {
+    case res::kCmdSave:
+        m_bModified = true;
+        CommitChanges(nullptr, false);
+        return true;
+    case res::kCmdShowAllEntries:
+        ShowAllEntries();
+        return true;
+    case res::kCmdLogScreen:
+        SetViewMode(kLogScreen);
+        return true;
+    case res::kCmdSummaryScreen:
+        SetViewMode(kSummaryScreen);
+        return true;
+    case res::kCmdPreferences:
+    case res::kCmdDataFile:
+        RunPreferenceCommand(command);
+        return true;
+    case res::kCmdCategoryList:
+    case res::kCmdActivityList:
+    case res::kCmdEquipmentList:
+    case res::kCmdEventList:
+        RunListCommand(command);
+        return true;
+    default:
+        break;
+    }
+    if (FindFilterCommand(command) != nullptr) {
+        RunFilterCommand(command);
+        return true;
+    }
+    return false;
+}
+
+void CMainView::RunListCommand(int command) {
+    switch (command) {
+    case res::kCmdCategoryList:
+        if (RunCategoryList(this, *m_pStore)) {
+            CommitChanges(nullptr, true);
+        }
+        break;
+    case res::kCmdActivityList:
+        if (RunActivityList(this, *m_pAppInfo)) {
+            CommitChanges(nullptr, true);
+        }
+        break;
+    case res::kCmdEquipmentList:
+        if (RunEquipmentList(this, *m_pAppInfo)) {
+            FillLogList();
+            CommitChanges(nullptr, true);
+        }
+        break;
+    case res::kCmdEventList:
+        if (RunEventList(this, *m_pAppInfo)) {
+            CommitChanges(nullptr, true);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CMainView::RunPreferenceCommand(int command) {
+    if (command == res::kCmdPreferences) {
+        if (RunPreferences(this, *m_pAppInfo, m_settings)) {
+            CommitChanges(nullptr, true);
+            m_prefs = LoadDisplayPrefs(m_settings);
+            BuildColumns();
+            FillLogList();
+        }
+        return;
+    }
+    if (RunDataFileDialog(this, m_settings)) {
+        CommitChanges(nullptr, false);
+        FillLogList();
+    }
+}
+
+void CMainView::RunFilterCommand(int command) {
+    if (fellstride::RunFilterCommand(this, FindFilterCommand(command)->kind, Context())) {
+        FillLogList();
+    }
+}
+
+void CMainView::UpdateCommand(int command, QAction& action) const {
+    action.setEnabled(!NeedsLog(command) || HasLog());
+    if (command == res::kCmdLogScreen || command == res::kCmdSummaryScreen) {
+        action.setCheckable(true);
+        action.setChecked(m_nViewMode ==
+                          (command == res::kCmdLogScreen ? kLogScreen : kSummaryScreen));
+    } else if (command == res::kCmdShowAllEntries) {
+        action.setCheckable(true);
+        action.setChecked(m_filters.ShowsAll());
+    }
+}
+
+void CMainView::UpdateMenuTexts(QMenu& menu) {
+    if (!HasLog()) {
+        return;
+    }
+    for (QAction* action : menu.actions()) {
+        if (const FilterCommand* filter = FindFilterCommand(action->objectName().toInt())) {
+            const QString text = FilterMenuText(filter->kind, Context());
+            if (!text.isEmpty()) {
+                action->setText(text);
+            }
+        }
+    }
+}
+
+} // namespace fellstride

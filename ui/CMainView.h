@@ -1,0 +1,126 @@
+#pragma once
+
+// The main window's client: the owner of the open log. It opens or creates the
+// data file, saves after every change, shows the Log Screen or the Summary
+// Screen, keeps the four filters and carries out the entry commands.
+
+#include "model/DisplayPrefs.h"
+#include "model/Filters.h"
+#include "platform/core/LocalDate.h"
+#include "ui/LogContext.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QAction;
+class QLockFile;
+class QMenu;
+
+namespace fellstride {
+
+class CLogListCtrl;
+class CMainFrame;
+class CPcMgr;
+class CSummaryDlg;
+class LogEntry;
+class SettingsStore;
+struct AppInfoBlock;
+
+class CMainView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kLogScreen = 0;
+    static constexpr int kSummaryScreen = 1;
+
+    CMainView(CMainFrame* frame, SettingsStore& settings, const Clock& clock);
+    ~CMainView() override;
+
+    // Opens the log named by "DataFile", or creates one in memory. False only
+    // when another program holds the log: the user has been told, and the
+    // program should end without touching the file.
+    bool OpenLog();
+    // Saves when changed (or when an earlier save failed), re-reads "DataFile"
+    // into pathOut when given, and sets the window title with the record count.
+    void CommitChanges(QString* pathOut, bool changed);
+    // Writes the data file; false (and a message) when it could not.
+    bool OnFileSave();
+    void FillLogList();
+    void BuildColumns();
+    // Shows the Log Screen (0) or the Summary Screen (1); returns the mode before.
+    int SetViewMode(int mode);
+    // The record index of a row; row -1 is the selected row (-1 with none).
+    int RecordIndexOfRow(int row) const;
+
+    void NewEntryWithPresetDate();
+    // A new entry on date; with a template its fixed part is copied (a duplicate).
+    void NewEntry(const LocalDate& date, const LogEntry* pTemplate);
+    void EditSelectedEntry();
+    void DuplicateSelectedEntry();
+    // The caller has asked for confirmation.
+    void DeleteSelectedEntry();
+    void ShowEntryDetail();
+
+    // Runs a command of the menus or accelerators; false when the view has none.
+    bool OnCommand(int command);
+    // Enabling and check mark of a command's action.
+    void UpdateCommand(int command, QAction& action) const;
+    // The filter items' texts of a menu that is about to open.
+    void UpdateMenuTexts(QMenu& menu);
+
+    CPcMgr* Store() const { return m_pStore.get(); }
+    AppInfoBlock* AppInfo() const { return m_pAppInfo; }
+    Filters& GetFilters() { return m_filters; }
+    int ViewMode() const { return m_nViewMode; }
+    bool IsModified() const { return m_bModified; }
+    const QString& DataFile() const { return m_szDataFile; }
+    CLogListCtrl* LogList() const { return m_wndLogList; }
+    CSummaryDlg* Summary() const { return m_wndSummary; }
+    LogContext Context();
+
+private:
+    bool HasLog() const;
+    bool LockDataFile(const QString& path);
+    bool AttachProgramPart();
+    bool CreateLogInMemory();
+    bool KeepUnreadableOriginal();
+    void ShowSaveError();
+    void CreateSummary();
+    void SelectRecordRow(int recordIndex);
+    void RunListCommand(int command);
+    void RunPreferenceCommand(int command);
+    void RunFilterCommand(int command);
+    void ShowAllEntries();
+
+    CMainFrame* m_pFrame;
+    SettingsStore& m_settings;
+    const Clock& m_clock;
+    std::unique_ptr<CPcMgr> m_pStore;
+    AppInfoBlock* m_pAppInfo = nullptr;
+    std::unique_ptr<QLockFile> m_pLock;
+    QString m_szDataFile;
+    bool m_bModified = false;
+    // The data file existed but was not read as a log; it is copied aside before
+    // the first save replaces it.
+    bool m_bKeepOriginal = false;
+    Filters m_filters;
+    DisplayPrefs m_prefs;
+    int m_nViewMode = kLogScreen;
+    int m_nStartMode = kLogScreen;
+    CLogListCtrl* m_wndLogList = nullptr;
+    CSummaryDlg* m_wndSummary = nullptr;
+};
+
+// The date a new entry is preset to after the entry dated day, month and year:
+// the next day, rolling into the next month and year. Year 0 means no entry
+// was ever made.
+LocalDate DayAfterPreviousEntry(int day, int month, int year);
+
+// Where a "DataFile" value lives: a relative name in the program's folder under
+// the user's data folder, an absolute path as it is.
+QString DataFilePath(const QString& dataFile);
+// The program's folder under the user's data folder.
+QString ProgramDataFolder();
+
+} // namespace fellstride

@@ -1,0 +1,97 @@
+#include "ui/LogListModel.h"
+
+#include <unordered_map>
+
+namespace fellstride {
+
+LogListModel::LogListModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void LogListModel::SetColumns(std::vector<ShownColumn> columns) {
+    beginResetModel();
+    m_columns = std::move(columns);
+    m_nMarkedColumn = -1;
+    endResetModel();
+}
+
+void LogListModel::Refill(const CPcMgr* store, const Filters& filters, const DisplayPrefs* prefs,
+                          const AppInfoBlock* appInfo) {
+    beginResetModel();
+    m_table = LogTable();
+    if (store != nullptr) {
+        m_table.Fill(*store, filters, prefs, appInfo);
+    }
+    endResetModel();
+}
+
+void LogListModel::Sort(std::uint16_t sortKey) {
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    // The selection and current row follow their records to their new rows.
+    const QModelIndexList before = persistentIndexList();
+    std::vector<int> records;
+    records.reserve(static_cast<std::size_t>(before.size()));
+    for (const QModelIndex& index : before) {
+        records.push_back(m_table.RecordIndexOfRow(index.row()));
+    }
+    m_table.Sort(sortKey);
+    std::unordered_map<int, int> rowOfRecord;
+    for (int row = 0; row < m_table.RowCount(); ++row) {
+        rowOfRecord.emplace(m_table.RecordIndexOfRow(row), row);
+    }
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        after.append(
+            index(rowOfRecord.at(records[static_cast<std::size_t>(i)]), before[i].column()));
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void LogListModel::SetMarkedColumn(int column) {
+    m_nMarkedColumn = column;
+    if (!m_columns.empty()) {
+        emit headerDataChanged(Qt::Horizontal, 0, static_cast<int>(m_columns.size()) - 1);
+    }
+}
+
+int LogListModel::RowOfRecord(int recordIndex) const {
+    for (int row = 0; row < m_table.RowCount(); ++row) {
+        if (m_table.RecordIndexOfRow(row) == recordIndex) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+int LogListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_table.RowCount();
+}
+
+int LogListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
+}
+
+QVariant LogListModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid()) {
+        return {};
+    }
+    return QString::fromStdU16String(m_table.CellText(index.row(), ColumnId(index.column())));
+}
+
+QVariant LogListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 ||
+        section >= static_cast<int>(m_columns.size())) {
+        return {};
+    }
+    if (role == Qt::TextAlignmentRole) {
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    }
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    const QString title =
+        QString::fromStdU16String(m_columns[static_cast<std::size_t>(section)].header);
+    return section == m_nMarkedColumn ? QStringLiteral("> ") + title + QStringLiteral(" <") : title;
+}
+
+} // namespace fellstride

@@ -1,0 +1,48 @@
+#pragma once
+
+// The Log Screen's rows as a Qt table model over LogTable: records are decoded
+// once per refill, and only the cells the view asks for (those on screen) are
+// formatted.
+
+#include "model/ColumnLayout.h"
+#include "model/LogTable.h"
+
+#include <QAbstractTableModel>
+
+#include <vector>
+
+namespace fellstride {
+
+class LogListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit LogListModel(QObject* parent = nullptr);
+
+    // New columns; no header carries the marker afterwards.
+    void SetColumns(std::vector<ShownColumn> columns);
+    // Every record of the store that passes the filters, in store order; no
+    // rows without a store.
+    void Refill(const CPcMgr* store, const Filters& filters, const DisplayPrefs* prefs,
+                const AppInfoBlock* appInfo);
+    void Sort(std::uint16_t sortKey);
+    // Puts the "> Title <" marker on one column (-1: none).
+    void SetMarkedColumn(int column);
+
+    int ColumnId(int column) const { return m_columns[static_cast<std::size_t>(column)].id; }
+    int RecordIndexOfRow(int row) const { return m_table.RecordIndexOfRow(row); }
+    // The row showing a record, or -1.
+    int RowOfRecord(int recordIndex) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    LogTable m_table;
+    std::vector<ShownColumn> m_columns;
+    int m_nMarkedColumn = -1;
+};
+
+} // namespace fellstride

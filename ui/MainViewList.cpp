@@ -1,0 +1,63 @@
+// Filling the Log Screen and choosing its columns.
+
+#include "ui/CMainView.h"
+
+#include "model/ColumnLayout.h"
+#include "platform/qt/Prompts.h"
+#include "store/CPcMgr.h"
+#include "ui/CLogListCtrl.h"
+#include "ui/CSummaryDlg.h"
+
+namespace fellstride {
+
+void CMainView::FillLogList() {
+    if (m_wndSummary != nullptr && m_wndSummary->isVisible()) {
+        m_wndSummary->RefreshSummary();
+    }
+    m_wndLogList->hide();
+    m_wndLogList->Model().Refill(HasLog() ? m_pStore.get() : nullptr, m_filters, &m_prefs,
+                                 m_pAppInfo);
+    if (m_nViewMode == kLogScreen) {
+        m_wndLogList->show();
+        m_wndLogList->setFocus();
+    }
+    m_wndLogList->SortRows();
+    const int rows = m_wndLogList->Model().rowCount();
+    if (rows > 0) {
+        m_wndLogList->SelectRow(rows - 1);
+    }
+}
+
+void CMainView::BuildColumns() {
+    ColumnLayout layout = BuildColumnLayout(m_settings, m_pAppInfo);
+    if (layout.warningDue) {
+        AppPrompts().Message(
+            this,
+            QString::fromUtf16(kColumnsDisabledWarning.data(),
+                               static_cast<qsizetype>(kColumnsDisabledWarning.size())),
+            QStringLiteral("FellstridePPC"), Prompts::Icon::Information, Prompts::Buttons::Ok);
+    }
+    m_wndLogList->SetColumns(std::move(layout.columns));
+}
+
+int CMainView::RecordIndexOfRow(int row) const {
+    if (row == -1) {
+        row = m_wndLogList->SelectedRow();
+        if (row == -1) {
+            return -1;
+        }
+    }
+    if (row < 0 || row >= m_wndLogList->Model().rowCount()) {
+        return 0;
+    }
+    return m_wndLogList->Model().RecordIndexOfRow(row);
+}
+
+void CMainView::SelectRecordRow(int recordIndex) {
+    const int row = m_wndLogList->Model().RowOfRecord(recordIndex);
+    if (row >= 0) {
+        m_wndLogList->MarkRow(row);
+    }
+}
+
+} // namespace fellstride
