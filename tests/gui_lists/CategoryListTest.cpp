@@ -1,0 +1,203 @@
+#include "ListsTestSupport.h"
+
+#include "dialogs/CategoryListEditor.h"
+#include "model/LogFile.h"
+#include "res/EditListTemplate.h"
+#include "store/CPcMgr.h"
+#include "store/ResultCodes.h"
+
+#include <QTemporaryDir>
+
+#include <map>
+
+namespace fellstride::test {
+namespace {
+
+using Answer = Prompts::Answer;
+
+const QString kCategoryQuestion =
+    QStringLiteral("Removing this category will cause all entries assigned to this category to "
+                   "be reassigned to the Untitled category.  Are you sure?");
+
+// A new log with "Work" (position 1, id 1) holding two entries, "Race"
+// (position 2, id 2) holding one, and one entry in "Untitled".
+class CategoryListTest : public ListsTest {
+protected:
+    void SetUp() override {
+        ListsTest::SetUp();
+        ASSERT_TRUE(m_dir.isValid());
+        m_store = Load();
+        ASSERT_EQ(LoadLog(*m_store), kErrNewDatabase);
+        m_appInfo = CreateNewLogContent(*m_store);
+        ASSERT_NE(m_appInfo, nullptr);
+        AddCategory(u"Work", 1);
+        AddCategory(u"Race", 2);
+        AddRecord(1, 1);
+        AddRecord(2, 1);
+        AddRecord(3, 2);
+        AddRecord(4, 0);
+    }
+
+    std::unique_ptr<CPcMgr> Load() const {
+        return MakeLogStore(m_dir.filePath(QStringLiteral("log.dat")).toStdU16String());
+    }
+
+    CPCategoryMgr& Categories() { return *m_store->GetCategoryMgr(); }
+
+    void AddCategory(std::u16string_view name, int id, int position = -1) {
+        Category category;
+        category.SetName(name);
+        category.SetId(id);
+        category.SetIndex(position);
+        ASSERT_EQ(Categories().Add(category), kOk);
+    }
+
+    void AddRecord(std::uint32_t id, int category) {
+        RawRecord record;
+        record.SetId(id);
+        record.SetCategory(category);
+        const std::uint8_t bytes[] = {1, 2, 3};
+        record.SetData(sizeof bytes, bytes);
+        ASSERT_EQ(m_store->AddRec(record), kOk);
+    }
+
+    // Record id to category number.
+    static std::map<std::uint32_t, int> RecordCategories(const CPcMgr& store) {
+        std::map<std::uint32_t, int> categories;
+        std::uint32_t count = 0;
+        store.GetRecordCount(count);
+        for (int n = 0; n < static_cast<int>(count); ++n) {
+            const RawRecord* record = store.RecordAtPosition(n);
+            categories[record->GetId()] = record->GetCategory();
+        }
+        return categories;
+    }
+
+    // Saves the log and reads it back as the program would at its next start.
+    std::unique_ptr<CPcMgr> SaveAndReload() {
+        EXPECT_EQ(SaveLog(*m_store, m_appInfo), kOk);
+        auto reloaded = Load();
+        EXPECT_EQ(LoadLog(*reloaded), kOk);
+        return reloaded;
+    }
+
+    std::unique_ptr<CEditListDlg> Editor() { return MakeCategoryEditor(nullptr, Categories()); }
+
+    void Commit(const CEditListDlg& editor) { StoreCategoryItems(nullptr, editor, *m_store); }
+
+    void AddNew(CEditListDlg& editor, const QString& name) {
+        m_prompts.QueueInput(name);
+        Click(editor, res::kEditListAddNew);
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<CPcMgr> m_store;
+    AppInfoBlock* m_appInfo = nullptr;
+};
+
+TEST_F(CategoryListTest, ListsEveryCategoryButUntitled) {
+    auto editor = Editor();
+    EXPECT_EQ(Rows(*editor), (QStringList{"Work", "Race"}));
+    EXPECT_EQ(editor->NextId(), 3);
+}
+
+TEST_F(CategoryListTest, RemovedCategoryHandsItsEntriesToUntitledInTheFile) {
+    auto editor = Editor();
+    Select(*editor, 0);
+    m_prompts.QueueAnswer(Answer::Yes);
+    Click(*editor, res::kEditListDelete);
+    EXPECT_EQ(m_prompts.MessageTexts(), QStringList{kCategoryQuestion});
+    Commit(*editor);
+
+    auto reloaded = SaveAndReload();
+    const CPCategoryMgr& categories = *reloaded->GetCategoryMgr();
+    EXPECT_EQ(categories.GetCategory(1), nullptr);
+    ASSERT_NE(categories.GetCategory(2), nullptr);
+    EXPECT_EQ(categories.GetCategory(2)->GetNameText(), u"Race");
+    EXPECT_EQ(categories.GetCategory(2)->GetId(), 2);
+    EXPECT_EQ(RecordCategories(*reloaded),
+              (std::map<std::uint32_t, int>{{1, 0}, {2, 0}, {3, 2}, {4, 0}}));
+
+    // The freed number is the first a new category takes.
+    auto next = Editor();
+    AddNew(*next, QStringLiteral("Track"));
+    Commit(*next);
+    ASSERT_NE(Categories().GetCategory(1), nullptr);
+    EXPECT_EQ(Categories().GetCategory(1)->GetNameText(), u"Track");
+    EXPECT_EQ(Categories().GetCategory(1)->GetId(), 3);
+}
+
+TEST_F(CategoryListTest, RenamedCategoryKeepsNumberIdAndEntries) {
+    auto editor = Editor();
+    Select(*editor, 1);
+    m_prompts.QueueInput(QStringLiteral("Races"));
+    Click(*editor, res::kEditListRename);
+    Commit(*editor);
+
+    auto reloaded = SaveAndReload();
+    const Category* race = reloaded->GetCategoryMgr()->GetCategory(2);
+    ASSERT_NE(race, nullptr);
+    EXPECT_EQ(race->GetNameText(), u"Races");
+    EXPECT_EQ(race->GetId(), 2);
+    EXPECT_EQ(RecordCategories(*reloaded).at(3), 2);
+}
+
+TEST_F(CategoryListTest, CategoryBeyondTheSixteenthIsReported) {
+    for (int id = 3; id <= 15; ++id) {
+        AddCategory(QStringLiteral("C%1").arg(id).toStdU16String(), id);
+    }
+    auto editor = Editor();
+    AddNew(*editor, QStringLiteral("Extra"));
+    ASSERT_EQ(editor->Items().size(), 16u);
+
+    m_prompts.ClearShown();
+    m_prompts.QueueAnswer(Answer::Ok);
+    Commit(*editor);
+    ASSERT_EQ(m_prompts.Shown().size(), 1u);
+    const ScriptedPrompts::ShownPrompt& shown = m_prompts.Shown().front();
+    EXPECT_EQ(shown.text, QStringLiteral("The category \"Extra\" could not be added: a log "
+                                         "holds at most 16 categories."));
+    EXPECT_EQ(shown.caption, QStringLiteral("Category List"));
+    EXPECT_EQ(shown.icon, Prompts::Icon::Warning);
+    EXPECT_EQ(Categories().GetCount(), 16);
+}
+
+// Ids are one byte in the file: past 255 a new category takes the lowest free id.
+TEST_F(CategoryListTest, NewIdsStayWithinAByteAndUnused) {
+    AddCategory(u"Top", 255);
+    auto editor = Editor();
+    AddNew(*editor, QStringLiteral("First"));
+    AddNew(*editor, QStringLiteral("Second"));
+    Commit(*editor);
+
+    auto reloaded = SaveAndReload();
+    const CPCategoryMgr& categories = *reloaded->GetCategoryMgr();
+    ASSERT_NE(categories.GetCategory(4), nullptr);
+    ASSERT_NE(categories.GetCategory(5), nullptr);
+    EXPECT_EQ(categories.GetCategory(4)->GetId(), 3);
+    EXPECT_EQ(categories.GetCategory(5)->GetId(), 4);
+    EXPECT_EQ(categories.GetCategory(3)->GetId(), 255);
+}
+
+// A file whose "Untitled" has id 3 and another category id 0: the id-0 category
+// cannot be told apart from the end of the list, so it is left alone rather than
+// taken for removed, and no new category may take id 3.
+TEST_F(CategoryListTest, CategoriesWithoutAUsableIdAreLeftAlone) {
+    Categories().RemoveAll();
+    AddCategory(u"Untitled", 3, 0);
+    AddCategory(u"Odd", 0, 1);
+    AddCategory(u"Race", 2, 2);
+    auto editor = Editor();
+    EXPECT_EQ(Rows(*editor), QStringList{"Race"});
+    AddNew(*editor, QStringLiteral("Track"));
+    Commit(*editor);
+
+    ASSERT_NE(Categories().GetCategory(1), nullptr);
+    EXPECT_EQ(Categories().GetCategory(1)->GetNameText(), u"Odd");
+    ASSERT_NE(Categories().GetCategory(3), nullptr);
+    EXPECT_EQ(Categories().GetCategory(3)->GetId(), 4);
+    EXPECT_EQ(RecordCategories(*m_store).at(1), 1);
+}
+
+} // namespace
+} // namespace fellstride::test
