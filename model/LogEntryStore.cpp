@@ -1,0 +1,18 @@
+// Decoding an entry straight from the store's record, without a copy.
+
+#include "LogEntry.h"
+
+#include "store/CPcMgr.h"
+#include "store/RawRecord.h"
+
+namespace fellstride {
+
+bool LogEntry::ReadFromRecord(const CPcMgr& store, int recordIndex, std::u16string* notes) {
+    const RawRecord* record = store.RecordAtPosition(recordIndex);
+    if (record == nullptr) {
+        return false;
+    }
+    return DecodeRecordBytes(record->GetDataPtr(), record->GetDataSize(), notes);
+}
+
+} // namespace fellstride
