@@ -6,6 +6,7 @@ namespace fellstride {
 
 class RawRecord;
 class LogEntry;
+class SettingsStore;
 
 struct Filters {
     int category = -1;
@@ -17,6 +18,10 @@ struct Filters {
         return category == -1 && activity == -1 && equipment == -1 && event == -1;
     }
 };
+
+// The four filter settings ("CategoryFilter", "ActivityFilter", "EquipmentFilter",
+// "EventFilter").
+Filters LoadFilters(const SettingsStore& settings);
 
 // Category, deleted mark, activity, equipment slot and event slot, in that order.
 bool PassesFilters(const Filters& filters, const RawRecord& record, const LogEntry& entry);

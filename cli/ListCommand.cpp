@@ -1,0 +1,57 @@
+#include "cli/Commands.h"
+#include "cli/Csv.h"
+#include "cli/OpenedLog.h"
+
+#include "model/ColumnLayout.h"
+#include "model/LogTable.h"
+#include "model/SettingsStore.h"
+#include "platform/core/Utf8.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace fellstride::cli {
+
+namespace {
+
+void ReportHiddenColumns(std::ostream& err) {
+    std::string note = ToUtf8(kColumnsDisabledWarning);
+    std::replace(note.begin(), note.end(), '\n', ' ');
+    err << "fellstride-cli: note: " << note << '\n';
+}
+
+} // namespace
+
+int RunList(const CliOptions& options, const SettingsStore& settings, std::ostream& out,
+            std::ostream& err) {
+    OpenedLog log;
+    if (!OpenChosenLog(options, settings, log, err)) {
+        return kExitFailure;
+    }
+    const DisplayPrefs prefs = LoadDisplayPrefs(settings);
+    const ColumnLayout layout = BuildColumnLayout(settings, log.appInfo);
+    if (layout.warningDue) {
+        ReportHiddenColumns(err);
+    }
+    LogTable table;
+    table.Fill(*log.store, LoadFilters(settings), &prefs, log.appInfo);
+    table.Sort(options.sortKey);
+
+    std::string csv;
+    std::vector<std::u16string> fields;
+    for (const ShownColumn& column : layout.columns) {
+        fields.push_back(column.header);
+    }
+    AppendCsvRow(csv, fields);
+    for (int row = 0; row < table.RowCount(); ++row) {
+        fields.clear();
+        for (const ShownColumn& column : layout.columns) {
+            fields.push_back(table.CellText(row, column.id));
+        }
+        AppendCsvRow(csv, fields);
+    }
+    out << csv;
+    return kExitOk;
+}
+
+} // namespace fellstride::cli

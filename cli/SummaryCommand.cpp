@@ -1,0 +1,72 @@
+#include "cli/Commands.h"
+#include "cli/Csv.h"
+#include "cli/OpenedLog.h"
+
+#include "model/SettingsStore.h"
+#include "model/SummaryColumns.h"
+#include "model/SummaryComputer.h"
+#include "model/SummaryFormat.h"
+#include "platform/core/Utf8.h"
+
+#include <ostream>
+
+namespace fellstride::cli {
+
+namespace {
+
+std::unique_ptr<Clock> MakeClock(const CliOptions& options) {
+    if (options.today) {
+        return std::make_unique<FixedClock>(*options.today);
+    }
+    return std::make_unique<SystemClock>();
+}
+
+// The cells of the inserted columns; every position whose kind is unknown is
+// reported once, as the Summary Screen reports each such cell.
+std::vector<std::u16string> RowCells(const Summary& summary, std::size_t row,
+                                     const std::vector<int>& kinds, int inserted, std::ostream& err,
+                                     bool& unhandled) {
+    std::vector<std::u16string> cells;
+    for (int position = 0; position < static_cast<int>(kinds.size()); ++position) {
+        auto text = FormatStatistic(summary.rows[row], kinds[static_cast<std::size_t>(position)],
+                                    summary.showsSpeed, summary.inKm);
+        if (!text) {
+            ReportError(err, ToUtf8(kUnhandledStatisticText));
+            unhandled = true;
+        } else if (position < inserted) {
+            cells.push_back(std::move(*text));
+        }
+    }
+    return cells;
+}
+
+} // namespace
+
+int RunSummary(const CliOptions& options, const SettingsStore& settings, std::ostream& out,
+               std::ostream& err) {
+    OpenedLog log;
+    if (!OpenChosenLog(options, settings, log, err)) {
+        return kExitFailure;
+    }
+    const SummaryInput input{log.appInfo, LoadDisplayPrefs(settings), LoadFilters(settings),
+                             settings.ReadSettingNumber(SettingId::WeekStarts)};
+    const Summary summary =
+        ComputeSummary(*log.store, input, options.summaryMode, *MakeClock(options));
+    const std::vector<int> kinds = ReadStatisticKinds(settings);
+    const int inserted = InsertedStatisticColumns(kinds);
+
+    std::string csv;
+    std::vector<std::u16string> titles;
+    for (int position = 0; position < inserted; ++position) {
+        titles.emplace_back(StatisticTitle(kinds[static_cast<std::size_t>(position)]));
+    }
+    AppendCsvRow(csv, titles);
+    bool unhandled = false;
+    for (std::size_t row = 0; row < summary.rows.size(); ++row) {
+        AppendCsvRow(csv, RowCells(summary, row, kinds, inserted, err, unhandled));
+    }
+    out << csv;
+    return unhandled ? kExitFailure : kExitOk;
+}
+
+} // namespace fellstride::cli
