@@ -1,0 +1,144 @@
+#include "CliRun.h"
+
+#include "model/AppInfoBlock.h"
+#include "model/DisplayPrefs.h"
+#include "model/LogEntry.h"
+#include "model/LogFile.h"
+#include "platform/core/Utf8.h"
+#include "store/CPcMgr.h"
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <spawn.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace fellstride::test {
+
+namespace {
+
+void AddCategory(CPcMgr& store, int position, std::u16string_view name) {
+    Category category;
+    category.SetName(name);
+    category.SetIndex(position);
+    category.SetId(position);
+    store.GetCategoryMgr()->Add(category);
+}
+
+RawRecord RecordOf(const LogRow& row, const AppInfoBlock* appInfo, std::uint32_t id) {
+    DisplayPrefs prefs;
+    LogEntry entry(&prefs, appInfo);
+    entry.SetYear(row.date.year);
+    entry.SetMonth(row.date.month);
+    entry.SetDay(row.date.day);
+    entry.SetDistanceInKm(row.km);
+    entry.SetDistance(row.distance);
+    entry.SetDuration(0, row.minutes, 0);
+    entry.SetLocation(row.location);
+    const std::vector<std::uint8_t> bytes = entry.BuildRecordBytes(row.notes);
+    RawRecord record;
+    record.SetId(id);
+    record.SetCategory(row.category);
+    record.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data());
+    return record;
+}
+
+} // namespace
+
+CliSandbox::CliSandbox() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "fs-cli-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("mkdtemp failed");
+    }
+    m_root = pattern;
+    std::filesystem::create_directories(DataFolder());
+    std::filesystem::create_directories(m_root + "/config");
+}
+
+CliSandbox::~CliSandbox() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_root, ignored);
+}
+
+void CliSandbox::WriteLog(const std::string& path, const std::vector<LogRow>& rows) const {
+    std::unique_ptr<CPcMgr> store = MakeLogStore(FromUtf8(path));
+    LoadLog(*store);
+    AppInfoBlock* appInfo = CreateNewLogContent(*store);
+    AddCategory(*store, 1, u"Hills");
+    std::uint32_t id = 1;
+    for (const LogRow& row : rows) {
+        RawRecord record = RecordOf(row, appInfo, id++);
+        store->AddRec(record);
+    }
+    if (SaveLog(*store, appInfo) != 0) {
+        throw std::runtime_error("the test log could not be written");
+    }
+}
+
+CliResult CliSandbox::Run(const std::vector<std::string>& args) const {
+    const std::string outPath = m_root + "/.out";
+    const std::string errPath = m_root + "/.err";
+    // The inherited environment (sanitizer options among it) with the user's
+    // folders moved into the sandbox.
+    std::vector<std::string> env{"XDG_CONFIG_HOME=" + m_root + "/config",
+                                 "XDG_DATA_HOME=" + m_root + "/data", "HOME=" + m_root};
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view text(*entry);
+        if (!text.starts_with("XDG_CONFIG_HOME=") && !text.starts_with("XDG_DATA_HOME=") &&
+            !text.starts_with("HOME=")) {
+            env.emplace_back(text);
+        }
+    }
+    std::vector<std::string> argv{FELLSTRIDE_CLI};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> argPointers;
+    for (std::string& arg : argv) {
+        argPointers.push_back(arg.data());
+    }
+    argPointers.push_back(nullptr);
+    std::vector<char*> envPointers;
+    for (std::string& entry : env) {
+        envPointers.push_back(entry.data());
+    }
+    envPointers.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_addchdir_np(&actions, m_root.c_str());
+    pid_t pid = 0;
+    CliResult result;
+    if (posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, argPointers.data(),
+                    envPointers.data()) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    result.out = ReadFile(outPath);
+    result.err = ReadFile(errPath);
+    return result;
+}
+
+bool FileExists(const std::string& path) {
+    return std::filesystem::exists(path);
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+} // namespace fellstride::test

@@ -1,0 +1,55 @@
+#pragma once
+
+// Runs the built command line in a folder of its own, with the XDG folders
+// pointed inside it, and writes logs there through the store.
+
+#include "platform/core/LocalDate.h"
+
+#include <string>
+#include <vector>
+
+namespace fellstride::test {
+
+struct CliResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+struct LogRow {
+    LocalDate date;
+    float distance = 0.0f;
+    bool km = false;
+    int minutes = 0;
+    int category = 0;
+    std::u16string location{};
+    std::u16string notes{};
+};
+
+class CliSandbox {
+public:
+    CliSandbox();
+    ~CliSandbox();
+    CliSandbox(const CliSandbox&) = delete;
+    CliSandbox& operator=(const CliSandbox&) = delete;
+
+    // The path of a file inside the sandbox.
+    std::string File(const std::string& name) const { return m_root + "/" + name; }
+    std::string DataFolder() const { return m_root + "/data/FellstridePPC"; }
+    std::string ConfigFile() const { return m_root + "/config/FellstridePPC/FellstridePPC.ini"; }
+
+    // A log with the categories "Untitled" and "Hills", holding the rows in
+    // order, written by the store.
+    void WriteLog(const std::string& path, const std::vector<LogRow>& rows) const;
+    // Runs fellstride-cli with the sandbox as current folder.
+    CliResult Run(const std::vector<std::string>& args) const;
+
+private:
+    std::string m_root;
+};
+
+bool FileExists(const std::string& path);
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& bytes);
+
+} // namespace fellstride::test

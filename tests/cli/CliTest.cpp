@@ -1,0 +1,169 @@
+#include "CliRun.h"
+
+#include <gtest/gtest.h>
+
+namespace fellstride::test {
+namespace {
+
+// Three runs, stored out of date order, one in the category "Hills" with
+// notes that need quoting.
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sandbox.WriteLog(sandbox.File("log.dat"),
+                         {{{2003, 9, 5}, 5.0f, false, 40, 0, u"Park", u"easy"},
+                          {{2003, 9, 1}, 10.0f, true, 50, 1, u"Ridge", u"hot, \"dry\"\r\nwindy"},
+                          {{2003, 9, 7}, 0.0f, false, 30, 0, u"", u""}});
+    }
+
+    // Shows only the Date, Distance, Notes and Category columns.
+    static std::vector<std::string> FewColumns(std::vector<std::string> args) {
+        const int ids[] = {1, 3, 6, 7};
+        for (int slot = 0; slot < 16; ++slot) {
+            args.push_back("--set");
+            args.push_back("LogView/Col_" + std::to_string(slot) + "=" +
+                           std::to_string(slot < 4 ? ids[slot] : -1));
+        }
+        return args;
+    }
+
+    CliSandbox sandbox;
+};
+
+TEST_F(CliTest, ListPrintsTheVisibleColumnsInDateOrder) {
+    const CliResult result = sandbox.Run(FewColumns({"list", "--file", "log.dat"}));
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "Date,Distance,Notes,Category\n"
+                          "9/1/2003,10 km,\"hot, \"\"dry\"\"\r\nwindy\",Hills\n"
+                          "9/5/2003,5 miles,easy,Untitled\n"
+                          "9/7/2003,Unknown,,Untitled\n");
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(CliTest, ListFollowsSettingsAndSortOnlyForThisRun) {
+    const CliResult result = sandbox.Run(FewColumns(
+        {"list", "--file", "log.dat", "--set", "LogView/DistFmt=2", "--sort", "3:desc"}));
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "Date,Distance,Notes,Category\n"
+                          "9/1/2003,10 km,\"hot, \"\"dry\"\"\r\nwindy\",Hills\n"
+                          "9/5/2003,8.04 km,easy,Untitled\n"
+                          "9/7/2003,Unknown,,Untitled\n");
+    EXPECT_FALSE(FileExists(sandbox.ConfigFile()));
+
+    const CliResult hills = sandbox.Run(FewColumns(
+        {"list", "--file", "log.dat", "--set", "General/CategoryFilter=1", "--sort", "0"}));
+    EXPECT_EQ(hills.out, "Date,Distance,Notes,Category\n"
+                         "9/1/2003,10 km,\"hot, \"\"dry\"\"\r\nwindy\",Hills\n");
+}
+
+TEST_F(CliTest, ListShowsTheDefaultColumnsOfTheLogScreen) {
+    const CliResult result = sandbox.Run({"list", "--file", "log.dat"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    const std::string header = result.out.substr(0, result.out.find('\n'));
+    EXPECT_EQ(header, "Date,Location,Distance,Duration,Pace,Activity,Notes,Category,Conditions,"
+                      "Entry,Equipment,Event,Weight,Heartrate,Calories");
+    EXPECT_NE(result.out.find("\n9/5/2003,Park,5 miles,40:00,08:00/mile,Run,easy,Untitled,"
+                              "Clear and Hot,1,,,Unknown,Unknown,Unknown\n"),
+              std::string::npos)
+        << result.out;
+}
+
+TEST_F(CliTest, DataFileSettingIsReadFromTheUserDataFolder) {
+    sandbox.WriteLog(sandbox.DataFolder() + "/Fellstride.dat", {{{2004, 2, 29}, 1.0f}});
+    const CliResult fromDefault = sandbox.Run({"list", "--set", "LogView/Col_1=-1"});
+    EXPECT_EQ(fromDefault.exitCode, 0) << fromDefault.err;
+    EXPECT_EQ(fromDefault.out.substr(0, 9), "Date,Dist");
+    EXPECT_NE(fromDefault.out.find("\n2/29/2004,"), std::string::npos);
+
+    const CliResult fromSetting = sandbox.Run({"check", "--file", sandbox.File("log.dat")});
+    EXPECT_EQ(fromSetting.exitCode, 0);
+    EXPECT_EQ(fromSetting.out.substr(0, 11), "records: 3\n");
+}
+
+TEST_F(CliTest, SummaryPrintsTheChosenTimeFrame) {
+    const CliResult weekly = sandbox.Run({"summary", "--file", "log.dat", "--today", "2003-09-07"});
+    EXPECT_EQ(weekly.exitCode, 0) << weekly.err;
+    EXPECT_EQ(weekly.out,
+              "Time Period,Count,Distance,Total Duration,Ave Distance,Ave Time,Ave Pace,Calories,"
+              "Ave Weight\n"
+              "This week,1,0.00 miles,30:00,0.00miles,30:00,Unknown/mile,0.00,0.0\n"
+              "8/31 - 9/6,2,11.21 miles,01:30:00,5.61miles,45:00,08:02/mile,0.00,0.0\n");
+
+    const CliResult overview =
+        sandbox.Run({"summary", "--file", "log.dat", "--today", "2003-09-07", "--mode", "overview",
+                     "--set", "Statistics/StatCol3=1", "--set", "Statistics/DistFmt=1", "--set",
+                     "Statistics/StatCol4=2"});
+    EXPECT_EQ(overview.exitCode, 0) << overview.err;
+    const std::string start = "Time Period,Count,Count,Distance,Ave Distance,Ave Time,Ave Pace,"
+                              "Calories,Ave Weight\nThis week,1,1,0.00 km,";
+    EXPECT_EQ(overview.out.substr(0, start.size()), start);
+    EXPECT_NE(overview.out.find("\nTotal,3,3,18.05 km,9.02km,40:00,"), std::string::npos)
+        << overview.out;
+}
+
+TEST_F(CliTest, UnknownStatisticKindIsReportedForEachRow) {
+    const CliResult result = sandbox.Run({"summary", "--file", "log.dat", "--today", "2003-09-07",
+                                          "--set", "Statistics/StatCol3=12"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "Time Period,Count\nThis week,1\n8/31 - 9/6,2\n");
+    EXPECT_EQ(result.err, "fellstride-cli: Unhandled statistic type!\n"
+                          "fellstride-cli: Unhandled statistic type!\n");
+}
+
+TEST_F(CliTest, CheckReportsTheFileAndItsFailures) {
+    const CliResult good = sandbox.Run({"check", "--file", "log.dat"});
+    EXPECT_EQ(good.exitCode, 0) << good.err;
+    EXPECT_EQ(good.out, "records: 3\ncategory 0: Untitled\ncategory 1: Hills\n"
+                        "program block: present\n");
+
+    std::string bytes = ReadFile(sandbox.File("log.dat"));
+    WriteFile(sandbox.File("cut.dat"), bytes.substr(0, bytes.size() - 30));
+    const CliResult cut = sandbox.Run({"check", "--file", "cut.dat"});
+    EXPECT_EQ(cut.exitCode, 1);
+    EXPECT_NE(cut.err.find("could not be read completely (store result 43"), std::string::npos)
+        << cut.err;
+
+    WriteFile(sandbox.File("junk.dat"), "not a log at all");
+    EXPECT_EQ(sandbox.Run({"list", "--file", "junk.dat"}).exitCode, 1);
+}
+
+TEST_F(CliTest, MissingFileIsAMessageAndNeverANewLog) {
+    for (const char* command : {"list", "summary", "check"}) {
+        const CliResult result = sandbox.Run({command, "--file", "absent.dat"});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, "fellstride-cli: The data file \"absent.dat\" does not exist.\n");
+        EXPECT_EQ(result.out, "");
+    }
+    EXPECT_FALSE(FileExists(sandbox.File("absent.dat")));
+    EXPECT_EQ(sandbox.Run({"check"}).exitCode, 1);
+    EXPECT_FALSE(FileExists(sandbox.DataFolder() + "/Fellstride.dat"));
+}
+
+TEST_F(CliTest, UsageErrorsExitWithTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"export"},
+        {"list", "--mode", "weekly"},
+        {"list", "--verbose"},
+        {"list", "--file"},
+        {"list", "--sort", "16"},
+        {"list", "--sort", "3:down"},
+        {"list", "--set", "LogView/Col_17=1"},
+        {"list", "--set", "LogView/DistFmt"},
+        {"list", "--set", "Nowhere/Key=1"},
+        {"summary", "--mode", "daily"},
+        {"summary", "--today", "2003-02-29"},
+        {"summary", "--today", "yesterday"},
+        {"check", "--set", "LogView/DistFmt=1"},
+        {"check", "--sort", "1"},
+    };
+    for (const std::vector<std::string>& args : cases) {
+        const CliResult result = sandbox.Run(args);
+        EXPECT_EQ(result.exitCode, 2) << (args.empty() ? "" : args.back());
+        EXPECT_EQ(result.err.rfind("fellstride-cli: ", 0), 0u) << result.err;
+        EXPECT_EQ(result.out, "");
+    }
+}
+
+} // namespace
+} // namespace fellstride::test
