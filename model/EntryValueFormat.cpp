@@ -26,7 +26,9 @@ std::u16string DistanceAsEntered(const LogEntry& entry) {
     if (text.ends_with(u'0')) {
         text.pop_back();
         if (text.ends_with(u".0")) {
-            text.resize(text.size() - 2);
+            // erase, not resize: g++ 12 at -O2 sees a growing resize here and
+            // rejects the build with a false loop warning.
+            text.erase(text.size() - 2);
         }
     }
     return text;
