@@ -4,6 +4,8 @@
 // The program asks a Clock rather than the system so that tests and the command
 // line can fix "today".
 
+#include <compare>
+
 namespace fellstride {
 
 struct LocalDate {

@@ -1,0 +1,165 @@
+#include "bench/Actions.h"
+
+#include "bench/FileFloor.h"
+#include "model/LogFile.h"
+#include "model/SummaryComputer.h"
+#include "platform/core/LocalDate.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace fellstride::bench {
+namespace {
+
+// The end of the generated log, so that every time frame has entries.
+constexpr LocalDate kToday{2025, 12, 31};
+// The default visible columns with the custom field switched off.
+constexpr int kDefaultColumns[] = {1, 2, 3, 4, 11, 5, 6, 7, 8, 0, 9, 10, 12, 13, 15};
+
+std::string Name(const std::string& action, const BenchLog& log) {
+    return action + "/" + std::to_string(log.Size());
+}
+
+void Open(benchmark::State& state, BenchLog* log) {
+    for (auto _ : state) {
+        OpenedLog opened;
+        OpenLogFile(log->LogPath(), opened);
+        benchmark::DoNotOptimize(opened.table.RowCount());
+    }
+}
+
+void OpenFloor(benchmark::State& state, BenchLog* log) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ReadWholeFile(log->LogPath()).size());
+    }
+}
+
+void Refill(benchmark::State& state, BenchLog* log) {
+    OpenedLog& opened = log->Opened();
+    for (auto _ : state) {
+        LogTable table;
+        table.Fill(*opened.store, opened.filters, &opened.prefs, opened.appInfo);
+        table.Sort(1);
+        for (int row = 0; row < kScreenRows && row < table.RowCount(); ++row) {
+            for (int column : kDefaultColumns) {
+                benchmark::DoNotOptimize(table.CellText(row, column));
+            }
+        }
+    }
+}
+
+void Sort(benchmark::State& state, BenchLog* log, int column, bool descending) {
+    auto key = static_cast<std::uint16_t>(column | (descending ? 0x8000 : 0));
+    for (auto _ : state) {
+        log->Opened().table.Sort(key);
+        benchmark::DoNotOptimize(log->Opened().table.RecordIndexOfRow(0));
+    }
+}
+
+void Summarize(benchmark::State& state, BenchLog* log, int mode) {
+    OpenedLog& opened = log->Opened();
+    SummaryInput input;
+    input.appInfo = opened.appInfo;
+    FixedClock clock(kToday);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ComputeSummary(*opened.store, input, mode, clock).rows.size());
+    }
+}
+
+void EditOneEntry(OpenedLog& opened, int round) {
+    RawRecord record;
+    opened.store->ReadRecordByPosition(0, record);
+    LogEntry entry(&opened.prefs, opened.appInfo);
+    std::u16string notes;
+    entry.DecodeRecordBytes(record.GetDataPtr(), record.GetDataSize(), &notes);
+    entry.SetHeartRate(100 + round % 100);
+    std::vector<std::uint8_t> bytes = entry.BuildRecordBytes(notes);
+    record.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data());
+    record.SetModified(true);
+    opened.store->ModifyRecord(record);
+}
+
+void Save(benchmark::State& state, BenchLog* log) {
+    OpenedLog& opened = log->Opened();
+    int round = 0;
+    for (auto _ : state) {
+        EditOneEntry(opened, ++round);
+        if (SaveLog(*opened.store, opened.appInfo) != 0) {
+            state.SkipWithError("save failed");
+        }
+    }
+}
+
+void SaveFloor(benchmark::State& state, BenchLog* log) {
+    std::vector<char> bytes = ReadWholeFile(log->LogPath());
+    std::string path = log->Folder() + "/floor.dat";
+    for (auto _ : state) {
+        WriteFileDurably(path, bytes);
+    }
+}
+
+void SqliteLoad(benchmark::State& state, BenchLog* log) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(log->Sqlite().LoadAll());
+    }
+}
+
+void SqliteSort(benchmark::State& state, BenchLog* log, int column, bool descending) {
+    const std::string& name = SqliteReference::SortColumns()[static_cast<std::size_t>(column)];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(log->Sqlite().OrderBy(name, descending));
+    }
+}
+
+void SqliteSummary(benchmark::State& state, BenchLog* log, int mode) {
+    long today = DaysFromCivil(kToday);
+    long weekStart = today - DayOfWeek(kToday);
+    for (auto _ : state) {
+        std::size_t rows = mode == 0   ? log->Sqlite().OverviewTotals(static_cast<int>(weekStart),
+                                                                      kToday.year, kToday.month)
+                           : mode == 1 ? log->Sqlite().WeeklyTotals(static_cast<int>(weekStart))
+                                       : log->Sqlite().MonthlyTotals(kToday.year, kToday.month);
+        benchmark::DoNotOptimize(rows);
+    }
+}
+
+void SqliteCommit(benchmark::State& state, BenchLog* log) {
+    for (auto _ : state) {
+        log->Sqlite().CommitOneEdit(1);
+    }
+}
+
+void RegisterSorts(BenchLog& log) {
+    for (int column = 0; column < 16; ++column) {
+        for (bool descending : {false, true}) {
+            std::string suffix = std::to_string(column) + (descending ? "/desc" : "/asc");
+            benchmark::RegisterBenchmark(Name("sort/" + suffix, log).c_str(), Sort, &log, column,
+                                         descending);
+            benchmark::RegisterBenchmark(Name("sqlite_sort/" + suffix, log).c_str(), SqliteSort,
+                                         &log, column, descending);
+        }
+    }
+}
+
+} // namespace
+
+void RegisterActions(BenchLog& log) {
+    benchmark::RegisterBenchmark(Name("open", log).c_str(), Open, &log);
+    benchmark::RegisterBenchmark(Name("open_floor", log).c_str(), OpenFloor, &log);
+    benchmark::RegisterBenchmark(Name("sqlite_load", log).c_str(), SqliteLoad, &log);
+    benchmark::RegisterBenchmark(Name("refill", log).c_str(), Refill, &log);
+    RegisterSorts(log);
+    for (int mode = 0; mode < 3; ++mode) {
+        std::string mode_name = kModeNames[mode];
+        benchmark::RegisterBenchmark(Name("summary/" + mode_name, log).c_str(), Summarize, &log,
+                                     mode);
+        benchmark::RegisterBenchmark(Name("sqlite_summary/" + mode_name, log).c_str(),
+                                     SqliteSummary, &log, mode);
+    }
+    benchmark::RegisterBenchmark(Name("save", log).c_str(), Save, &log);
+    benchmark::RegisterBenchmark(Name("save_floor", log).c_str(), SaveFloor, &log);
+    benchmark::RegisterBenchmark(Name("sqlite_commit", log).c_str(), SqliteCommit, &log);
+}
+
+} // namespace fellstride::bench

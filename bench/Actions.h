@@ -1,0 +1,20 @@
+#pragma once
+
+// The actions a user waits for, as the benchmark times them, and their SQLite
+// and file-floor references.
+
+#include "bench/BenchLog.h"
+
+namespace fellstride::bench {
+
+// Sizes of the full run; the reduced run uses only the first.
+inline constexpr int kSizes[] = {1024, 8192, 32768};
+inline constexpr int kLargest = 32768;
+inline constexpr int kMiddle = 8192;
+inline constexpr int kScreenRows = 30;
+
+const char* const kModeNames[] = {"overview", "weekly", "monthly"};
+
+void RegisterActions(BenchLog& log);
+
+} // namespace fellstride::bench

@@ -1,0 +1,42 @@
+#pragma once
+
+// The same log held the way most training logs hold theirs: one SQLite table on
+// disk. Each operation mirrors an action the program's user waits for.
+
+#include "bench/GeneratedEntry.h"
+
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace fellstride::bench {
+
+class SqliteReference {
+public:
+    SqliteReference(const std::string& path, const std::vector<GeneratedEntry>& entries);
+    ~SqliteReference();
+    SqliteReference(const SqliteReference&) = delete;
+    SqliteReference& operator=(const SqliteReference&) = delete;
+
+    // Every row into structs; returns the number of rows.
+    std::size_t LoadAll();
+    // All row ids in the order of one column; returns the number of rows.
+    std::size_t OrderBy(const std::string& column, bool descending);
+    // Totals per period, as the Summary Screen's three time frames.
+    std::size_t WeeklyTotals(int todayDays);
+    std::size_t MonthlyTotals(int todayYear, int todayMonth);
+    std::size_t OverviewTotals(int todayDays, int todayYear, int todayMonth);
+    // One edited row committed (WAL, synchronous=FULL).
+    void CommitOneEdit(int rowId);
+
+    static const std::vector<std::string>& SortColumns();
+
+private:
+    void Exec(const char* sql);
+    std::size_t CountRows(const std::string& sql);
+
+    sqlite3* m_db = nullptr;
+};
+
+} // namespace fellstride::bench
