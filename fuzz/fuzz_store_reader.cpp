@@ -9,19 +9,31 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
 
-const std::string& WorkDir() {
-    static const std::string dir = [] {
-        std::string pattern = "/tmp/fuzz-store-XXXXXX";
-        return ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string("/tmp");
-    }();
-    return dir;
+// A plain array, so that it still exists when the clean-up at exit runs.
+char g_workDir[] = "/tmp/fuzz-store-XXXXXX";
+
+void RemoveWorkDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(g_workDir, ignored);
 }
 
-// Syncing to disk on every run would slow the fuzzer down a hundredfold.
+std::string WorkDir() {
+    static const bool made = [] {
+        if (::mkdtemp(g_workDir) == nullptr) {
+            return false;
+        }
+        std::atexit(RemoveWorkDir);
+        return true;
+    }();
+    return made ? std::string(g_workDir) : std::string("/tmp");
+}
+
+// The runs throw their files away, so they need not wait for the disk.
 class NoSyncCalls : public fellstride::FileCalls {
 public:
     int Fsync(int) override { return 0; }
