@@ -37,20 +37,23 @@ int RunList(const CliOptions& options, const SettingsStore& settings, std::ostre
     table.Fill(*log.store, LoadFilters(settings), &prefs, log.appInfo);
     table.Sort(options.sortKey);
 
-    std::string csv;
+    // One row at a time, reusing the line's buffer.
+    std::string line;
     std::vector<std::u16string> fields;
     for (const ShownColumn& column : layout.columns) {
         fields.push_back(column.header);
     }
-    AppendCsvRow(csv, fields);
+    AppendCsvRow(line, fields);
+    out << line;
     for (int row = 0; row < table.RowCount(); ++row) {
         fields.clear();
+        line.clear();
         for (const ShownColumn& column : layout.columns) {
             fields.push_back(table.CellText(row, column.id));
         }
-        AppendCsvRow(csv, fields);
+        AppendCsvRow(line, fields);
+        out << line;
     }
-    out << csv;
     return kExitOk;
 }
 

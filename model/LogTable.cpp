@@ -25,6 +25,7 @@ void LogTable::Fill(const CPcMgr& store, const Filters& filters, const DisplayPr
     m_rows.clear();
     std::uint32_t count = 0;
     store.GetRecordCount(count);
+    m_rows.reserve(count);
     for (int k = 0; k < static_cast<int>(count); ++k) {
         const RawRecord* record = store.RecordAtPosition(k);
         if (record == nullptr) {
