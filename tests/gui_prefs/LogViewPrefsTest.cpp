@@ -94,21 +94,21 @@ TEST_F(LogViewPrefsTest, RemovingEveryColumnEmptiesAllSixteenSlots) {
 TEST_F(LogViewPrefsTest, RefusedMovesShowTheirMessageAndChangeNothing) {
     const struct {
         int selectedRow; // -1: nothing selected
-        void (CLogViewPrefsPage::*handler)();
+        void (*press)(CLogViewPrefsPage&);
         const char* text;
         const char* caption;
     } cases[] = {
-        {0, &CLogViewPrefsPage::OnMoveUp, "Can't move up - already at the top of the list!",
-         "Error"},
-        {15, &CLogViewPrefsPage::OnMoveDown, "Can't move down - already at the bottom of the list!",
-         "Error"},
-        {-1, &CLogViewPrefsPage::OnMoveUp,
+        {0, [](CLogViewPrefsPage& page) { page.OnMoveUp(); },
+         "Can't move up - already at the top of the list!", "Error"},
+        {15, [](CLogViewPrefsPage& page) { page.OnMoveDown(); },
+         "Can't move down - already at the bottom of the list!", "Error"},
+        {-1, [](CLogViewPrefsPage& page) { page.OnMoveUp(); },
          "First, select an item in the list that you want to move.",
          "Can't move - nothing selected"},
-        {-1, &CLogViewPrefsPage::OnMoveDown,
+        {-1, [](CLogViewPrefsPage& page) { page.OnMoveDown(); },
          "First, select an item in the list that you want to move.",
          "Can't move - nothing selected"},
-        {-1, &CLogViewPrefsPage::OnRemove, "Nothing selected.", "Error"},
+        {-1, [](CLogViewPrefsPage& page) { page.OnRemove(); }, "Nothing selected.", "Error"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -116,7 +116,7 @@ TEST_F(LogViewPrefsTest, RefusedMovesShowTheirMessageAndChangeNothing) {
         m_pList->setCurrentRow(c.selectedRow);
         m_prompts.ClearShown();
         m_prompts.QueueAnswer(Prompts::Answer::Ok);
-        (m_pPage->*c.handler)();
+        c.press(*m_pPage);
 
         ASSERT_EQ(m_prompts.Shown().size(), 1u);
         EXPECT_EQ(m_prompts.Shown()[0].text, c.text);
