@@ -8,6 +8,7 @@
 #include "model/SummaryComputer.h"
 #include "model/SummaryFormat.h"
 #include "model/SummaryPeriods.h"
+#include "model/SummaryRow.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/Prompts.h"
 #include "res/SummaryTemplate.h"
@@ -81,6 +82,8 @@ CSummaryDlg::CSummaryDlg(const LogContext& log, QWidget* parent)
     connect(m_pTimeFrame, &QComboBox::currentIndexChanged, this, &CSummaryDlg::OnTimeFrameChanged);
     LayoutControls();
 }
+
+CSummaryDlg::~CSummaryDlg() = default;
 
 void CSummaryDlg::InsertColumns() {
     m_nColumns = InsertedStatisticColumns(m_anKinds);

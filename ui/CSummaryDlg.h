@@ -3,7 +3,6 @@
 // The Summary Screen: statistics per week, month and year, beside the Log Screen,
 // with a bar chart of the distances under the table.
 
-#include "model/SummaryRow.h"
 #include "ui/LogContext.h"
 
 #include <QWidget>
@@ -16,11 +15,13 @@ class QTreeWidget;
 namespace fellstride {
 
 class DistanceChart;
+struct SummaryRow;
 
 class CSummaryDlg : public QWidget {
     Q_OBJECT
 public:
     CSummaryDlg(const LogContext& log, QWidget* parent);
+    ~CSummaryDlg() override;
 
     // Recomputes the rows of the current time frame from the whole log.
     void RefreshSummary();

@@ -1,0 +1,93 @@
+#include "SummaryTestSupport.h"
+
+#include "ui/FilterCommands.h"
+
+namespace fellstride::test {
+
+namespace {
+
+constexpr FilterKind kKinds[] = {FilterKind::Category, FilterKind::Activity, FilterKind::Equipment,
+                                 FilterKind::Event};
+
+class FilterMenuTextTest : public GuiTest {
+protected:
+    FilterMenuTextTest() {
+        log.AddCategory(3, u"Races");
+        log.appInfo.SetActivityName(5, u"Swim");
+        log.appInfo.AddEquipment(u"Shoes A");
+        log.appInfo.AddEquipment(u"Shoes B");
+        log.appInfo.AddEvent(u"Marathon");
+    }
+
+    TestLog log{{2003, 9, 10}};
+};
+
+TEST_F(FilterMenuTextTest, ShowsTheCurrentChoice) {
+    struct Case {
+        FilterKind kind;
+        int value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {FilterKind::Category, -1, "Category (All)..."},
+        {FilterKind::Category, 3, "Category (Races)..."},
+        {FilterKind::Activity, -1, "Activity (All)..."},
+        {FilterKind::Activity, 0, "Activity (Run)..."},
+        {FilterKind::Activity, 5, "Activity (Swim)..."},
+        {FilterKind::Activity, 4, "Activity ()..."},
+        {FilterKind::Equipment, -1, "Equipment (All)..."},
+        {FilterKind::Equipment, 1, "Equipment (Shoes B)..."},
+        {FilterKind::Equipment, 7, "Equipment ()..."},
+        {FilterKind::Event, -1, "Event (All)..."},
+        {FilterKind::Event, 0, "Event (Marathon)..."},
+    };
+    for (const Case& c : cases) {
+        FilterValue(log.filters, c.kind) = c.value;
+        EXPECT_EQ(FilterMenuText(c.kind, log.Context()), c.text);
+    }
+    EXPECT_TRUE(m_prompts.Shown().empty());
+}
+
+TEST_F(FilterMenuTextTest, ShowAllEntriesTurnsEveryChoiceBackToAll) {
+    log.filters = {3, 5, 1, 0};
+    EXPECT_EQ(FilterMenuText(FilterKind::Event, log.Context()), "Event (Marathon)...");
+    log.filters = Filters{};
+    for (FilterKind kind : kKinds) {
+        EXPECT_EQ(FilterMenuText(kind, log.Context()), FilterKindWord(kind) + " (All)...");
+    }
+}
+
+TEST_F(FilterMenuTextTest, ValueNamingNothingIsReportedEachTimeTheMenuOpens) {
+    struct Case {
+        FilterKind kind;
+        int value;
+        int error;
+    };
+    const Case cases[] = {
+        {FilterKind::Category, 16, 1018}, {FilterKind::Activity, 9, 1018},
+        {FilterKind::Activity, -2, 1018}, {FilterKind::Equipment, 30, 1001},
+        {FilterKind::Event, 16, 1001},    {FilterKind::Event, -5, 1001},
+    };
+    for (const Case& c : cases) {
+        FilterValue(log.filters, c.kind) = c.value;
+        for (int opening = 0; opening < 2; ++opening) {
+            SCOPED_TRACE(FilterKindWord(c.kind).toStdString() + " " + std::to_string(c.value));
+            QString text;
+            ExpectProgramError(c.error, [&] { text = FilterMenuText(c.kind, log.Context()); });
+            EXPECT_EQ(text, FilterKindWord(c.kind) + " ()...");
+        }
+        FilterValue(log.filters, c.kind) = -1;
+    }
+}
+
+TEST_F(FilterMenuTextTest, CategoryFilterOnARemovedCategoryShowsError1018) {
+    log.filters.category = 3;
+    EXPECT_EQ(FilterMenuText(FilterKind::Category, log.Context()), "Category (Races)...");
+    log.RemoveCategory(3);
+    ExpectProgramError(1018, [&] { FilterMenuText(FilterKind::Category, log.Context()); });
+    EXPECT_EQ(log.filters.category, 3) << "the filter keeps its value until changed";
+}
+
+} // namespace
+
+} // namespace fellstride::test

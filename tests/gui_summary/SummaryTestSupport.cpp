@@ -1,0 +1,107 @@
+#include "SummaryTestSupport.h"
+
+#include "model/LogEntry.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace fellstride::test {
+
+namespace {
+
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        setenv("XDG_CONFIG_HOME", qPrintable(m_home.path() + "/config"), 1);
+        setenv("XDG_DATA_HOME", qPrintable(m_home.path() + "/data"), 1);
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        m_app = std::make_unique<QApplication>(m_argc, m_argv);
+    }
+    void TearDown() override { m_app.reset(); }
+
+private:
+    QTemporaryDir m_home;
+    int m_argc = 1;
+    char m_name[20] = "gui_summary_tests";
+    char* m_argv[2] = {m_name, nullptr};
+    std::unique_ptr<QApplication> m_app;
+};
+
+[[maybe_unused]] ::testing::Environment* const g_qtEnvironment =
+    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+} // namespace
+
+TestLog::TestLog(LocalDate today) : clock(today) {
+    store = std::make_unique<CPcMgr>(nullptr, 0, u"FellstrideDB", u"unused.dat", u"",
+                                     CPcMgr::kSyncDoNothing);
+    store->SetAppInfoSupported(true);
+    store->SetCategoriesSupported(true);
+    InfoBlockDesc desc;
+    std::strcpy(desc.name, "FellstrideDB");
+    store->SetAppInfo(desc);
+    store->SetAppInfoData(kAppInfoBlockSize, reinterpret_cast<const std::uint8_t*>(&appInfo));
+    store->ExtractCategories();
+    store->GetCategoryMgr()->RemoveAll();
+    AddCategory(0, u"Untitled");
+}
+
+void TestLog::AddCategory(int position, std::u16string_view name) {
+    Category category;
+    category.SetName(name);
+    category.SetIndex(position);
+    category.SetId(position + 100);
+    ASSERT_EQ(store->GetCategoryMgr()->Add(category), 0);
+}
+
+void TestLog::RemoveCategory(int position) {
+    ASSERT_EQ(store->GetCategoryMgr()->RemoveById(position + 100), 0);
+}
+
+void TestLog::Add(const EntrySpec& spec) {
+    LogEntry entry(&prefs, &appInfo);
+    entry.SetYear(spec.date.year);
+    entry.SetMonth(spec.date.month);
+    entry.SetDay(spec.date.day);
+    entry.SetDistanceInKm(spec.km);
+    entry.SetDistanceHundredths(static_cast<std::uint16_t>(spec.hundredths));
+    entry.SetDuration(spec.minutes / 60, spec.minutes % 60, 0);
+    entry.SetActivity(spec.activity);
+    if (spec.weight != 0) {
+        entry.SetWeight(spec.weight, spec.weightKg);
+    }
+    entry.SetEquipmentId(spec.equipmentId);
+    entry.SetEventId(spec.eventId);
+    const std::vector<std::uint8_t> bytes = entry.BuildRecordBytes(u"");
+    RawRecord record;
+    record.SetId(m_nextId++);
+    record.SetCategory(spec.category);
+    ASSERT_EQ(record.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data()), 0);
+    ASSERT_EQ(store->AddRec(record), 0);
+}
+
+LogContext TestLog::Context() {
+    LogContext log;
+    log.store = store.get();
+    log.appInfo = &appInfo;
+    log.prefs = &prefs;
+    log.settings = &settings;
+    log.filters = &filters;
+    log.clock = &clock;
+    return log;
+}
+
+void GuiTest::ExpectProgramError(int id, const std::function<void()>& action) {
+    m_prompts.ClearShown();
+    m_prompts.QueueAnswer(Prompts::Answer::Ok);
+    action();
+    ASSERT_EQ(m_prompts.Shown().size(), 1u);
+    EXPECT_TRUE(m_prompts.Shown()[0].text.startsWith(QStringLiteral("Error %1 ").arg(id)))
+        << m_prompts.Shown()[0].text.toStdString();
+    EXPECT_EQ(m_prompts.Shown()[0].caption, QStringLiteral("Program Error"));
+}
+
+} // namespace fellstride::test
