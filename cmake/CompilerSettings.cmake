@@ -4,6 +4,11 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                     -fno-fast-math -ffp-contract=off)
 if(FELLSTRIDE_WERROR)
   add_compile_options(-Werror)
+  # g++ 12 at -O2 reports optionals of Qt strings as maybe uninitialized where
+  # they are not; keep the warning visible without failing the build on it.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-error=maybe-uninitialized)
+  endif()
 endif()
 
 if(FELLSTRIDE_SANITIZE)
