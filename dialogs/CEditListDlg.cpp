@@ -31,15 +31,13 @@ std::u16string CutText(std::u16string text) {
 
 } // namespace
 
-template <typename Handler> void CEditListDlg::ConnectButton(int id, Handler handler) {
+void CEditListDlg::ConnectButton(int id, void (CEditListDlg::*handler)()) {
     connect(FindControl<QPushButton>(this, id), &QPushButton::clicked, this, handler);
 }
 
 CEditListDlg::CEditListDlg(const QString& type, int capacity, int maxName, QWidget* owner)
     : QDialog(owner), m_strType(type), m_nCapacity(capacity), m_nMaxName(maxName) {
-    const res::DialogTemplate& dialogTemplate = res::EditListTemplate();
-    setWindowTitle(QString::fromStdU16String(dialogTemplate.caption));
-    BuildControls(dialogTemplate, this);
+    BuildDialog(res::EditListTemplate(), this);
     m_strCaption = QStringLiteral("%1 List").arg(m_strType);
     FindControl<QLabel>(this, res::kEditListCaption)->setText(m_strCaption);
     m_pList = FindControl<QListWidget>(this, res::kEditListItems);
@@ -48,8 +46,6 @@ CEditListDlg::CEditListDlg(const QString& type, int capacity, int maxName, QWidg
     ConnectButton(res::kEditListRename, &CEditListDlg::OnRename);
     ConnectButton(res::kEditListDelete, &CEditListDlg::OnDelete);
     ConnectButton(res::kEditListHelp, &CEditListDlg::OnHelp);
-    ConnectButton(res::kEditListOk, &QDialog::accept);
-    ConnectButton(res::kEditListCancel, &QDialog::reject);
     Refill();
 }
 

@@ -54,7 +54,7 @@ public:
     void OnHelp();
 
 private:
-    template <typename Handler> void ConnectButton(int id, Handler handler);
+    void ConnectButton(int id, void (CEditListDlg::*handler)());
     int ItemCount() const;
     int SelectedPosition() const;
     bool IdInUse(std::uint16_t id) const;
