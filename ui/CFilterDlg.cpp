@@ -47,10 +47,7 @@ void CFilterDlg::AddItem(std::u16string_view name, int value) {
 }
 
 void CFilterDlg::OnInitDialog() {
-    if (auto* explanation = FindControl<QLabel>(this, res::kFilterExplanationId)) {
-        explanation->setWordWrap(true);
-        explanation->setText(m_strExplanation);
-    }
+    ShowExplanation();
     m_pChoice->clear();
     m_pChoice->addItem(QStringLiteral("All"));
     // Every added item gets its line, so that line k + 1 always belongs to slot k.
@@ -68,6 +65,29 @@ void CFilterDlg::OnInitDialog() {
         return;
     }
     m_pChoice->setCurrentIndex(slot + 1);
+}
+
+// The text needs more lines on the desktop than the template's box holds; the
+// box grows downwards and moves the controls under it along.
+void CFilterDlg::ShowExplanation() {
+    auto* explanation = FindControl<QLabel>(this, res::kFilterExplanationId);
+    if (explanation == nullptr) {
+        return;
+    }
+    explanation->setWordWrap(true);
+    explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    explanation->setText(m_strExplanation);
+    const int extra = explanation->heightForWidth(explanation->width()) - explanation->height();
+    if (extra <= 0) {
+        return;
+    }
+    explanation->resize(explanation->width(), explanation->height() + extra);
+    for (const int id : {res::kFilterChoiceId, res::kFilterOkId, res::kFilterCancelId}) {
+        if (auto* control = FindControl<QWidget>(this, id)) {
+            control->move(control->x(), control->y() + extra);
+        }
+    }
+    setFixedSize(width(), height() + extra);
 }
 
 // Only filled slots count: an empty slot's value 0 would otherwise pass for a

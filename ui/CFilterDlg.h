@@ -40,6 +40,7 @@ public:
     QComboBox* Choice() const { return m_pChoice; }
 
 private:
+    void ShowExplanation();
     int FindSlotOfValue() const;
 
     QString m_strExplanation;

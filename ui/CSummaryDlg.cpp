@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -75,6 +76,7 @@ CSummaryDlg::CSummaryDlg(const LogContext& log, QWidget* parent)
     // The screen fills the view, whatever size the template gives it.
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    FitTimeFrameLabel();
     m_pList->header()->setSectionsMovable(true);
     m_pList->setSortingEnabled(false);
     InsertColumns();
@@ -84,6 +86,20 @@ CSummaryDlg::CSummaryDlg(const LogContext& log, QWidget* parent)
 }
 
 CSummaryDlg::~CSummaryDlg() = default;
+
+// The desktop font may be wider than the template allows for: the caption stays
+// on one line and the combo box moves right of it when needed.
+void CSummaryDlg::FitTimeFrameLabel() {
+    auto* label = FindControl<QLabel>(this, res::kSummaryTimeFrameLabelId);
+    if (label == nullptr) {
+        return;
+    }
+    label->setWordWrap(false);
+    label->resize(label->sizeHint().width(), std::max(label->height(), label->sizeHint().height()));
+    const int comboLeft = std::max(m_pTimeFrame->x(), label->geometry().right() + kGap + kGap);
+    m_pTimeFrame->move(comboLeft, m_pTimeFrame->y());
+    label->move(label->x(), m_pTimeFrame->geometry().center().y() - label->height() / 2);
+}
 
 void CSummaryDlg::InsertColumns() {
     m_nColumns = InsertedStatisticColumns(m_anKinds);

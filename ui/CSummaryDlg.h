@@ -44,6 +44,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void FitTimeFrameLabel();
     void InsertColumns();
     void OnTimeFrameChanged(int index);
     void ComputeRows();

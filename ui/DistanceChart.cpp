@@ -80,9 +80,11 @@ void DistanceChart::paintEvent(QPaintEvent* event) {
     const Axis axis = AxisFor(largest);
     const int axisWidth =
         std::max(metrics.horizontalAdvance(AxisText(axis.top)), metrics.horizontalAdvance("0"));
-    const QRect plot(kMargin + axisWidth + kMargin, kMargin + metrics.height(),
-                     width() - axisWidth - 3 * kMargin,
-                     height() - 2 * metrics.height() - 3 * kMargin);
+    // Room for the title above, half a line for the top tick's text, and a line
+    // of period labels below.
+    const int top = kMargin + metrics.height() + metrics.height() / 2;
+    const QRect plot(kMargin + axisWidth + kMargin, top, width() - axisWidth - 3 * kMargin,
+                     height() - top - metrics.height() - 2 * kMargin);
     if (plot.width() <= 0 || plot.height() <= 0) {
         return;
     }
