@@ -1,0 +1,218 @@
+#include "EntryTestSupport.h"
+
+#include "platform/qt/DialogBuilder.h"
+#include "ui/CEntryDetailDlg.h"
+#include "ui/EntryDetail.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <vector>
+
+namespace fellstride::entrytest {
+namespace {
+
+class EntryDetailTest : public EntryTest {
+protected:
+    void SetUp() override {
+        EntryTest::SetUp();
+        m_context = DetailContext(*m_log);
+    }
+
+    // Rows list the records in reverse, as a list sorted newest first would.
+    int RecordIndexOfRow(int row) const { return m_rowCount - 1 - row; }
+
+    std::unique_ptr<CEntryDetailDlg> Show(int row) {
+        auto screen = std::make_unique<CEntryDetailDlg>(
+            nullptr, m_context, [this](int r) { return RecordIndexOfRow(r); });
+        screen->ShowRow(row, m_rowCount - 1);
+        return screen;
+    }
+
+    int AddRow(LogEntry& entry, const std::u16string& notes = u"", int category = 0) {
+        m_log->AddEntry(entry, notes, category);
+        return m_rowCount++;
+    }
+
+    static QString Line(CEntryDetailDlg& screen, int id) {
+        return FindControl<QLabel>(&screen, id)->text();
+    }
+    static QString Header(CEntryDetailDlg& screen) {
+        return screen.findChild<QLabel*>(QStringLiteral("header"))->text();
+    }
+    static QAction* Command(CEntryDetailDlg& screen, int id) {
+        return screen.findChild<QAction*>(QString::number(id));
+    }
+
+    LogContext m_context;
+    int m_rowCount = 0;
+};
+
+TEST_F(EntryDetailTest, DistanceAndWeightLinesNameWhatIsRecorded) {
+    struct Case {
+        bool distance;
+        bool duration;
+        bool weight;
+        bool heartRate;
+        const char* distanceLine;
+        const char* weightLine;
+    };
+    const Case cases[] = {
+        {true, true, true, true, "5 miles in 40:00 (08:00/mile)",
+         "Weight: 160 lbs, Heartrate: 150 bpm"},
+        {true, false, true, false, "Distance: 5 miles", "Weight: 160 lbs"},
+        {false, true, false, true, "Duration: 40:00", "Heartrate: 150 bpm"},
+        {false, false, false, false, "", ""},
+    };
+    for (const Case& c : cases) {
+        LogEntry entry = NewEntry();
+        entry.SetDistance(c.distance ? 5.0f : 0.0f);
+        entry.SetDuration(0, c.duration ? 40 : 0, 0);
+        entry.SetWeight(c.weight ? 160 : 0, false);
+        entry.SetHeartRate(c.heartRate ? 150 : 0);
+        AddRow(entry);
+        auto screen = Show(0); // the newest record
+        EXPECT_EQ(Line(*screen, 1030), c.distanceLine) << c.distanceLine;
+        EXPECT_EQ(Line(*screen, 1033), c.weightLine) << c.weightLine;
+    }
+}
+
+TEST_F(EntryDetailTest, LinesOfAFullEntry) {
+    m_log->AddCategory(1, u"Road");
+    m_log->AppInfo().AddEquipment(u"Shoes");
+    m_log->AppInfo().AddEvent(u"Race");
+    LogEntry entry = NewEntry();
+    entry.SetLocation(u"Riverside");
+    entry.SetActivity(2);
+    entry.SetConditions(1);
+    entry.SetTemperatureWord(1);
+    entry.SetEquipmentId(m_log->AppInfo().equipmentIds[0]);
+    entry.SetEventId(m_log->AppInfo().eventIds[0]);
+    AddRow(entry, u"Windy at the top", 1);
+    auto screen = Show(0);
+
+    EXPECT_EQ(Header(*screen), "Riverside");
+    EXPECT_EQ(Line(*screen, 1028), "Bike (Race, Shoes)");
+    EXPECT_EQ(Line(*screen, 1031), "6/15/2004");
+    EXPECT_EQ(Line(*screen, 1035), "Category: Road");
+    EXPECT_EQ(Line(*screen, 1032), "Conditions were Cloudy and Warm");
+    EXPECT_EQ(Line(*screen, 1036), "Notes");
+    auto* notes = FindControl<QPlainTextEdit>(screen.get(), 1011);
+    EXPECT_FALSE(notes->isHidden());
+    EXPECT_TRUE(notes->isReadOnly());
+    EXPECT_EQ(notes->toPlainText(), "Windy at the top");
+}
+
+TEST_F(EntryDetailTest, PlainEntryShowsNoCategoryNotesOrListNames) {
+    m_log->AppInfo().AddEquipment(u"Shoes");
+    LogEntry entry = NewEntry();
+    entry.SetEquipmentId(m_log->AppInfo().equipmentIds[0]);
+    AddRow(entry); // category 0, "Untitled"
+    auto screen = Show(0);
+
+    EXPECT_EQ(Line(*screen, 1028), "Run (Shoes)");
+    EXPECT_EQ(Line(*screen, 1035), "");
+    EXPECT_EQ(Line(*screen, 1036), "");
+    EXPECT_TRUE(FindControl<QPlainTextEdit>(screen.get(), 1011)->isHidden());
+}
+
+TEST_F(EntryDetailTest, SteppingStopsAtBothEnds) {
+    for (const char16_t* location : {u"First", u"Second", u"Third"}) {
+        LogEntry entry = NewEntry();
+        entry.SetLocation(location);
+        AddRow(entry);
+    }
+    auto screen = Show(0);
+    QAction* next = Command(*screen, CEntryDetailDlg::kCmdNextRow);
+    QAction* previous = Command(*screen, CEntryDetailDlg::kCmdPreviousRow);
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(previous, nullptr);
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int row;
+        const char* header;
+        bool nextEnabled;
+        bool previousEnabled;
+    };
+    const auto release = [&](Qt::Key key) {
+        return [&, key] { QTest::keyRelease(screen.get(), key); };
+    };
+    const Step steps[] = {
+        {"opened on the first row", [] {}, 0, "Third", true, false},
+        {"previous on the first row", [&] { previous->trigger(); }, 0, "Third", true, false},
+        {"Up on the first row", release(Qt::Key_Up), 0, "Third", true, false},
+        {"Down", release(Qt::Key_Down), 1, "Second", true, true},
+        {"next to the last row", [&] { next->trigger(); }, 2, "First", false, true},
+        {"Down on the last row", release(Qt::Key_Down), 2, "First", false, true},
+        {"Up", release(Qt::Key_Up), 1, "Second", true, true},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(screen->Row(), step.row) << step.what;
+        EXPECT_EQ(Header(*screen), step.header) << step.what;
+        EXPECT_EQ(next->isEnabled(), step.nextEnabled) << step.what;
+        EXPECT_EQ(previous->isEnabled(), step.previousEnabled) << step.what;
+    }
+}
+
+TEST_F(EntryDetailTest, DeleteAsksAboutTheRowNumber) {
+    for (int i = 0; i < 3; ++i) {
+        LogEntry entry = NewEntry();
+        AddRow(entry);
+    }
+    auto screen = Show(2);
+    QAction* erase = Command(*screen, kCmdDeleteEntry);
+
+    m_prompts.QueueAnswer(Prompts::Answer::No);
+    erase->trigger();
+    EXPECT_EQ(screen->result(), 0);
+    m_prompts.QueueAnswer(Prompts::Answer::Yes);
+    erase->trigger();
+    EXPECT_EQ(screen->result(), kCmdDeleteEntry);
+
+    ASSERT_EQ(m_prompts.Shown().size(), 2u);
+    EXPECT_EQ(m_prompts.Shown()[0].text, "Are you sure you want to delete entry #3 from the log?");
+    EXPECT_EQ(m_prompts.Shown()[0].caption, "Confirm Entry Delete");
+    EXPECT_EQ(m_prompts.Shown()[0].buttons, Prompts::Buttons::YesNo);
+    EXPECT_EQ(m_prompts.Shown()[0].icon, Prompts::Icon::Question);
+}
+
+// The screen hands the command and the row shown last back to the view.
+TEST_F(EntryDetailTest, RunReturnsTheCommandAndTheRowShownLast) {
+    for (int i = 0; i < 3; ++i) {
+        LogEntry entry = NewEntry();
+        AddRow(entry);
+    }
+    struct Case {
+        int command;
+        int expected;
+    };
+    const Case cases[] = {
+        {kCmdModifyEntry, kCmdModifyEntry}, {kCmdCreateDuplicate, kCmdCreateDuplicate}, {0, 0}};
+    for (const Case& c : cases) {
+        QTimer::singleShot(0, [&] {
+            auto* screen = static_cast<CEntryDetailDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(screen, nullptr);
+            Command(*screen, CEntryDetailDlg::kCmdNextRow)->trigger();
+            if (c.command != 0) {
+                Command(*screen, c.command)->trigger();
+            } else {
+                screen->accept();
+            }
+        });
+        int row = 0;
+        EXPECT_EQ(RunEntryDetail(
+                      nullptr, m_context, 2, [this](int r) { return RecordIndexOfRow(r); }, row),
+                  c.expected);
+        EXPECT_EQ(row, 1);
+    }
+}
+
+} // namespace
+} // namespace fellstride::entrytest
