@@ -1,6 +1,5 @@
 #include "ui/CSummaryDlg.h"
 
-#include "model/AppInfoBlock.h"
 #include "model/DisplayPrefs.h"
 #include "model/Filters.h"
 #include "model/SettingsStore.h"
@@ -20,12 +19,14 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <iterator>
 
 namespace fellstride {
 
 namespace {
 
-// The list starts at least this far down, and leaves this much room below.
+// Pixels: the list starts no higher than kListTop; the chart keeps at most
+// kChartMaxHeight of the height.
 constexpr int kListTop = 35;
 constexpr int kSideMargin = 2;
 constexpr int kBottomMargin = 5;
