@@ -19,6 +19,24 @@ QTemporaryDir& TempHome() {
     return home;
 }
 
+int g_argc = 1;
+char g_name[] = "gui_entry_tests";
+char* g_argv[] = {g_name, nullptr};
+QApplication* g_pApp = nullptr;
+
+// The application goes before the exit handlers run: destroyed among them it
+// would outlive the toolkit's own statics and crash at exit.
+class AppEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override {
+        delete g_pApp;
+        g_pApp = nullptr;
+    }
+};
+
+[[maybe_unused]] const ::testing::Environment* const g_pEnvironment =
+    ::testing::AddGlobalTestEnvironment(new AppEnvironment);
+
 } // namespace
 
 void EnsureQtApplication() {
@@ -28,10 +46,7 @@ void EnsureQtApplication() {
     setenv("XDG_CONFIG_HOME", qPrintable(TempHome().path() + "/config"), 1);
     setenv("XDG_DATA_HOME", qPrintable(TempHome().path() + "/data"), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "gui_entry_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    g_pApp = new QApplication(g_argc, g_argv);
 }
 
 TestLog::TestLog(std::u16string path) {
