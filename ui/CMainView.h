@@ -6,7 +6,6 @@
 
 #include "model/DisplayPrefs.h"
 #include "model/Filters.h"
-#include "platform/core/LocalDate.h"
 #include "ui/LogContext.h"
 
 #include <QString>
@@ -21,12 +20,14 @@ class QMenu;
 namespace fellstride {
 
 class CLogListCtrl;
+class Clock;
 class CMainFrame;
 class CPcMgr;
 class CSummaryDlg;
 class LogEntry;
 class SettingsStore;
 struct AppInfoBlock;
+struct LocalDate;
 
 class CMainView : public QWidget {
     Q_OBJECT
@@ -82,8 +83,6 @@ public:
 private:
     bool HasLog() const;
     bool LockDataFile(const QString& path);
-    bool AttachProgramPart();
-    bool CreateLogInMemory();
     bool KeepUnreadableOriginal();
     void ShowSaveError();
     void CreateSummary();

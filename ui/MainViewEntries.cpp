@@ -5,6 +5,7 @@
 #include "dialogs/DataEntrySheet.h"
 #include "model/LogEntry.h"
 #include "model/SettingsStore.h"
+#include "platform/core/LocalDate.h"
 #include "platform/qt/Prompts.h"
 #include "store/CPcMgr.h"
 #include "store/ResultCodes.h"

@@ -2,7 +2,9 @@
 
 #include "ui/CMainView.h"
 
+#include "model/AppInfoAccess.h"
 #include "model/AppInfoBlock.h"
+#include "model/LogFile.h"
 #include "model/SettingsStore.h"
 #include "platform/qt/Prompts.h"
 #include "store/CPcMgr.h"
@@ -16,22 +18,12 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
-#include <cstring>
-
 namespace fellstride {
 
 namespace {
 
-constexpr char16_t kDbName[] = u"FellstrideDB";
-constexpr std::uint32_t kTypeData = 0x44415441;    // 'DATA'
-constexpr std::uint32_t kCreatorZelk = 0x5A656C6B; // 'Zelk'
-
 QString AppTitle() {
     return QStringLiteral("FellstridePPC");
-}
-
-AppInfoBlock* ProgramPartOf(CPcMgr& store) {
-    return reinterpret_cast<AppInfoBlock*>(store.GetAppInfoDataPtr());
 }
 
 } // namespace
@@ -74,47 +66,13 @@ bool CMainView::LockDataFile(const QString& path) {
     return false;
 }
 
-// Makes the store's program part usable; false when the file has none (or one
-// too short to be this program's).
-bool CMainView::AttachProgramPart() {
-    if (m_pStore->GetAppInfoDataSize() < kAppInfoBlockSize) {
-        return false;
-    }
-    m_pAppInfo = ProgramPartOf(*m_pStore);
-    SwapAppInfoByteOrder(*m_pAppInfo);
-    return true;
-}
-
-// A new log in memory with the default lists and the category "Untitled";
-// false when the store gave no category manager.
-bool CMainView::CreateLogInMemory() {
-    InfoBlockDesc desc;
-    std::strcpy(desc.name, "FellstrideDB");
-    m_pStore->SetAppInfo(desc);
-    const AppInfoBlock defaults = MakeDefaultAppInfo();
-    m_pStore->SetAppInfoData(kAppInfoBlockSize, reinterpret_cast<const std::uint8_t*>(&defaults));
-    m_pStore->ExtractCategories();
-    CPCategoryMgr* categories = m_pStore->GetCategoryMgr();
-    if (categories == nullptr) {
-        ShowProgramError(1004);
-        return false;
-    }
-    categories->RemoveAll();
-    Category untitled;
-    untitled.SetName(u"Untitled");
-    untitled.SetIndex(0);
-    untitled.SetId(0);
-    categories->Add(untitled);
-    m_pAppInfo = ProgramPartOf(*m_pStore);
-    return true;
-}
-
 bool CMainView::OpenLog() {
     QString path;
     CommitChanges(&path, false);
     if (m_szDataFile.isEmpty()) {
         ShowProgramError(1010);
         CreateSummary();
+        FillLogList();
         return true;
     }
     const QString fullPath = DataFilePath(m_szDataFile);
@@ -125,20 +83,23 @@ bool CMainView::OpenLog() {
         m_pStore->Close();
     }
     const bool fileExisted = QFileInfo::exists(fullPath);
-    m_pStore = std::make_unique<CPcMgr>(nullptr, 0, kDbName, fullPath.toStdU16String(), u"",
-                                        CPcMgr::kSyncDoNothing);
-    m_pStore->SetSyncType(CPcMgr::kSyncSlow);
-    m_pStore->OpenStore();
-    m_pStore->SetAppInfoSupported(true);
-    m_pStore->SetCategoriesSupported(true);
-    const int result = m_pStore->PreAppInfoSync();
-    if (result == kErrNewDatabase) {
-        m_pStore->SetDBInfo(kDbName, 8, kTypeData, kCreatorZelk, 1, 0, 0, 0, 0);
+    m_pStore = MakeLogStore(fullPath.toStdU16String());
+    const int result = LoadLog(*m_pStore);
+    m_pAppInfo = AttachAppInfo(*m_pStore);
+    const bool created = m_pAppInfo == nullptr;
+    if (!created && m_pStore->GetCategoryMgr() == nullptr) {
+        // A file cut short keeps its lists; its category table is read from
+        // them so that the records that did load can be used and saved.
+        m_pStore->ExtractCategories();
     }
-    const bool created = !AttachProgramPart();
-    if (created && !CreateLogInMemory()) {
-        CreateSummary();
-        return true;
+    if (created) {
+        m_pAppInfo = CreateNewLogContent(*m_pStore);
+        if (m_pAppInfo == nullptr) {
+            ShowProgramError(1004);
+            CreateSummary();
+            FillLogList();
+            return true;
+        }
     }
     // A file that was there but not read whole, or not a log at all, must not
     // vanish under the first save.
@@ -225,13 +186,8 @@ bool CMainView::OnFileSave() {
         QDir::cleanPath(ProgramDataFolder())) {
         QDir().mkpath(ProgramDataFolder());
     }
-    SwapAppInfoByteOrder(*m_pAppInfo);
-    m_pStore->GetCategoryMgr()->SetDirty(true);
-    m_pStore->PostAppInfoSync();
-    const int result = m_pStore->PostSync(0);
-    // Back to memory order before any message lets the screens repaint.
-    SwapAppInfoByteOrder(*m_pAppInfo);
-    if (result != kOk) {
+    // The block is back in memory order before any message lets the screens repaint.
+    if (SaveLog(*m_pStore, m_pAppInfo) != kOk) {
         ShowSaveError();
         return false;
     }

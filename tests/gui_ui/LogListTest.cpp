@@ -1,0 +1,165 @@
+#include "WindowTestSupport.h"
+
+#include "model/SortKey.h"
+#include "res/CommandIds.h"
+#include "store/CPcMgr.h"
+#include "ui/CLogListCtrl.h"
+#include "ui/CMainFrame.h"
+#include "ui/CMainView.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTest>
+
+namespace fellstride::uitest {
+namespace {
+
+using Answer = Prompts::Answer;
+
+// Record k's date and distance; 0.2 mi is shorter than 0.5 km.
+const std::vector<EntrySpec> kEntries = {
+    {2004, 3, 10, 500, false, 0}, // 0: 8.05 km
+    {2004, 1, 5, 300, true, 0},   // 1: 3 km
+    {2004, 2, 20, 20, false, 0},  // 2: 0.32 km
+    {2003, 12, 31, 50, true, 0},  // 3: 0.5 km
+};
+
+class LogListTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        SkipWelcome();
+        WriteLogFile(DefaultDataPath(), kEntries);
+        ASSERT_TRUE(Start());
+        Frame().resize(400, 300);
+    }
+
+    int SectionOf(int columnId) const {
+        for (int section = 0; section < List().Model().columnCount(); ++section) {
+            if (List().Model().ColumnId(section) == columnId) {
+                return section;
+            }
+        }
+        return -1;
+    }
+
+    QString Header(int columnId) const {
+        return List().Model().headerData(SectionOf(columnId), Qt::Horizontal).toString();
+    }
+
+    void TapHeader(int columnId) {
+        QHeaderView* header = List().horizontalHeader();
+        const int section = SectionOf(columnId);
+        List().scrollTo(List().model()->index(0, section));
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(section) + 5, 5));
+    }
+};
+
+TEST_F(LogListTest, StartsInDateOrderWithTheLastRowSelected) {
+    EXPECT_EQ(g_wSortKey, kInitialSortKey);
+    EXPECT_EQ(RowRecords(), (std::vector<int>{3, 1, 2, 0}));
+    EXPECT_EQ(List().SelectedRow(), 3);
+    EXPECT_EQ(View().RecordIndexOfRow(-1), 0);
+    EXPECT_EQ(View().RecordIndexOfRow(99), 0);
+}
+
+TEST_F(LogListTest, HeaderTapsFollowTheSortKeyRulesAndMoveTheMarker) {
+    struct Step {
+        int columnId;
+        std::uint16_t key;
+        std::vector<int> rows;
+    };
+    const Step steps[] = {
+        {1, 0x8001, {0, 2, 1, 3}}, // Date again: descending
+        {3, 0x8003, {0, 1, 3, 2}}, // Distance keeps the direction, compares in km
+        {3, 0x0003, {2, 3, 1, 0}}, // Distance again: ascending
+        {1, 0x0001, {3, 1, 2, 0}}, // Date keeps ascending
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.columnId);
+        TapHeader(step.columnId);
+        EXPECT_EQ(g_wSortKey, step.key);
+        EXPECT_EQ(RowRecords(), step.rows);
+        const int other = step.columnId == 1 ? 3 : 1;
+        EXPECT_EQ(Header(step.columnId), step.columnId == 1 ? "> Date <" : "> Distance <");
+        EXPECT_EQ(Header(other), other == 1 ? "Date" : "Distance");
+    }
+    // A refill keeps the order and drops no marker; rebuilding the columns does.
+    View().FillLogList();
+    EXPECT_EQ(RowRecords(), (std::vector<int>{3, 1, 2, 0}));
+    View().BuildColumns();
+    EXPECT_EQ(Header(1), "Date");
+}
+
+TEST_F(LogListTest, SortKeepsTheSelectionOnItsEntry) {
+    List().SelectRow(1); // record 1
+    TapHeader(1);
+    EXPECT_EQ(View().RecordIndexOfRow(-1), 1);
+}
+
+TEST_F(LogListTest, DeleteAsksFirstAndNeedsASelection) {
+    struct Case {
+        const char* name;
+        bool select;
+        std::optional<Answer> answer;
+        QString message;
+        int recordsLeft;
+    };
+    const Case cases[] = {
+        {"no selection", false, std::nullopt, "Error 1015 No entry is selected.", 4},
+        {"answered no", true, Answer::No, "Are you sure you want to delete entry #2 from the log?",
+         4},
+        {"answered yes", true, Answer::Yes,
+         "Are you sure you want to delete entry #2 from the log?", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_prompts.ClearShown();
+        if (c.select) {
+            List().SelectRow(1); // record 1, "Entry" 2
+        } else {
+            List().ClearSelection();
+        }
+        m_prompts.QueueAnswer(c.answer.value_or(Answer::Ok));
+        List().OnListCommand(res::kCmdListDelete);
+        ASSERT_EQ(m_prompts.Shown().size(), 1u);
+        EXPECT_EQ(m_prompts.Shown()[0].text, c.message);
+        if (c.answer) {
+            EXPECT_EQ(m_prompts.Shown()[0].caption, "Confirm Entry Delete");
+            EXPECT_EQ(m_prompts.Shown()[0].buttons, Prompts::Buttons::YesNo);
+            EXPECT_EQ(m_prompts.Shown()[0].icon, Prompts::Icon::Question);
+        }
+        EXPECT_EQ(RecordsInFile(DefaultDataPath()), c.recordsLeft);
+        EXPECT_EQ(List().Model().rowCount(), c.recordsLeft);
+    }
+    EXPECT_EQ(Frame().windowTitle(), "Fellstride - (3)");
+}
+
+TEST_F(LogListTest, SideArrowsScrollByTheFirstColumnAndKeepTheSelection) {
+    List().setFocus();
+    QScrollBar* bar = List().horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), List().columnWidth(0));
+    const int selected = List().SelectedRow();
+    QTest::keyClick(&List(), Qt::Key_Right);
+    EXPECT_EQ(bar->value(), List().columnWidth(0));
+    EXPECT_EQ(List().SelectedRow(), selected);
+    QTest::keyClick(&List(), Qt::Key_Left);
+    EXPECT_EQ(bar->value(), 0);
+}
+
+TEST_F(LogListTest, ScreenCommandsSwitchAndMarkTheToolbar) {
+    Frame().OnCommand(res::kCmdSummaryScreen);
+    EXPECT_EQ(View().ViewMode(), CMainView::kSummaryScreen);
+    EXPECT_TRUE(Frame().CommandAction(res::kCmdSummaryScreen)->isChecked());
+    EXPECT_FALSE(Frame().CommandAction(res::kCmdLogScreen)->isChecked());
+    // Choosing the shown screen again leaves it pressed.
+    Frame().CommandAction(res::kCmdSummaryScreen)->trigger();
+    EXPECT_TRUE(Frame().CommandAction(res::kCmdSummaryScreen)->isChecked());
+    Frame().CommandAction(res::kCmdLogScreen)->trigger();
+    EXPECT_EQ(View().ViewMode(), CMainView::kLogScreen);
+    EXPECT_FALSE(Frame().CommandAction(res::kCmdSummaryScreen)->isChecked());
+}
+
+} // namespace
+} // namespace fellstride::uitest

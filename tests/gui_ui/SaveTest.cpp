@@ -1,0 +1,99 @@
+#include "WindowTestSupport.h"
+
+#include "res/CommandIds.h"
+#include "ui/CLogListCtrl.h"
+#include "ui/CMainFrame.h"
+#include "ui/CMainView.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+
+namespace fellstride::uitest {
+namespace {
+
+using Answer = Prompts::Answer;
+
+class SaveTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        SkipWelcome();
+    }
+};
+
+TEST_F(SaveTest, FailedSaveKeepsTheEntryMarksTheTitleAndRetries) {
+    const QString folder = Home() + "/missing";
+    const QString path = folder + "/log.dat";
+    WriteSetting(SettingId::DataFile, path);
+    m_prompts.QueueAnswer(Answer::Ok); // "Created New File"
+    ASSERT_TRUE(Start());
+    m_prompts.ClearShown();
+
+    m_prompts.QueueAnswer(Answer::Ok);
+    AddEntryAndCommit({2004, 6, 1, 1000, false, 0});
+    ASSERT_EQ(m_prompts.Shown().size(), 1u);
+    EXPECT_EQ(m_prompts.Shown()[0].text, "Unable to save the file to the destination:\n\"" + path +
+                                             "\"\nThe destination folder may not exist, or the "
+                                             "file is write protected.");
+    EXPECT_EQ(m_prompts.Shown()[0].caption, "Error");
+    EXPECT_EQ(m_prompts.Shown()[0].icon, Prompts::Icon::Warning);
+    EXPECT_EQ(Frame().windowTitle(), "Fellstride - (1) (*)");
+    EXPECT_TRUE(View().IsModified());
+    EXPECT_EQ(List().Model().rowCount(), 1);
+
+    // Every later commit tries again, with or without a change.
+    m_prompts.QueueAnswer(Answer::Ok);
+    View().CommitChanges(nullptr, false);
+    EXPECT_EQ(m_prompts.Shown().size(), 2u);
+    EXPECT_EQ(Frame().windowTitle(), "Fellstride - (1) (*)");
+
+    ASSERT_TRUE(QDir().mkpath(folder));
+    View().CommitChanges(nullptr, false);
+    EXPECT_EQ(m_prompts.Shown().size(), 2u);
+    EXPECT_EQ(Frame().windowTitle(), "Fellstride - (1)");
+    EXPECT_EQ(RecordsInFile(path), 1);
+}
+
+TEST_F(SaveTest, TitleCountsEveryRecordWhateverTheFilter) {
+    WriteLogFile(
+        DefaultDataPath(),
+        {{2004, 5, 1, 500, false, 0}, {2004, 5, 2, 600, false, 1}, {2004, 5, 3, 700, false, 0}});
+    WriteSetting(SettingId::CategoryFilter, "1");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(List().Model().rowCount(), 1);
+    EXPECT_EQ(Frame().windowTitle(), "Fellstride - (3)");
+    EXPECT_FALSE(Frame().CommandAction(res::kCmdShowAllEntries)->isChecked());
+
+    Frame().OnCommand(res::kCmdShowAllEntries);
+    EXPECT_EQ(List().Model().rowCount(), 3);
+    EXPECT_TRUE(Frame().CommandAction(res::kCmdShowAllEntries)->isChecked());
+    EXPECT_EQ(Frame().windowTitle(), "Fellstride - (3)");
+}
+
+TEST_F(SaveTest, DataFileLongerThanTheOldLimitWorksInFull) {
+    const QString path = Home() + "/" + QString(120, 'a') + "/" + QString(60, 'b') + ".dat";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    WriteLogFile(path, {{2004, 5, 1, 500, false, 0}});
+    WriteSetting(SettingId::DataFile, path);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(View().DataFile(), path);
+    EXPECT_EQ(Frame().windowTitle(), "Fellstride - (1)");
+    AddEntryAndCommit({2004, 5, 2, 500, false, 0});
+    EXPECT_EQ(RecordsInFile(path), 2);
+}
+
+TEST_F(SaveTest, FiltersAreStoredWhenTheWindowCloses) {
+    WriteLogFile(DefaultDataPath(), {});
+    WriteSetting(SettingId::EventFilter, "3");
+    ASSERT_TRUE(Start());
+    View().GetFilters().category = 1;
+    Stop();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(View().GetFilters().category, 1);
+    EXPECT_EQ(View().GetFilters().event, 3);
+    EXPECT_EQ(View().GetFilters().activity, -1);
+}
+
+} // namespace
+} // namespace fellstride::uitest

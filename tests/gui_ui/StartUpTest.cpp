@@ -1,0 +1,171 @@
+#include "WindowTestSupport.h"
+
+#include "platform/qt/DialogBuilder.h"
+#include "res/CommandIds.h"
+#include "store/CPcMgr.h"
+#include "ui/CAboutBox.h"
+#include "ui/CLogApp.h"
+#include "ui/CLogListCtrl.h"
+#include "ui/CMainFrame.h"
+#include "ui/CMainView.h"
+#include "ui/CSummaryDlg.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+
+namespace fellstride::uitest {
+namespace {
+
+using Answer = Prompts::Answer;
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class StartUpTest : public WindowTest {};
+
+TEST_F(StartUpTest, FirstStartCreatesTheLogOnlyAtTheFirstSave) {
+    m_prompts.QueueAnswer(Answer::Ok);
+    m_prompts.QueueAnswer(Answer::Ok);
+    ASSERT_TRUE(Start());
+
+    EXPECT_EQ(m_prompts.MessageCaptions(), QStringList({"Created New File", "Welcome"}));
+    const QStringList texts = m_prompts.MessageTexts();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[0], "A data file was not found, so a new one has been created for you.  "
+                        "Your log data will be stored in the file " +
+                            DefaultDataPath() + ".");
+    EXPECT_TRUE(texts[1].startsWith("Welcome to Fellstride for PocketPC!"));
+    EXPECT_EQ(Frame().windowTitle(), "Fellstride - (0)");
+    EXPECT_EQ(List().Model().rowCount(), 0);
+    EXPECT_FALSE(QFile::exists(DefaultDataPath()));
+
+    Frame().OnCommand(res::kCmdSave);
+    EXPECT_EQ(RecordsInFile(DefaultDataPath()), 0);
+    EXPECT_EQ(Frame().windowTitle(), "Fellstride - (0)");
+    Stop();
+
+    m_prompts.ClearShown();
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(m_prompts.Shown().empty());
+    EXPECT_EQ(Frame().windowTitle(), "Fellstride - (0)");
+}
+
+TEST_F(StartUpTest, EmptyDataFileSettingLeavesTheCommandsHarmless) {
+    SkipWelcome();
+    WriteSetting(SettingId::DataFile, "");
+    m_prompts.QueueAnswer(Answer::Ok);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(m_prompts.MessageTexts(), QStringList({"Error 1010 Invalid data filename."}));
+    EXPECT_EQ(Frame().windowTitle(), "Fellstride - (0)");
+    for (int command : {res::kCmdNewEntry, res::kCmdSave, res::kCmdCategoryList,
+                        res::kCmdActivityFilter, res::kCmdPreferences}) {
+        EXPECT_FALSE(Frame().CommandAction(command)->isEnabled()) << command;
+        Frame().OnCommand(command);
+    }
+    m_prompts.QueueAnswer(Answer::Ok);
+    List().OnListCommand(res::kCmdListDelete);
+    EXPECT_EQ(m_prompts.MessageTexts().last(), "Error 1015 No entry is selected.");
+}
+
+TEST_F(StartUpTest, SecondProgramOnTheSameLogEndsWithoutTouchingIt) {
+    SkipWelcome();
+    WriteLogFile(DefaultDataPath(), {{2004, 5, 1, 500, false, 0}});
+    const QByteArray before = ReadAll(DefaultDataPath());
+    ASSERT_TRUE(Start());
+
+    m_prompts.QueueAnswer(Answer::Ok);
+    {
+        // A second start in this process, on the same settings and file.
+        CLogApp other;
+        EXPECT_FALSE(other.InitInstance());
+    }
+    ASSERT_EQ(m_prompts.Shown().size(), 1u);
+    EXPECT_EQ(m_prompts.Shown()[0].caption, "FellstridePPC");
+    EXPECT_TRUE(m_prompts.Shown()[0].text.contains("already open"))
+        << m_prompts.Shown()[0].text.toStdString();
+    EXPECT_EQ(ReadAll(DefaultDataPath()), before);
+    Stop();
+
+    // The lock goes with the first program.
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Frame().windowTitle(), "Fellstride - (1)");
+}
+
+TEST_F(StartUpTest, UnreadableFileIsKeptAsideBeforeTheFirstSave) {
+    struct Case {
+        const char* name;
+        bool truncate; // a real log cut short, else bytes that are no log at all
+    };
+    for (const Case& c : {Case{"not a log", false}, Case{"cut short", true}}) {
+        SCOPED_TRACE(c.name);
+        SkipWelcome();
+        QDir().mkpath(QFileInfo(DefaultDataPath()).absolutePath());
+        if (c.truncate) {
+            WriteLogFile(DefaultDataPath(),
+                         {{2004, 5, 1, 500, false, 0}, {2004, 5, 2, 700, false, 0}});
+            QFile file(DefaultDataPath());
+            ASSERT_TRUE(file.resize(file.size() - 30));
+        } else {
+            QFile file(DefaultDataPath());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(300, 'x'));
+        }
+        const QByteArray original = ReadAll(DefaultDataPath());
+        if (!c.truncate) {
+            m_prompts.QueueAnswer(Answer::Ok); // "Created New File"
+        }
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(ReadAll(DefaultDataPath()), original) << "nothing is written at start";
+
+        m_prompts.ClearShown();
+        m_prompts.QueueAnswer(Answer::Ok);
+        Frame().OnCommand(res::kCmdSave);
+        const QStringList kept = QDir(QFileInfo(DefaultDataPath()).absolutePath())
+                                     .entryList({"Fellstride.dat.unreadable-*"}, QDir::Files);
+        ASSERT_EQ(kept.size(), 1) << m_prompts.MessageTexts().join("|").toStdString();
+        const QString keptPath = QFileInfo(DefaultDataPath()).absolutePath() + "/" + kept[0];
+        EXPECT_EQ(ReadAll(keptPath), original);
+        ASSERT_EQ(m_prompts.MessageTexts().size(), 1);
+        EXPECT_TRUE(m_prompts.MessageTexts()[0].contains(keptPath));
+        EXPECT_GE(RecordsInFile(DefaultDataPath()), 0);
+
+        // Told once: the next save just saves.
+        Frame().OnCommand(res::kCmdSave);
+        EXPECT_EQ(m_prompts.Shown().size(), 1u);
+        Stop();
+        QFile::remove(keptPath);
+        QFile::remove(DefaultDataPath());
+    }
+}
+
+TEST_F(StartUpTest, ViewModePreferenceOneOpensOnTheSummaryScreen) {
+    SkipWelcome();
+    WriteSetting(SettingId::ViewModePref, "1");
+    WriteLogFile(DefaultDataPath(), {{2004, 5, 1, 500, false, 0}});
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(View().ViewMode(), CMainView::kSummaryScreen);
+    EXPECT_TRUE(View().Summary()->isVisible());
+    EXPECT_FALSE(List().isVisible());
+    EXPECT_TRUE(Frame().CommandAction(res::kCmdSummaryScreen)->isChecked());
+    EXPECT_FALSE(Frame().CommandAction(res::kCmdLogScreen)->isChecked());
+
+    Frame().OnCommand(res::kCmdLogScreen);
+    EXPECT_TRUE(List().isVisible());
+    EXPECT_FALSE(View().Summary()->isVisible());
+    EXPECT_TRUE(Frame().CommandAction(res::kCmdLogScreen)->isChecked());
+    EXPECT_EQ(List().Model().rowCount(), 1);
+}
+
+TEST_F(StartUpTest, AboutBoxShowsNameAndVersion) {
+    CAboutBox about;
+    EXPECT_EQ(about.windowTitle(), "About This Program");
+    EXPECT_EQ(FindControl<QLabel>(&about, 1041)->text(), "Fellstride for PocketPC");
+    EXPECT_EQ(FindControl<QLabel>(&about, 1000)->text(), "Version: 1.2.1");
+}
+
+} // namespace
+} // namespace fellstride::uitest

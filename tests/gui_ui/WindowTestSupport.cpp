@@ -1,0 +1,180 @@
+#include "WindowTestSupport.h"
+
+#include "model/AppInfoBlock.h"
+#include "model/DisplayPrefs.h"
+#include "model/LogEntry.h"
+#include "model/SettingsStore.h"
+#include "platform/qt/DialogBuilder.h"
+#include "platform/settings/QtSettingsProfile.h"
+#include "store/CPcMgr.h"
+#include "ui/CLogApp.h"
+#include "ui/CLogListCtrl.h"
+#include "ui/CMainFrame.h"
+#include "ui/CMainView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace fellstride::uitest {
+
+namespace {
+
+constexpr int kNewDatabase = 4387;
+
+std::vector<std::uint8_t> RecordBytes(const EntrySpec& spec) {
+    LogEntry entry;
+    entry.InitNewEntry(spec.year, spec.month, spec.day, true);
+    entry.SetDistanceInKm(spec.inKm);
+    entry.SetDistanceHundredths(static_cast<std::uint16_t>(spec.distanceHundredths));
+    return entry.BuildRecordBytes(u"");
+}
+
+void AddRecord(CPcMgr& store, const EntrySpec& spec) {
+    const std::vector<std::uint8_t> bytes = RecordBytes(spec);
+    RawRecord record;
+    record.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data());
+    record.SetId(store.GetMaxRecordId() + 1);
+    record.SetCategory(spec.category);
+    store.AddNewRecord(record);
+}
+
+void AddCategory(CPcMgr& store, int position, const char16_t* name) {
+    Category category;
+    category.SetName(name);
+    category.SetIndex(position);
+    category.SetId(position);
+    store.GetCategoryMgr()->Add(category);
+}
+
+std::unique_ptr<CPcMgr> OpenStore(const QString& path) {
+    auto store = std::make_unique<CPcMgr>(nullptr, 0, u"FellstrideDB", path.toStdU16String(), u"",
+                                          CPcMgr::kSyncDoNothing);
+    store->SetSyncType(CPcMgr::kSyncSlow);
+    store->OpenStore();
+    store->SetAppInfoSupported(true);
+    store->SetCategoriesSupported(true);
+    return store;
+}
+
+} // namespace
+
+void WriteLogFile(const QString& path, const std::vector<EntrySpec>& entries) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    auto store = OpenStore(path);
+    if (store->PreAppInfoSync() == kNewDatabase) {
+        store->SetDBInfo(u"FellstrideDB", 8, 0x44415441, 0x5A656C6B, 1, 0, 0, 0, 0);
+    }
+    InfoBlockDesc desc;
+    std::strcpy(desc.name, "FellstrideDB");
+    store->SetAppInfo(desc);
+    AppInfoBlock block = MakeDefaultAppInfo();
+    SwapAppInfoByteOrder(block);
+    store->SetAppInfoData(kAppInfoBlockSize, reinterpret_cast<const std::uint8_t*>(&block));
+    store->ExtractCategories();
+    store->GetCategoryMgr()->RemoveAll();
+    AddCategory(*store, 0, u"Untitled");
+    AddCategory(*store, 1, u"Trail");
+    for (const EntrySpec& spec : entries) {
+        AddRecord(*store, spec);
+    }
+    store->GetCategoryMgr()->SetDirty(true);
+    store->PostAppInfoSync();
+    ASSERT_EQ(store->PostSync(0), 0) << path.toStdString();
+}
+
+int RecordsInFile(const QString& path) {
+    auto store = OpenStore(path);
+    if (store->PreAppInfoSync() != 0 || store->GetAppInfoDataPtr() == nullptr) {
+        return -1;
+    }
+    std::uint32_t count = 0;
+    store->GetRecordCount(count);
+    return static_cast<int>(count);
+}
+
+WindowTest::WindowTest() = default;
+WindowTest::~WindowTest() = default;
+
+void WindowTest::SetUpTestSuite() {
+    if (QApplication::instance() != nullptr) {
+        return;
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "gui_ui_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+}
+
+void WindowTest::SetUp() {
+    ASSERT_TRUE(m_home.isValid());
+    setenv("XDG_CONFIG_HOME", qPrintable(m_home.path() + "/config"), 1);
+    setenv("XDG_DATA_HOME", qPrintable(m_home.path() + "/data"), 1);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_home.path() + "/config");
+    SetAppPrompts(&m_prompts);
+}
+
+void WindowTest::TearDown() {
+    Stop();
+    for (const auto& shown : m_prompts.Unexpected()) {
+        ADD_FAILURE() << "Unexpected prompt: " << shown.caption.toStdString() << " / "
+                      << shown.text.toStdString();
+    }
+    EXPECT_TRUE(m_prompts.AllAnswersUsed()) << "a queued answer was not used";
+    SetAppPrompts(nullptr);
+}
+
+bool WindowTest::Start() {
+    m_app = std::make_unique<CLogApp>();
+    const bool started = m_app->InitInstance();
+    if (!started) {
+        m_app.reset();
+    }
+    return started;
+}
+
+void WindowTest::Stop() {
+    m_app.reset();
+}
+
+void WindowTest::WriteSetting(SettingId id, const QString& value) {
+    QtSettingsProfile profile;
+    SettingsStore(profile).WriteSettingString(id, value.toStdU16String());
+}
+
+QString WindowTest::DefaultDataPath() const {
+    return m_home.path() + QStringLiteral("/data/FellstridePPC/Fellstride.dat");
+}
+
+CMainFrame& WindowTest::Frame() const {
+    return *m_app->MainFrame();
+}
+
+CMainView& WindowTest::View() const {
+    return *Frame().View();
+}
+
+CLogListCtrl& WindowTest::List() const {
+    return *FindControl<CLogListCtrl>(&Frame(), 777);
+}
+
+std::vector<int> WindowTest::RowRecords() const {
+    std::vector<int> records;
+    for (int row = 0; row < List().Model().rowCount(); ++row) {
+        records.push_back(View().RecordIndexOfRow(row));
+    }
+    return records;
+}
+
+void WindowTest::AddEntryAndCommit(const EntrySpec& spec) {
+    AddRecord(*View().Store(), spec);
+    View().CommitChanges(nullptr, true);
+    View().FillLogList();
+}
+
+} // namespace fellstride::uitest

@@ -1,0 +1,74 @@
+#pragma once
+
+// Starts the program's window the way main does, in a temporary home of its own
+// (settings and data folder), with every prompt answered by a script.
+
+#include "model/SettingId.h"
+#include "platform/qt/ScriptedPrompts.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace fellstride {
+
+class CLogApp;
+class CLogListCtrl;
+class CMainFrame;
+class CMainView;
+
+namespace uitest {
+
+struct EntrySpec {
+    int year;
+    int month;
+    int day;
+    int distanceHundredths;
+    bool inKm;
+    int category; // 0 "Untitled" or 1 "Trail"
+};
+
+// Writes a log with the categories "Untitled" and "Trail" and these entries.
+void WriteLogFile(const QString& path, const std::vector<EntrySpec>& entries);
+// The records of the log file at path, or -1 when it does not read as a log.
+int RecordsInFile(const QString& path);
+
+class WindowTest : public ::testing::Test {
+protected:
+    WindowTest();
+    ~WindowTest() override;
+
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs the start sequence; false when the program would end.
+    bool Start();
+    void Stop();
+    void WriteSetting(SettingId id, const QString& value);
+    // Marks the first start as done, so that no welcome message comes.
+    void SkipWelcome() { WriteSetting(SettingId::Init, QStringLiteral("1")); }
+    QString DefaultDataPath() const;
+    QString Home() const { return m_home.path(); }
+
+    CMainFrame& Frame() const;
+    CMainView& View() const;
+    CLogListCtrl& List() const;
+    // The record index shown in each row, top to bottom.
+    std::vector<int> RowRecords() const;
+    // Adds an entry through the store, as the entry sheet would, and commits.
+    void AddEntryAndCommit(const EntrySpec& spec);
+
+    ScriptedPrompts m_prompts;
+
+private:
+    QTemporaryDir m_home;
+    std::unique_ptr<CLogApp> m_app;
+};
+
+} // namespace uitest
+} // namespace fellstride
