@@ -4,7 +4,7 @@
 // The program asks a Clock rather than the system so that tests and the command
 // line can fix "today".
 
-#include <compare>
+#include <tuple>
 
 namespace fellstride {
 
@@ -13,8 +13,15 @@ struct LocalDate {
     int month = 0;
     int day = 0;
 
+    // Spelled out rather than defaulted with <=>: Qt's code generator reads this
+    // header through widget headers and cannot parse <compare>.
     friend constexpr bool operator==(const LocalDate&, const LocalDate&) = default;
-    friend constexpr auto operator<=>(const LocalDate&, const LocalDate&) = default;
+    friend constexpr bool operator<(const LocalDate& a, const LocalDate& b) {
+        return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
+    }
+    friend constexpr bool operator<=(const LocalDate& a, const LocalDate& b) { return !(b < a); }
+    friend constexpr bool operator>(const LocalDate& a, const LocalDate& b) { return b < a; }
+    friend constexpr bool operator>=(const LocalDate& a, const LocalDate& b) { return !(a < b); }
 };
 
 // Days since 1970-01-01 in the proleptic Gregorian calendar, and back.
