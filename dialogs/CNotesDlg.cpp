@@ -18,7 +18,6 @@ CNotesDlg::CNotesDlg(QWidget* parent) : QWidget(parent) {
     BuildControls(res::NotesTemplate(), this);
     m_pEdit = FindControl<QPlainTextEdit>(this, kNotesEditId);
     m_pEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_pEdit->setTabChangesFocus(false);
     connect(m_pEdit, &QPlainTextEdit::textChanged, this, [this] { LimitText(); });
 }
 
