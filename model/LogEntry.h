@@ -101,6 +101,12 @@ public:
     // legacy layouts, never reading past size. False (fixed part unchanged) for
     // a current-layout record shorter than its fixed part.
     bool DecodeRecordBytes(const std::uint8_t* bytes, std::size_t size, std::u16string* notes);
+    // As DecodeRecordBytes, handing back the notes as the record's own 8-bit
+    // bytes (valid while the record is) so that a caller can convert them later.
+    bool DecodeRecordView(const std::uint8_t* bytes, std::size_t size,
+                          std::string_view& notesBytes);
+    // The notes text of notes bytes, at most kMaxNotesChars characters.
+    static std::u16string NotesFromBytes(std::string_view notesBytes);
     // Decodes the record at that position in the store; false when there is none.
     bool ReadFromRecord(const CPcMgr& store, int recordIndex, std::u16string* notes);
     // The current-layout record bytes for this entry and its notes; also sets

@@ -56,17 +56,8 @@ std::size_t TextLength(const std::uint8_t* bytes, std::size_t limit) {
     return end ? static_cast<std::size_t>(end - bytes) : limit;
 }
 
-std::u16string NotesText(const std::uint8_t* bytes, std::size_t length) {
-    std::u16string text =
-        AnsiToWide(std::string_view(reinterpret_cast<const char*>(bytes), length));
-    if (text.size() > kMaxNotesChars) {
-        text.resize(kMaxNotesChars);
-    }
-    return text;
-}
-
 EntryFixedPart DecodeLegacy(const std::uint8_t* bytes, const LegacyLayout& layout,
-                            std::u16string* notes) {
+                            std::string_view& notes) {
     EntryFixedPart fixed{};
     std::memcpy(&fixed, bytes, kLegacyHeadBytes);
     fixed.distanceHundredths = LoadBigEndian16(bytes + kDistanceOffset);
@@ -78,42 +69,59 @@ EntryFixedPart DecodeLegacy(const std::uint8_t* bytes, const LegacyLayout& layou
     fixed.activityAndWeightFlags = bytes[layout.flagsOffset];
     fixed.heartRate = bytes[layout.heartRateOffset];
     fixed.weightCode = layout.weightOffset != 0 ? bytes[layout.weightOffset] : 0;
-    if (notes) {
-        *notes = NotesText(notesBytes, notesLength);
-    }
+    notes = std::string_view(reinterpret_cast<const char*>(notesBytes), notesLength);
     return fixed;
 }
 
-EntryFixedPart DecodeCurrent(const std::uint8_t* bytes, std::size_t size, std::u16string* notes) {
+EntryFixedPart DecodeCurrent(const std::uint8_t* bytes, std::size_t size, std::string_view& notes) {
     EntryFixedPart fixed;
     std::memcpy(&fixed, bytes, kEntryFixedSize);
     fixed.distanceHundredths = LoadBigEndian16(bytes + kDistanceOffset);
     fixed.notesLengthAndTemp = LoadBigEndian16(bytes + kNotesLengthOffset);
     fixed.equipmentId = LoadBigEndian16(bytes + kEquipmentOffset);
     fixed.eventId = LoadBigEndian16(bytes + kEventOffset);
-    if (notes) {
-        const std::size_t stored = fixed.notesLengthAndTemp & 0x01FF;
-        *notes = NotesText(bytes + kEntryFixedSize, std::min(stored, size - kEntryFixedSize));
-    }
+    const std::size_t stored = fixed.notesLengthAndTemp & 0x01FF;
+    notes = std::string_view(reinterpret_cast<const char*>(bytes + kEntryFixedSize),
+                             std::min(stored, size - kEntryFixedSize));
     return fixed;
 }
 
 } // namespace
 
-bool LogEntry::DecodeRecordBytes(const std::uint8_t* bytes, std::size_t size,
-                                 std::u16string* notes) {
+bool LogEntry::DecodeRecordView(const std::uint8_t* bytes, std::size_t size,
+                                std::string_view& notesBytes) {
     if (bytes == nullptr) {
         return false;
     }
     if (const LegacyLayout* layout = FindLegacyLayout(size)) {
-        m_fixed = DecodeLegacy(bytes, *layout, notes);
+        m_fixed = DecodeLegacy(bytes, *layout, notesBytes);
         return true;
     }
     if (size < kEntryFixedSize) {
         return false;
     }
-    m_fixed = DecodeCurrent(bytes, size, notes);
+    m_fixed = DecodeCurrent(bytes, size, notesBytes);
     return true;
+}
+
+bool LogEntry::DecodeRecordBytes(const std::uint8_t* bytes, std::size_t size,
+                                 std::u16string* notes) {
+    std::string_view notesBytes;
+    if (!DecodeRecordView(bytes, size, notesBytes)) {
+        return false;
+    }
+    if (notes) {
+        *notes = NotesFromBytes(notesBytes);
+    }
+    return true;
+}
+
+std::u16string LogEntry::NotesFromBytes(std::string_view notesBytes) {
+    std::u16string text = AnsiToWide(notesBytes);
+    if (text.size() > kMaxNotesChars) {
+        text.resize(kMaxNotesChars);
+    }
+    return text;
 }
 
 std::vector<std::uint8_t> LogEntry::BuildRecordBytes(std::u16string_view notes) {

@@ -1,12 +1,15 @@
 #pragma once
 
 // The rows of the Log Screen: every record that passes the filters, decoded
-// once per refill with its notes and category name, in an order chosen by the
-// sort key. The list widget and the command line both read it.
+// once per refill, in an order chosen by the sort key. The list widget and the
+// command line both read it. Notes stay 8-bit in one shared buffer and become
+// text only when a row shows them or the sort needs them, which keeps a refill
+// of the largest log to one pass without a text conversion per row.
 
 #include "model/Filters.h"
 #include "model/LogEntry.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,8 +25,9 @@ public:
     struct Row {
         int recordIndex;
         LogEntry entry;
-        std::u16string notes;
-        std::u16string categoryName;
+        std::uint32_t notesOffset; // into the table's notes buffer
+        std::uint32_t notesLength;
+        int category; // the record's category number
     };
 
     // Decodes every record of the store in store order and keeps those that
@@ -43,6 +47,12 @@ public:
     std::u16string CellText(int row, int columnId) const;
 
 private:
+    std::u16string NotesOf(const Row& row) const;
+    const std::u16string& CategoryNameOf(const Row& row) const;
+
+    static constexpr int kCategoryPositions = 16;
+    std::array<std::u16string, kCategoryPositions> m_categoryNames; // empty: no category
+    std::string m_notesBytes;
     std::vector<Row> m_rows;          // store order
     std::vector<std::size_t> m_order; // display order, indexes into m_rows
 };

@@ -94,21 +94,40 @@ int CPDbBaseMgr::AddNewRecord(RawRecord& record) {
 }
 
 int CPDbBaseMgr::AddRec(RawRecord& record) {
-    int slot = FindEmptySlot();
-    if (slot < 0) {
-        slot = static_cast<int>(m_records.size());
-        const int result = ReAllocateRecordList(slot + kTableGrowth);
-        if (result != kOk) {
-            return result;
-        }
+    int slot = 0;
+    if (const int result = ReserveSlot(slot); result != kOk) {
+        return result;
     }
     auto copy = NewRecordCopy(record);
     if (!copy) {
         return kErrOutOfMemory;
     }
-    copy->SetIndex(slot);
     record.SetIndex(slot);
-    m_records[static_cast<std::size_t>(slot)] = std::move(copy);
+    PlaceRecord(slot, std::move(copy));
+    return kOk;
+}
+
+int CPDbBaseMgr::AddOwnedRecord(std::unique_ptr<RawRecord> record) {
+    int slot = 0;
+    if (const int result = ReserveSlot(slot); result != kOk) {
+        return result;
+    }
+    PlaceRecord(slot, std::move(record));
+    return kOk;
+}
+
+int CPDbBaseMgr::ReserveSlot(int& slot) {
+    slot = FindEmptySlot();
+    if (slot < 0) {
+        slot = static_cast<int>(m_records.size());
+        return ReAllocateRecordList(slot + kTableGrowth);
+    }
+    return kOk;
+}
+
+void CPDbBaseMgr::PlaceRecord(int slot, std::unique_ptr<RawRecord> record) {
+    record->SetIndex(slot);
+    m_records[static_cast<std::size_t>(slot)] = std::move(record);
     ++m_nRecordCount;
     m_nLastAdded = slot;
     m_nFreeHint = slot + 1;
@@ -116,7 +135,6 @@ int CPDbBaseMgr::AddRec(RawRecord& record) {
         m_nHighWater = slot + 1;
     }
     m_positionsStale = true;
-    return kOk;
 }
 
 int CPDbBaseMgr::DeleteRecord(RawRecord&) {

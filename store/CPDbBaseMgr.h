@@ -62,6 +62,9 @@ public:
 
 protected:
     static std::unique_ptr<RawRecord> NewRecordCopy(const RawRecord& record);
+    // Stores a record the store already owns, without copying its data: the
+    // file reader's path, so that loading copies every record's bytes once.
+    int AddOwnedRecord(std::unique_ptr<RawRecord> record);
     int ReAllocateRecordList(int size);
     void FreeRecords();
     // Empties a filled slot; the high-water mark stays.
@@ -76,6 +79,9 @@ protected:
 
 private:
     int FindEmptySlot();
+    // The lowest empty slot in slot, growing the table when none is left.
+    int ReserveSlot(int& slot);
+    void PlaceRecord(int slot, std::unique_ptr<RawRecord> record);
     void RebuildPositions() const;
 
     std::vector<std::unique_ptr<RawRecord>> m_records;

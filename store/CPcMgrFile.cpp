@@ -175,21 +175,22 @@ int CPcMgr::ReadRecords() {
 }
 
 void CPcMgr::AddFileRecord(const FileRecordHeader& header, const std::uint8_t* data) {
-    RawRecord record;
-    record.SetId(header.recordId);
-    record.SetCategory(static_cast<int>(header.category));
-    record.SetData(header.dataLength, data);
-    record.SetIndex(-1);
-    record.ClearAllFlags();
+    std::unique_ptr<RawRecord> record(new (std::nothrow) RawRecord());
+    if (!record || record->SetData(header.dataLength, data) != kOk) {
+        return;
+    }
+    record->SetId(header.recordId);
+    record->SetCategory(static_cast<int>(header.category));
     std::uint32_t flags = 0;
     for (const AttributeBit& bit : kAttributeBits) {
         if ((header.attributes & bit.fileBit) != 0) {
             flags |= bit.flag;
         }
     }
-    record.SetAttributes(flags);
-    record.SetPrivate((header.attributes & FileRecordHeader::kFilePrivate) != 0);
-    AddRec(record);
+    record->SetAttributes(flags);
+    record->SetPrivate((header.attributes & FileRecordHeader::kFilePrivate) != 0);
+    AddOwnedRecord(std::move(record));
+    m_bDirty = true;
 }
 
 int CPcMgr::WriteFile(int clearAttributes) {

@@ -22,6 +22,18 @@ char16_t ByteToChar(unsigned char byte) {
     return static_cast<char16_t>(byte);
 }
 
+// Every byte's character, so that decoding a whole log is one lookup per byte.
+const std::array<char16_t, 256>& DecodeTable() {
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> built{};
+        for (int byte = 0; byte < 256; ++byte) {
+            built[static_cast<std::size_t>(byte)] = ByteToChar(static_cast<unsigned char>(byte));
+        }
+        return built;
+    }();
+    return table;
+}
+
 char CharToByte(char16_t ch) {
     if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF)) {
         return static_cast<char>(ch);
@@ -60,13 +72,16 @@ std::string WideToAnsi(std::u16string_view text, std::size_t maxBytes) {
 }
 
 std::u16string AnsiToWide(std::string_view bytes) {
-    std::u16string out;
-    out.reserve(bytes.size());
-    for (char byte : bytes) {
-        if (byte == '\0') {
-            break;
-        }
-        out.push_back(ByteToChar(static_cast<unsigned char>(byte)));
+    std::size_t length = bytes.find('\0');
+    if (length == std::string_view::npos) {
+        length = bytes.size();
+    }
+    const std::array<char16_t, 256>& table = DecodeTable();
+    std::u16string out(length, u'\0');
+    const auto* source = reinterpret_cast<const unsigned char*>(bytes.data());
+    char16_t* target = out.data();
+    for (std::size_t i = 0; i < length; ++i) {
+        target[i] = table[source[i]];
     }
     return out;
 }
