@@ -26,6 +26,24 @@ namespace {
 
 constexpr int kNewDatabase = 4387;
 
+int g_argc = 1;
+char g_name[] = "gui_ui_tests";
+char* g_argv[] = {g_name, nullptr};
+QApplication* g_pApp = nullptr;
+
+// The application goes before the exit handlers run: destroyed among them it
+// would outlive the toolkit's own statics and crash at exit.
+class AppEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override {
+        delete g_pApp;
+        g_pApp = nullptr;
+    }
+};
+
+[[maybe_unused]] const ::testing::Environment* const g_pEnvironment =
+    ::testing::AddGlobalTestEnvironment(new AppEnvironment);
+
 std::vector<std::uint8_t> RecordBytes(const EntrySpec& spec) {
     LogEntry entry;
     entry.InitNewEntry(spec.year, spec.month, spec.day, true);
@@ -105,10 +123,7 @@ void WindowTest::SetUpTestSuite() {
         return;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "gui_ui_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    g_pApp = new QApplication(g_argc, g_argv);
 }
 
 void WindowTest::SetUp() {

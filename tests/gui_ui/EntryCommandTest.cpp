@@ -1,0 +1,100 @@
+#include "WindowTestSupport.h"
+
+#include "model/LogEntry.h"
+#include "model/SettingsStore.h"
+#include "platform/core/LocalDate.h"
+#include "platform/settings/QtSettingsProfile.h"
+#include "res/CommandIds.h"
+#include "store/CPcMgr.h"
+#include "ui/CLogListCtrl.h"
+#include "ui/CMainFrame.h"
+#include "ui/CMainView.h"
+#include "ui/CSummaryDlg.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+namespace fellstride::uitest {
+namespace {
+
+class EntryCommandTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        SkipWelcome();
+        WriteLogFile(DefaultDataPath(), {{2004, 5, 1, 500, false, 0}, {2004, 5, 2, 600, false, 1}});
+    }
+
+    // Closes the entry sheet as soon as it runs.
+    static void AnswerSheet(bool ok) {
+        QTimer::singleShot(0, [ok] {
+            auto* sheet = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(sheet, nullptr);
+            EXPECT_EQ(sheet->windowTitle(), "New Log Entry");
+            ok ? sheet->accept() : sheet->reject();
+        });
+    }
+};
+
+TEST_F(EntryCommandTest, NewEntryRunsOnTheLogScreenAndKeepsOnlyWhatIsConfirmed) {
+    const struct {
+        const char* name;
+        bool ok;
+        int records;
+    } cases[] = {
+        {"cancel", false, 2},
+        {"ok", true, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteSetting(SettingId::ViewModePref, "1");
+        WriteSetting(SettingId::CategoryFilter, "1");
+        ASSERT_TRUE(Start());
+        ASSERT_EQ(View().ViewMode(), CMainView::kSummaryScreen);
+        AnswerSheet(c.ok);
+        Frame().OnCommand(res::kCmdNewEntry);
+
+        EXPECT_EQ(View().ViewMode(), CMainView::kSummaryScreen);
+        EXPECT_TRUE(View().Summary()->isVisible());
+        EXPECT_EQ(RecordsInFile(DefaultDataPath()), c.records);
+        std::uint32_t count = 0;
+        View().Store()->GetRecordCount(count);
+        EXPECT_EQ(static_cast<int>(count), c.records);
+        if (c.ok) {
+            // Made under a category filter, the entry belongs to that category,
+            // and its date is remembered for the next preset.
+            EXPECT_EQ(View().Store()->RecordAtPosition(2)->GetCategory(), 1);
+            EXPECT_EQ(List().Model().rowCount(), 2);
+            QtSettingsProfile profile;
+            const SettingsStore settings(profile);
+            EXPECT_NE(settings.ReadSettingNumber(SettingId::PrevYear), 0);
+        }
+        Stop();
+    }
+}
+
+TEST_F(EntryCommandTest, DuplicateAndEditWithoutASelectionDoNothing) {
+    ASSERT_TRUE(Start());
+    List().ClearSelection();
+    List().OnListCommand(res::kCmdListDuplicate);
+    List().OnListCommand(res::kCmdListEdit);
+    EXPECT_TRUE(m_prompts.Shown().empty());
+    EXPECT_EQ(List().Model().rowCount(), 2);
+}
+
+TEST_F(EntryCommandTest, DisplayMenuShowsTheFilterChoices) {
+    WriteSetting(SettingId::CategoryFilter, "1");
+    ASSERT_TRUE(Start());
+    QMenu* display = Frame().menuBar()->findChild<QMenu*>("32782");
+    ASSERT_NE(display, nullptr);
+    emit display->aboutToShow();
+    EXPECT_EQ(Frame().CommandAction(res::kCmdCategoryFilter)->text(), "Category (Trail)...");
+    EXPECT_EQ(Frame().CommandAction(res::kCmdActivityFilter)->text(), "Activity (All)...");
+    EXPECT_FALSE(Frame().CommandAction(res::kCmdShowAllEntries)->isChecked());
+}
+
+} // namespace
+} // namespace fellstride::uitest
