@@ -6,6 +6,7 @@
 #include "res/Menus.h"
 #include "ui/CMainView.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMenu>
@@ -176,6 +177,15 @@ void CLogListCtrl::mousePressEvent(QMouseEvent* event) {
         m_holdTimer.start();
     }
     QTableView::mousePressEvent(event);
+}
+
+void CLogListCtrl::mouseMoveEvent(QMouseEvent* event) {
+    // A stylus that slides is not holding still.
+    if (m_holdTimer.isActive() && (event->position().toPoint() - m_holdPoint).manhattanLength() >
+                                      QApplication::startDragDistance()) {
+        m_holdTimer.stop();
+    }
+    QTableView::mouseMoveEvent(event);
 }
 
 void CLogListCtrl::mouseReleaseEvent(QMouseEvent* event) {

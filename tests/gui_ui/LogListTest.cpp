@@ -7,9 +7,12 @@
 #include "ui/CMainFrame.h"
 #include "ui/CMainView.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 namespace fellstride::uitest {
 namespace {
@@ -146,6 +149,33 @@ TEST_F(LogListTest, SideArrowsScrollByTheFirstColumnAndKeepTheSelection) {
     EXPECT_EQ(List().SelectedRow(), selected);
     QTest::keyClick(&List(), Qt::Key_Left);
     EXPECT_EQ(bar->value(), 0);
+}
+
+TEST_F(LogListTest, PressAndHoldOffersTheEntryMenuWithoutOpeningTheEntry) {
+    QStringList items;
+    bool entryOpened = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : popup->actions()) {
+                items << action->text();
+            }
+            popup->close();
+        }
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            entryOpened = true;
+            modal->close();
+        }
+    });
+    closer.start(20);
+    const QPoint point = List().visualRect(List().model()->index(0, 0)).center();
+    QTest::mousePress(List().viewport(), Qt::LeftButton, {}, point);
+    QTest::qWait(900);
+    QTest::mouseRelease(List().viewport(), Qt::LeftButton, {}, point);
+    QTest::qWait(100);
+    EXPECT_EQ(items, QStringList({"Edit", "Delete", "Duplicate"}));
+    EXPECT_FALSE(entryOpened);
+    EXPECT_EQ(List().SelectedRow(), 0);
 }
 
 TEST_F(LogListTest, ScreenCommandsSwitchAndMarkTheToolbar) {
