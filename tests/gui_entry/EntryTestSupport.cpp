@@ -2,78 +2,22 @@
 
 #include "store/RawRecord.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
+#include "model/AppInfoAccess.h"
+#include "model/LogFile.h"
+#include "store/ResultCodes.h"
+#include "tests/gui_support/QtTestApp.h"
 
 #include <cstdlib>
-#include <cstring>
 
 namespace fellstride::entrytest {
 
-namespace {
-
-constexpr int kNewDatabase = 4387;
-
-QTemporaryDir& TempHome() {
-    static QTemporaryDir home;
-    return home;
-}
-
-int g_argc = 1;
-char g_name[] = "gui_entry_tests";
-char* g_argv[] = {g_name, nullptr};
-QApplication* g_pApp = nullptr;
-
-// The application goes before the exit handlers run: destroyed among them it
-// would outlive the toolkit's own statics and crash at exit.
-class AppEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override {
-        delete g_pApp;
-        g_pApp = nullptr;
-    }
-};
-
-[[maybe_unused]] const ::testing::Environment* const g_pEnvironment =
-    ::testing::AddGlobalTestEnvironment(new AppEnvironment);
-
-} // namespace
-
-void EnsureQtApplication() {
-    if (QApplication::instance() != nullptr) {
+TestLog::TestLog(std::u16string path) : m_pStore(MakeLogStore(path)) {
+    if (LoadLog(*m_pStore) == kErrNewDatabase) {
+        m_bCreated = true;
+        m_pAppInfo = CreateNewLogContent(*m_pStore);
         return;
     }
-    setenv("XDG_CONFIG_HOME", qPrintable(TempHome().path() + "/config"), 1);
-    setenv("XDG_DATA_HOME", qPrintable(TempHome().path() + "/data"), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    g_pApp = new QApplication(g_argc, g_argv);
-}
-
-TestLog::TestLog(std::u16string path) {
-    m_pStore =
-        std::make_unique<CPcMgr>(nullptr, 0, u"FellstrideDB", path, u"", CPcMgr::kSyncDoNothing);
-    m_pStore->SetSyncType(CPcMgr::kSyncSlow);
-    m_pStore->OpenStore();
-    m_pStore->SetAppInfoSupported(true);
-    m_pStore->SetCategoriesSupported(true);
-    if (m_pStore->PreAppInfoSync() == kNewDatabase) {
-        m_pStore->SetDBInfo(u"FellstrideDB", 8, 0x44415441, 0x5A656C6B, 1, 0, 0, 0, 0);
-    }
-    if (std::uint8_t* block = m_pStore->GetAppInfoDataPtr()) {
-        m_pAppInfo = reinterpret_cast<AppInfoBlock*>(block);
-        SwapAppInfoByteOrder(*m_pAppInfo);
-        return;
-    }
-    m_bCreated = true;
-    InfoBlockDesc desc;
-    std::strcpy(desc.name, "FellstrideDB");
-    m_pStore->SetAppInfo(desc);
-    const AppInfoBlock defaults = MakeDefaultAppInfo();
-    m_pStore->SetAppInfoData(kAppInfoBlockSize, reinterpret_cast<const std::uint8_t*>(&defaults));
-    m_pStore->ExtractCategories();
-    m_pStore->GetCategoryMgr()->RemoveAll();
-    AddCategory(0, u"Untitled");
-    m_pAppInfo = reinterpret_cast<AppInfoBlock*>(m_pStore->GetAppInfoDataPtr());
+    m_pAppInfo = AttachAppInfo(*m_pStore);
 }
 
 void TestLog::AddCategory(int position, const char16_t* name) {
@@ -103,17 +47,12 @@ RawRecord TestLog::Record(int index) const {
 }
 
 int TestLog::Save() {
-    SwapAppInfoByteOrder(*m_pAppInfo);
-    m_pStore->GetCategoryMgr()->SetDirty(true);
-    m_pStore->PostAppInfoSync();
-    const int result = m_pStore->PostSync(0);
-    SwapAppInfoByteOrder(*m_pAppInfo);
-    return result;
+    return SaveLog(*m_pStore, m_pAppInfo);
 }
 
 void EntryTest::SetUp() {
     SetAppPrompts(&m_prompts);
-    m_path = (TempHome().path() +
+    m_path = (test::TestHome() +
               QStringLiteral("/%1.dat").arg(
                   QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name())
                       .replace(QLatin1Char('/'), QLatin1Char('_'))))

@@ -27,8 +27,6 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace fellstride::entrytest {
 
-void EnsureQtApplication();
-
 // One data file: created in memory with the default block and "Untitled", or
 // read back from the file an earlier log saved.
 class TestLog {
@@ -55,7 +53,6 @@ private:
 
 class EntryTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { EnsureQtApplication(); }
     void SetUp() override;
     void TearDown() override;
 

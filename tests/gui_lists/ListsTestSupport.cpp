@@ -14,34 +14,6 @@
 
 namespace fellstride::test {
 
-namespace {
-
-// The application lives from before the first test to after the last one and is
-// destroyed before the exit handlers run: left to them it would outlive statics
-// that its input devices still use.
-class QtApplicationEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        setenv("XDG_CONFIG_HOME", qPrintable(m_home.path() + "/config"), 1);
-        setenv("XDG_DATA_HOME", qPrintable(m_home.path() + "/data"), 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        m_app = std::make_unique<QApplication>(m_argc, m_argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    QTemporaryDir m_home;
-    int m_argc = 1;
-    char m_name[16] = "gui_lists_tests";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QApplication> m_app;
-};
-
-[[maybe_unused]] ::testing::Environment* const g_pQtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
-
-} // namespace
-
 void ListsTest::Select(CEditListDlg& editor, int row) {
     FindControl<QListWidget>(&editor, res::kEditListItems)->setCurrentRow(row);
 }

@@ -26,7 +26,6 @@ namespace fellstride {
 
 class PrefsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite();
     // $XDG_DATA_HOME as the tests set it.
     static QString DataHome();
 

@@ -1,5 +1,5 @@
 #include "platform/qt/DialogBuilder.h"
-#include "QtTestApp.h"
+#include "tests/gui_support/QtTestApp.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

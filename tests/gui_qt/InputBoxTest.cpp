@@ -1,7 +1,7 @@
-#include "QtTestApp.h"
 #include "platform/qt/CInputBoxDlg.h"
 #include "platform/qt/DialogBuilder.h"
 #include "res/InputBoxTemplate.h"
+#include "tests/gui_support/QtTestApp.h"
 
 #include <QLabel>
 #include <QLineEdit>

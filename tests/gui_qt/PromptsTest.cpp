@@ -1,6 +1,6 @@
 #include "platform/qt/Prompts.h"
-#include "QtTestApp.h"
 #include "platform/qt/ScriptedPrompts.h"
+#include "tests/gui_support/QtTestApp.h"
 
 #include <gtest/gtest.h>
 

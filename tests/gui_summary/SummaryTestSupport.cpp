@@ -10,31 +10,6 @@
 
 namespace fellstride::test {
 
-namespace {
-
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        setenv("XDG_CONFIG_HOME", qPrintable(m_home.path() + "/config"), 1);
-        setenv("XDG_DATA_HOME", qPrintable(m_home.path() + "/data"), 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        m_app = std::make_unique<QApplication>(m_argc, m_argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    QTemporaryDir m_home;
-    int m_argc = 1;
-    char m_name[20] = "gui_summary_tests";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QApplication> m_app;
-};
-
-[[maybe_unused]] ::testing::Environment* const g_qtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-} // namespace
-
 TestLog::TestLog(LocalDate today) : clock(today) {
     store = std::make_unique<CPcMgr>(nullptr, 0, u"FellstrideDB", u"unused.dat", u"",
                                      CPcMgr::kSyncDoNothing);

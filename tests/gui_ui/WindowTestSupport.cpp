@@ -3,6 +3,7 @@
 #include "model/AppInfoBlock.h"
 #include "model/DisplayPrefs.h"
 #include "model/LogEntry.h"
+#include "model/LogFile.h"
 #include "model/SettingsStore.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/settings/QtSettingsProfile.h"
@@ -18,31 +19,10 @@
 #include <QSettings>
 
 #include <cstdlib>
-#include <cstring>
 
 namespace fellstride::uitest {
 
 namespace {
-
-constexpr int kNewDatabase = 4387;
-
-int g_argc = 1;
-char g_name[] = "gui_ui_tests";
-char* g_argv[] = {g_name, nullptr};
-QApplication* g_pApp = nullptr;
-
-// The application goes before the exit handlers run: destroyed among them it
-// would outlive the toolkit's own statics and crash at exit.
-class AppEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override {
-        delete g_pApp;
-        g_pApp = nullptr;
-    }
-};
-
-[[maybe_unused]] const ::testing::Environment* const g_pEnvironment =
-    ::testing::AddGlobalTestEnvironment(new AppEnvironment);
 
 std::vector<std::uint8_t> RecordBytes(const EntrySpec& spec) {
     LogEntry entry;
@@ -70,13 +50,7 @@ void AddCategory(CPcMgr& store, int position, const char16_t* name) {
 }
 
 std::unique_ptr<CPcMgr> OpenStore(const QString& path) {
-    auto store = std::make_unique<CPcMgr>(nullptr, 0, u"FellstrideDB", path.toStdU16String(), u"",
-                                          CPcMgr::kSyncDoNothing);
-    store->SetSyncType(CPcMgr::kSyncSlow);
-    store->OpenStore();
-    store->SetAppInfoSupported(true);
-    store->SetCategoriesSupported(true);
-    return store;
+    return MakeLogStore(path.toStdU16String());
 }
 
 } // namespace
@@ -84,25 +58,13 @@ std::unique_ptr<CPcMgr> OpenStore(const QString& path) {
 void WriteLogFile(const QString& path, const std::vector<EntrySpec>& entries) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     auto store = OpenStore(path);
-    if (store->PreAppInfoSync() == kNewDatabase) {
-        store->SetDBInfo(u"FellstrideDB", 8, 0x44415441, 0x5A656C6B, 1, 0, 0, 0, 0);
-    }
-    InfoBlockDesc desc;
-    std::strcpy(desc.name, "FellstrideDB");
-    store->SetAppInfo(desc);
-    AppInfoBlock block = MakeDefaultAppInfo();
-    SwapAppInfoByteOrder(block);
-    store->SetAppInfoData(kAppInfoBlockSize, reinterpret_cast<const std::uint8_t*>(&block));
-    store->ExtractCategories();
-    store->GetCategoryMgr()->RemoveAll();
-    AddCategory(*store, 0, u"Untitled");
+    AppInfoBlock* appInfo = CreateNewLogContent(*store);
+    ASSERT_NE(appInfo, nullptr);
     AddCategory(*store, 1, u"Trail");
     for (const EntrySpec& spec : entries) {
         AddRecord(*store, spec);
     }
-    store->GetCategoryMgr()->SetDirty(true);
-    store->PostAppInfoSync();
-    ASSERT_EQ(store->PostSync(0), 0) << path.toStdString();
+    ASSERT_EQ(SaveLog(*store, appInfo), 0) << path.toStdString();
 }
 
 int RecordsInFile(const QString& path) {
@@ -117,14 +79,6 @@ int RecordsInFile(const QString& path) {
 
 WindowTest::WindowTest() = default;
 WindowTest::~WindowTest() = default;
-
-void WindowTest::SetUpTestSuite() {
-    if (QApplication::instance() != nullptr) {
-        return;
-    }
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    g_pApp = new QApplication(g_argc, g_argv);
-}
 
 void WindowTest::SetUp() {
     ASSERT_TRUE(m_home.isValid());

@@ -42,7 +42,6 @@ protected:
     WindowTest();
     ~WindowTest() override;
 
-    static void SetUpTestSuite();
     void SetUp() override;
     void TearDown() override;
 

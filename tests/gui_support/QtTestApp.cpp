@@ -1,4 +1,4 @@
-#include "QtTestApp.h"
+#include "tests/gui_support/QtTestApp.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -12,14 +12,20 @@ namespace fellstride::test {
 namespace {
 
 int g_argc = 1;
-char g_name[] = "gui_qt_tests";
+char g_name[] = "fellstride_gui_tests";
 char* g_argv[] = {g_name, nullptr};
 QApplication* g_pApp = nullptr;
+
+QTemporaryDir& Home() {
+    static QTemporaryDir home;
+    return home;
+}
 
 // The application goes before the exit handlers run: destroyed among them it
 // would outlive the toolkit's own statics and crash at exit.
 class AppEnvironment : public ::testing::Environment {
 public:
+    void SetUp() override { EnsureQtApplication(); }
     void TearDown() override {
         delete g_pApp;
         g_pApp = nullptr;
@@ -35,11 +41,14 @@ void EnsureQtApplication() {
     if (QApplication::instance() != nullptr) {
         return;
     }
-    static QTemporaryDir home;
-    setenv("XDG_CONFIG_HOME", qPrintable(home.path() + "/config"), 1);
-    setenv("XDG_DATA_HOME", qPrintable(home.path() + "/data"), 1);
+    setenv("XDG_CONFIG_HOME", qPrintable(TestHome() + "/config"), 1);
+    setenv("XDG_DATA_HOME", qPrintable(TestHome() + "/data"), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     g_pApp = new QApplication(g_argc, g_argv);
+}
+
+QString TestHome() {
+    return Home().path();
 }
 
 } // namespace fellstride::test
