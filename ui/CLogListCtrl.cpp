@@ -1,6 +1,7 @@
 #include "ui/CLogListCtrl.h"
 
 #include "model/SortKey.h"
+#include "platform/qt/ColumnWidth.h"
 #include "platform/qt/Prompts.h"
 #include "res/CommandIds.h"
 #include "res/Menus.h"
@@ -9,8 +10,10 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+
 #include <QMenu>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace fellstride {
 
@@ -55,7 +58,7 @@ CLogListCtrl::CLogListCtrl(CMainView* view) : QTableView(view), m_pView(view) {
 void CLogListCtrl::SetColumns(std::vector<ShownColumn> columns) {
     std::vector<int> widths;
     for (const ShownColumn& column : columns) {
-        widths.push_back(column.width);
+        widths.push_back(ScaledColumnWidth(this, column.width));
     }
     m_model.SetColumns(std::move(columns));
     // Dragged order and widths are not kept: back to the settings' order.

@@ -8,6 +8,7 @@
 #include "model/SummaryFormat.h"
 #include "model/SummaryPeriods.h"
 #include "model/SummaryRow.h"
+#include "platform/qt/ColumnWidth.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/Prompts.h"
 #include "res/SummaryTemplate.h"
@@ -112,7 +113,8 @@ void CSummaryDlg::InsertColumns() {
     m_pList->setHeaderLabels(titles);
     for (int position = 0; position < m_nColumns; ++position) {
         m_pList->headerItem()->setTextAlignment(position, Qt::AlignLeft | Qt::AlignVCenter);
-        m_pList->setColumnWidth(position, StatisticColumnWidth(position));
+        m_pList->setColumnWidth(position,
+                                ScaledColumnWidth(m_pList, StatisticColumnWidth(position)));
     }
 }
 

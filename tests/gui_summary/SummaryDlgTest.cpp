@@ -1,6 +1,7 @@
 #include "SummaryTestSupport.h"
 
 #include "model/SummaryRow.h"
+#include "platform/qt/ColumnWidth.h"
 #include "platform/qt/DialogBuilder.h"
 #include "res/FilterTemplate.h"
 #include "res/SummaryTemplate.h"
@@ -94,7 +95,7 @@ TEST_F(SummaryDlgTest, StartsWeeklyWithTheNineColumns) {
     ASSERT_EQ(list->columnCount(), titles.size());
     for (int column = 0; column < titles.size(); ++column) {
         EXPECT_EQ(list->headerItem()->text(column), titles[column]);
-        EXPECT_EQ(list->columnWidth(column), widths[column]);
+        EXPECT_EQ(list->columnWidth(column), ScaledColumnWidth(list, widths[column]));
     }
     EXPECT_TRUE(list->header()->sectionsMovable());
 }
@@ -246,8 +247,8 @@ TEST_F(SummaryDlgTest, StatisticColumnsComeFromTheSettings) {
     ASSERT_EQ(list->columnCount(), 3);
     EXPECT_EQ(list->headerItem()->text(0), "Distance");
     EXPECT_EQ(list->headerItem()->text(1), "Time Period");
-    EXPECT_EQ(list->columnWidth(0), 100);
-    EXPECT_EQ(list->columnWidth(1), 50);
+    EXPECT_EQ(list->columnWidth(0), ScaledColumnWidth(list, 100));
+    EXPECT_EQ(list->columnWidth(1), ScaledColumnWidth(list, 50));
 
     for (int i = 0; i < 4; ++i) {
         m_prompts.QueueAnswer(Prompts::Answer::Ok);
