@@ -6,6 +6,9 @@
 #include "bench/Actions.h"
 #include "bench/MemoryProbe.h"
 #include "bench/TargetReport.h"
+#ifdef FELLSTRIDE_BENCH_QT
+#include "bench/QtListModelActions.h"
+#endif
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +42,9 @@ std::vector<std::string> ComparedActions() {
     for (const char* mode : kModeNames) {
         actions.push_back(std::string("summary/") + mode);
     }
+#ifdef FELLSTRIDE_BENCH_QT
+    actions.push_back("qt_model");
+#endif
     return actions;
 }
 
@@ -59,7 +65,7 @@ void AddTargets(const TimingReporter& timing, TargetReport& report, int size, bo
     report.Ratio("open_vs_floor", at("open", size), at("open_floor", size), 4.0);
     report.Ratio("save_vs_floor", at("save", size), at("save_floor", size), 1.5);
     for (const std::string& action : ComparedActions()) {
-        if (action != "save") {
+        if (action != "save" && action != "qt_model") {
             report.Ratio(action + "_vs_sqlite", at(action, size),
                          at(SqliteCounterpart(action), size), 1.0);
         }
@@ -92,12 +98,18 @@ int main(int argc, char** argv) {
     }
     int benchArgc = static_cast<int>(args.size());
     benchmark::Initialize(&benchArgc, args.data());
+#ifdef FELLSTRIDE_BENCH_QT
+    StartQtApplication(argc, argv);
+#endif
 
     std::string folder = MakeFolder();
     std::vector<std::unique_ptr<BenchLog>> logs;
     for (int size : kSizes) {
         logs.push_back(std::make_unique<BenchLog>(folder, size));
         RegisterActions(*logs.back());
+#ifdef FELLSTRIDE_BENCH_QT
+        RegisterQtListModelActions(*logs.back());
+#endif
         if (reduced) {
             break;
         }
