@@ -73,9 +73,8 @@ ColumnLayout BuildColumnLayout(const SettingsStore& settings, const AppInfoBlock
             continue;
         }
         if (id == kUserFieldColumn && !switches.userField) {
-            // Dropping the custom field clears a warning raised by earlier
-            // slots; the default layout relies on this to stay silent.
-            layout.warningDue = false;
+            // The custom field is off in a fresh setup, so dropping it is no
+            // news; it must not hide the warning about other dropped columns.
             continue;
         }
         layout.slotIds[kept++] = id;

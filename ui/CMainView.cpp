@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QLockFile>
 #include <QMenu>
+#include <QToolBar>
 
 namespace fellstride {
 
@@ -206,11 +207,19 @@ void CMainView::RunListCommand(int command) {
     default:
         break;
     }
+    if (m_nViewMode == 0) {
+        m_wndLogList->setFocus();
+    }
 }
 
 void CMainView::RunPreferenceCommand(int command) {
     if (command == res::kCmdPreferences) {
-        if (RunPreferences(this, *m_pAppInfo, m_settings)) {
+        // The command bar stays out of reach while the sheet is up.
+        QWidget* commandBar = m_pFrame->CommandBar();
+        commandBar->hide();
+        const bool accepted = RunPreferences(this, *m_pAppInfo, m_settings);
+        commandBar->show();
+        if (accepted) {
             CommitChanges(nullptr, true);
             m_prefs = LoadDisplayPrefs(m_settings);
             BuildColumns();

@@ -37,11 +37,11 @@ TEST(ColumnLayout, SlotsAndDataEntrySwitchesChooseTheColumns) {
          {{u"DataEntry", u"UserField", u"1"}},
          {1, 2, 3, 4, 11, 5, 6, 7, 8, 0, 9, 10, 12, 13, 14, 15},
          false},
-        // The custom field scanned later cancels the warning of Equipment.
+        // The custom field dropped after it does not hide Equipment's warning.
         {"equipment off, custom field off",
          {{u"DataEntry", u"Equipment", u"0"}},
          {1, 2, 3, 4, 11, 5, 6, 7, 8, 0, 10, 12, 13, 15},
-         false},
+         true},
         {"equipment off, custom field on",
          {{u"DataEntry", u"Equipment", u"0"}, {u"DataEntry", u"UserField", u"1"}},
          {1, 2, 3, 4, 11, 5, 6, 7, 8, 0, 10, 12, 13, 14, 15},
