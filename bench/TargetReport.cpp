@@ -1,6 +1,7 @@
 #include "bench/TargetReport.h"
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace fellstride::bench {
 namespace {
@@ -20,6 +21,9 @@ double ToSeconds(double value, benchmark::TimeUnit unit) {
 }
 
 } // namespace
+
+TimingReporter::TimingReporter()
+    : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
 
 void TimingReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {

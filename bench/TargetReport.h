@@ -13,6 +13,8 @@ namespace fellstride::bench {
 
 class TimingReporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal, so that a saved table reads cleanly.
+    TimingReporter();
     void ReportRuns(const std::vector<Run>& runs) override;
     // Seconds per iteration of the named benchmark; 0 when it did not run.
     double Seconds(const std::string& name) const;
