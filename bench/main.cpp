@@ -6,6 +6,7 @@
 #include "bench/Actions.h"
 #include "bench/MemoryProbe.h"
 #include "bench/TargetReport.h"
+#include "platform/core/MemoryTuning.h"
 #ifdef FELLSTRIDE_BENCH_QT
 #include "bench/QtListModelActions.h"
 #endif
@@ -89,6 +90,8 @@ void AddMemoryTarget(const std::string& path, TargetReport& report) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // As the program and the command line do.
+    fellstride::KeepFreedMemoryForReuse();
     bool reduced = argc > 1 && std::strcmp(argv[1], "--reduced") == 0;
     std::vector<char*> args(argv, argv + argc);
     std::string minTime = "--benchmark_min_time=0.01";

@@ -7,6 +7,7 @@
 
 #include "model/OverlayProfile.h"
 #include "model/SettingsStore.h"
+#include "platform/core/MemoryTuning.h"
 #include "platform/settings/QtSettingsProfile.h"
 
 #include <exception>
@@ -55,6 +56,7 @@ int Run(const std::vector<std::string>& args) {
 } // namespace fellstride::cli
 
 int main(int argc, char** argv) {
+    fellstride::KeepFreedMemoryForReuse();
     try {
         return fellstride::cli::Run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::exception& error) {

@@ -1,8 +1,10 @@
+#include "platform/core/MemoryTuning.h"
 #include "ui/CLogApp.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    fellstride::KeepFreedMemoryForReuse();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("FellstridePPC"));
     QApplication::setDesktopFileName(QStringLiteral("fellstride"));
