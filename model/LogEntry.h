@@ -105,6 +105,10 @@ public:
     // bytes (valid while the record is) so that a caller can convert them later.
     bool DecodeRecordView(const std::uint8_t* bytes, std::size_t size,
                           std::string_view& notesBytes);
+    // The date of record bytes without decoding them: it stands in the same
+    // place in every layout. False when the record is too short to hold one.
+    static bool PeekDate(const std::uint8_t* bytes, std::size_t size, int& year, int& month,
+                         int& day);
     // The notes text of notes bytes, at most kMaxNotesChars characters.
     static std::u16string NotesFromBytes(std::string_view notesBytes);
     // Decodes the record at that position in the store; false when there is none.

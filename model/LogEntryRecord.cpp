@@ -6,6 +6,7 @@
 #include "platform/core/AnsiText.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace fellstride {
@@ -113,6 +114,19 @@ bool LogEntry::DecodeRecordBytes(const std::uint8_t* bytes, std::size_t size,
     if (notes) {
         *notes = NotesFromBytes(notesBytes);
     }
+    return true;
+}
+
+bool LogEntry::PeekDate(const std::uint8_t* bytes, std::size_t size, int& year, int& month,
+                        int& day) {
+    if (bytes == nullptr || size < offsetof(EntryFixedPart, yearSince1904) + 1) {
+        return false;
+    }
+    LogEntry entry;
+    std::memcpy(&entry.m_fixed, bytes, offsetof(EntryFixedPart, yearSince1904) + 1);
+    year = entry.GetYear();
+    month = entry.GetMonth();
+    day = entry.GetDay();
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include "model/LogEntry.h"
 #include "store/CPcMgr.h"
 
+#include <algorithm>
+
 namespace fellstride {
 
 namespace {
@@ -68,6 +70,15 @@ LocalDate DateOf(const LogEntry& entry) {
     return {entry.GetYear(), entry.GetMonth(), entry.GetDay()};
 }
 
+// Records dated outside every period are passed over on their date alone, so
+// that a weekly or monthly summary of a long log decodes only its recent part.
+bool OutsideAllPeriods(const RawRecord& record, const LocalDate& first, const LocalDate& last) {
+    LocalDate date;
+    return LogEntry::PeekDate(record.GetDataPtr(), record.GetDataSize(), date.year, date.month,
+                              date.day) &&
+           (date < first || last < date);
+}
+
 bool ShowsSpeed(const AppInfoBlock* appInfo, int activityFilter) {
     return appInfo != nullptr &&
            appInfo->ActivityShowsSpeed(activityFilter == -1 ? 0 : activityFilter);
@@ -82,10 +93,19 @@ Summary ComputeSummary(const CPcMgr& store, const SummaryInput& input, int mode,
     summary.rows = MakeSummaryPeriods(mode, clock.Today(), input.weekStarts);
     std::uint32_t count = 0;
     store.GetRecordCount(count);
+    if (summary.rows.empty()) {
+        return summary;
+    }
     LogEntry entry(&input.prefs, input.appInfo);
+    LocalDate first = summary.rows.front().start;
+    LocalDate last = summary.rows.front().end;
+    for (const SummaryRow& row : summary.rows) {
+        first = std::min(first, row.start);
+        last = std::max(last, row.end);
+    }
     for (int k = 0; k < static_cast<int>(count); ++k) {
         const RawRecord* record = store.RecordAtPosition(k);
-        if (record == nullptr ||
+        if (record == nullptr || OutsideAllPeriods(*record, first, last) ||
             !entry.DecodeRecordBytes(record->GetDataPtr(), record->GetDataSize(), nullptr) ||
             !PassesFilters(input.filters, *record, entry)) {
             continue;
