@@ -1,6 +1,7 @@
 #include "model/LogTable.h"
 
 #include "model/EntryFormat.h"
+#include "model/RadixOrder.h"
 #include "model/SortKey.h"
 #include "model/SortKeyValues.h"
 #include "store/CPcMgr.h"
@@ -69,11 +70,14 @@ void LogTable::Sort(std::uint16_t sortKey) {
         keys.Add(row.recordIndex, row.entry,
                  columnId == kNotesColumn ? NotesOf(row) : std::u16string(), CategoryNameOf(row));
     }
-    std::iota(m_order.begin(), m_order.end(), std::size_t{0});
-    std::stable_sort(m_order.begin(), m_order.end(), [&](std::size_t a, std::size_t b) {
-        const int order = keys.Compare(a, b);
-        return descending ? order > 0 : order < 0;
-    });
+    std::vector<std::uint64_t> sortKeys = keys.Keys();
+    if (descending) {
+        // Reversed keys keep rows with equal values in store order.
+        for (std::uint64_t& key : sortKeys) {
+            key = ~key;
+        }
+    }
+    m_order = RadixOrder(sortKeys);
 }
 
 std::u16string LogTable::CellText(int row, int columnId) const {

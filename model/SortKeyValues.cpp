@@ -3,9 +3,13 @@
 #include "model/Calories.h"
 #include "model/EntryFormat.h"
 #include "model/LogEntry.h"
+#include "model/RadixOrder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
+#include <unordered_map>
 
 namespace fellstride {
 
@@ -50,6 +54,50 @@ std::u16string LocationBytes(const LogEntry& entry) {
         bytes.push_back(byte);
     }
     return bytes;
+}
+
+constexpr int kNotesColumn = 6;
+
+// Each text's rank among the distinct texts, found by sorting the distinct ones.
+std::vector<std::uint64_t> RanksOfDistinct(const std::vector<std::u16string>& texts) {
+    std::unordered_map<std::u16string_view, std::uint64_t> ranks;
+    for (const std::u16string& text : texts) {
+        ranks.emplace(text, 0);
+    }
+    std::vector<std::u16string_view> distinct;
+    distinct.reserve(ranks.size());
+    for (const auto& entry : ranks) {
+        distinct.push_back(entry.first);
+    }
+    std::sort(distinct.begin(), distinct.end());
+    for (std::size_t rank = 0; rank < distinct.size(); ++rank) {
+        ranks[distinct[rank]] = rank;
+    }
+    std::vector<std::uint64_t> keys;
+    keys.reserve(texts.size());
+    for (const std::u16string& text : texts) {
+        keys.push_back(ranks[text]);
+    }
+    return keys;
+}
+
+// The same ranks, found by sorting all rows: cheaper when few texts repeat.
+std::vector<std::uint64_t> RanksBySorting(const std::vector<std::u16string>& texts) {
+    std::vector<std::size_t> rows(texts.size());
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        rows[row] = row;
+    }
+    std::sort(rows.begin(), rows.end(),
+              [&texts](std::size_t a, std::size_t b) { return texts[a] < texts[b]; });
+    std::vector<std::uint64_t> keys(texts.size());
+    std::uint64_t rank = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0 && texts[rows[i]] != texts[rows[i - 1]]) {
+            ++rank;
+        }
+        keys[rows[i]] = rank;
+    }
+    return keys;
 }
 
 } // namespace
@@ -124,12 +172,18 @@ void SortKeyValues::Add(int recordIndex, const LogEntry& entry, const std::u16st
     }
 }
 
-int SortKeyValues::Compare(std::size_t a, std::size_t b) const {
+std::vector<std::uint64_t> SortKeyValues::Keys() const {
+    std::vector<std::uint64_t> keys;
     if (IsTextColumn()) {
-        const int order = m_texts[a].compare(m_texts[b]);
-        return (order > 0) - (order < 0);
+        // Notes are nearly all different; the other texts repeat a few values
+        // (activities, categories, places), which are cheaper to rank as a set.
+        return m_columnId == kNotesColumn ? RanksBySorting(m_texts) : RanksOfDistinct(m_texts);
     }
-    return (m_numbers[a] > m_numbers[b]) - (m_numbers[a] < m_numbers[b]);
+    keys.reserve(m_numbers.size());
+    for (double number : m_numbers) {
+        keys.push_back(OrderedKey(number));
+    }
+    return keys;
 }
 
 } // namespace fellstride

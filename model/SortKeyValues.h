@@ -3,6 +3,7 @@
 // The values one Log Screen column sorts by, computed once per row before a
 // sort so that the comparisons never decode or format anything.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,9 @@ public:
     // Rows are added in the order the comparisons will name them by.
     void Add(int recordIndex, const LogEntry& entry, const std::u16string& notes,
              const std::u16string& categoryName);
-    // -1, 0 or 1: the ascending order of rows a and b.
-    int Compare(std::size_t a, std::size_t b) const;
+    // One key per row that orders the rows ascending by the column: the number
+    // itself, or a text's rank among the column's distinct texts.
+    std::vector<std::uint64_t> Keys() const;
 
 private:
     bool IsTextColumn() const;
