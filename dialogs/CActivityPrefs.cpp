@@ -10,7 +10,6 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -27,42 +26,6 @@ constexpr int kPerMinutePosition = 1;
 // Far beyond any rate yet small enough to convert to float without overflow.
 constexpr double kRateTextLimit = 1e9;
 
-bool IsBlank(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Leading blanks, an optional sign, digits with an optional point and exponent;
-// the first other character ends the number. Always "." as the point.
-double ReadDecimal(std::string_view text) {
-    std::size_t at = 0;
-    while (at < text.size() && IsBlank(text[at])) {
-        ++at;
-    }
-    bool negative = false;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-        negative = text[at] == '-';
-        ++at;
-    }
-    if (at == text.size() || !(IsDigit(text[at]) || text[at] == '.')) {
-        return 0.0;
-    }
-    const char* first = text.data() + at;
-    double value = 0.0;
-    const auto [end, error] =
-        std::from_chars(first, text.data() + text.size(), value, std::chars_format::general);
-    if (error == std::errc::result_out_of_range) {
-        const std::string_view digits(first, static_cast<std::size_t>(end - first));
-        const bool tiny = digits.find("e-") != digits.npos || digits.find("E-") != digits.npos;
-        value = tiny ? 0.0 : HUGE_VAL;
-    } else if (error != std::errc()) {
-        value = 0.0;
-    }
-    return negative ? -value : value;
-}
-
 bool SpeedFlagOf(const AppInfoBlock& block, int activity) {
     return activity < kActivityCount && (block.activitySpeedFlags & (1u << activity)) != 0;
 }
@@ -71,7 +34,7 @@ bool SpeedFlagOf(const AppInfoBlock& block, int activity) {
 
 int ReadRateThousandths(const QString& text) {
     const std::string ansi = WideToAnsi(text.left(kRateChars).toStdU16String());
-    double value = ReadDecimal(ansi);
+    double value = ReadDecimalNumber(ansi);
     value = std::fmax(-kRateTextLimit, std::fmin(kRateTextLimit, value));
     // The rate as the old program read it: single precision first, then
     // thousandths in double precision, cut rather than rounded (0.7 gives 699).

@@ -68,29 +68,6 @@ int ReadInteger(const std::u16string& text) {
     return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
 }
 
-// A decimal number in the C locale (never the user's), read up to the first
-// character that cannot continue it: "5,5" reads 5. Nothing readable gives 0;
-// a number beyond the range of double gives NaN.
-double ReadDecimal(const std::string& text) {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    while (first != last && (*first == ' ' || (*first >= '\t' && *first <= '\r'))) {
-        ++first;
-    }
-    if (first != last && *first == '+') {
-        ++first;
-        if (first != last && *first == '-') {
-            return 0.0;
-        }
-    }
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
-    if (error == std::errc::result_out_of_range) {
-        return std::numeric_limits<double>::quiet_NaN();
-    }
-    return error == std::errc() ? value : 0.0;
-}
-
 QString IntOrEmpty(int value) {
     return value == 0 ? QString() : Q(IntText(value));
 }
@@ -324,7 +301,7 @@ void CDataEntryDlg::SelectListItems() {
 }
 
 bool CDataEntryDlg::OnOK() {
-    const double distance = ReadDecimal(WideToAnsi(LimitedText(m_pDistance, kDistanceLimit)));
+    const double distance = ReadDecimalNumber(WideToAnsi(LimitedText(m_pDistance, kDistanceLimit)));
     if (!CheckDistance(distance)) {
         return false;
     }
