@@ -3,6 +3,7 @@
 #include "bench/BenchLog.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,43 +26,32 @@ long StatusKilobytes(const char* field) {
     return value;
 }
 
-void ResetPeak() {
-    // Writing 5 to clear_refs resets the peak resident size (Linux 4.0 and later).
-    if (std::FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
-        std::fputs("5", refs);
-        std::fclose(refs);
-    }
-}
-
 } // namespace
 
+int RunMemoryProbe(const std::string& path) {
+    const long before = StatusKilobytes("VmRSS:");
+    OpenedLog opened;
+    OpenLogFile(path, opened);
+    const long peak = StatusKilobytes("VmHWM:");
+    std::printf("%ld\n", (peak - before) * 1024);
+    return 0;
+}
+
 long PeakBytesOfOpenLog(const std::string& path) {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) {
+    char self[4096] = {};
+    if (::readlink("/proc/self/exe", self, sizeof self - 1) <= 0) {
         return -1;
     }
-    pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeFds[0]);
-        ResetPeak();
-        long before = StatusKilobytes("VmRSS:");
-        long peak = 0;
-        {
-            OpenedLog opened;
-            OpenLogFile(path, opened);
-            peak = StatusKilobytes("VmHWM:");
-        }
-        long bytes = (peak - before) * 1024;
-        ssize_t written = ::write(pipeFds[1], &bytes, sizeof bytes);
-        ::_exit(written == sizeof bytes ? 0 : 1);
-    }
-    ::close(pipeFds[1]);
+    const std::string command =
+        "'" + std::string(self) + "' " + kMemoryProbeFlag + " '" + path + "'";
+    std::FILE* probe = ::popen(command.c_str(), "r");
     long bytes = -1;
-    if (::read(pipeFds[0], &bytes, sizeof bytes) != sizeof bytes) {
+    if (probe == nullptr || std::fscanf(probe, "%ld", &bytes) != 1) {
         bytes = -1;
     }
-    ::close(pipeFds[0]);
-    ::waitpid(child, nullptr, 0);
+    if (probe != nullptr) {
+        ::pclose(probe);
+    }
     return bytes;
 }
 

@@ -92,6 +92,9 @@ void AddMemoryTarget(const std::string& path, TargetReport& report) {
 int main(int argc, char** argv) {
     // As the program and the command line do.
     fellstride::KeepFreedMemoryForReuse();
+    if (argc == 3 && std::strcmp(argv[1], kMemoryProbeFlag) == 0) {
+        return RunMemoryProbe(argv[2]);
+    }
     bool reduced = argc > 1 && std::strcmp(argv[1], "--reduced") == 0;
     std::vector<char*> args(argv, argv + argc);
     std::string minTime = "--benchmark_min_time=0.01";
