@@ -4,9 +4,11 @@
 #include "model/RadixOrder.h"
 #include "model/SortKey.h"
 #include "model/SortKeyValues.h"
+#include "platform/core/AnsiText.h"
 #include "store/CPcMgr.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace fellstride {
@@ -62,13 +64,56 @@ const std::u16string& LogTable::CategoryNameOf(const Row& row) const {
                : kNoName;
 }
 
+std::string_view LogTable::NotesBytesOf(const Row& row) const {
+    std::string_view bytes =
+        std::string_view(m_notesBytes).substr(row.notesOffset, row.notesLength);
+    // As the notes text: up to the first NUL and at most kMaxNotesChars characters.
+    return bytes.substr(0, std::min(bytes.find('\0'), kMaxNotesChars));
+}
+
+// Notes are nearly all different and long, so they are compared in place, byte
+// by byte through their wide characters (the order of the text), rather than
+// converted to text for every row.
+void LogTable::SortByNotes(bool descending) {
+    std::vector<std::string_view> notes;
+    notes.reserve(m_rows.size());
+    for (const Row& row : m_rows) {
+        notes.push_back(NotesBytesOf(row));
+    }
+    std::array<char16_t, 256> wide{};
+    for (std::size_t byte = 0; byte < wide.size(); ++byte) {
+        wide[byte] = AnsiByteToWide(static_cast<unsigned char>(byte));
+    }
+    const auto before = [&notes, &wide](std::size_t a, std::size_t b) {
+        const std::string_view first = notes[a];
+        const std::string_view second = notes[b];
+        const std::size_t common = std::min(first.size(), second.size());
+        for (std::size_t i = 0; i < common; ++i) {
+            const char16_t x = wide[static_cast<unsigned char>(first[i])];
+            const char16_t y = wide[static_cast<unsigned char>(second[i])];
+            if (x != y) {
+                return x < y;
+            }
+        }
+        return first.size() < second.size();
+    };
+    std::iota(m_order.begin(), m_order.end(), std::size_t{0});
+    std::stable_sort(m_order.begin(), m_order.end(),
+                     [&before, descending](std::size_t a, std::size_t b) {
+                         return descending ? before(b, a) : before(a, b);
+                     });
+}
+
 void LogTable::Sort(std::uint16_t sortKey) {
     const int columnId = sortKey & kSortColumnMask;
     const bool descending = (sortKey & kSortDescending) != 0;
+    if (columnId == kNotesColumn) {
+        SortByNotes(descending);
+        return;
+    }
     SortKeyValues keys(columnId);
     for (const Row& row : m_rows) {
-        keys.Add(row.recordIndex, row.entry,
-                 columnId == kNotesColumn ? NotesOf(row) : std::u16string(), CategoryNameOf(row));
+        keys.Add(row.recordIndex, row.entry, CategoryNameOf(row));
     }
     std::vector<std::uint64_t> sortKeys = keys.Keys();
     if (descending) {

@@ -48,6 +48,8 @@ public:
 
 private:
     std::u16string NotesOf(const Row& row) const;
+    std::string_view NotesBytesOf(const Row& row) const;
+    void SortByNotes(bool descending);
     const std::u16string& CategoryNameOf(const Row& row) const;
 
     static constexpr int kCategoryPositions = 16;

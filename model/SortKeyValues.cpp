@@ -56,8 +56,6 @@ std::u16string LocationBytes(const LogEntry& entry) {
     return bytes;
 }
 
-constexpr int kNotesColumn = 6;
-
 // Each text's rank among the distinct texts, found by sorting the distinct ones.
 std::vector<std::uint64_t> RanksOfDistinct(const std::vector<std::u16string>& texts) {
     std::unordered_map<std::u16string_view, std::uint64_t> ranks;
@@ -81,32 +79,12 @@ std::vector<std::uint64_t> RanksOfDistinct(const std::vector<std::u16string>& te
     return keys;
 }
 
-// The same ranks, found by sorting all rows: cheaper when few texts repeat.
-std::vector<std::uint64_t> RanksBySorting(const std::vector<std::u16string>& texts) {
-    std::vector<std::size_t> rows(texts.size());
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        rows[row] = row;
-    }
-    std::sort(rows.begin(), rows.end(),
-              [&texts](std::size_t a, std::size_t b) { return texts[a] < texts[b]; });
-    std::vector<std::uint64_t> keys(texts.size());
-    std::uint64_t rank = 0;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (i > 0 && texts[rows[i]] != texts[rows[i - 1]]) {
-            ++rank;
-        }
-        keys[rows[i]] = rank;
-    }
-    return keys;
-}
-
 } // namespace
 
 bool SortKeyValues::IsTextColumn() const {
     switch (m_columnId) {
     case 2:
     case 5:
-    case 6:
     case 7:
     case 8:
     case 9:
@@ -141,15 +119,13 @@ double SortKeyValues::NumberOf(int recordIndex, const LogEntry& entry) const {
     }
 }
 
-std::u16string SortKeyValues::TextOf(const LogEntry& entry, const std::u16string& notes,
+std::u16string SortKeyValues::TextOf(const LogEntry& entry,
                                      const std::u16string& categoryName) const {
     switch (m_columnId) {
     case 2:
         return LocationBytes(entry);
     case 5:
         return FormatEntryField(entry, kFieldActivity);
-    case 6:
-        return notes;
     case 7:
         return categoryName;
     case 8:
@@ -163,10 +139,10 @@ std::u16string SortKeyValues::TextOf(const LogEntry& entry, const std::u16string
     }
 }
 
-void SortKeyValues::Add(int recordIndex, const LogEntry& entry, const std::u16string& notes,
+void SortKeyValues::Add(int recordIndex, const LogEntry& entry,
                         const std::u16string& categoryName) {
     if (IsTextColumn()) {
-        m_texts.push_back(TextOf(entry, notes, categoryName));
+        m_texts.push_back(TextOf(entry, categoryName));
     } else {
         m_numbers.push_back(NumberOf(recordIndex, entry));
     }
@@ -175,9 +151,9 @@ void SortKeyValues::Add(int recordIndex, const LogEntry& entry, const std::u16st
 std::vector<std::uint64_t> SortKeyValues::Keys() const {
     std::vector<std::uint64_t> keys;
     if (IsTextColumn()) {
-        // Notes are nearly all different; the other texts repeat a few values
-        // (activities, categories, places), which are cheaper to rank as a set.
-        return m_columnId == kNotesColumn ? RanksBySorting(m_texts) : RanksOfDistinct(m_texts);
+        // The texts repeat a few values (activities, categories, places), which
+        // are cheaper to rank as a set than row by row.
+        return RanksOfDistinct(m_texts);
     }
     keys.reserve(m_numbers.size());
     for (double number : m_numbers) {

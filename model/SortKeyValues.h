@@ -16,8 +16,8 @@ public:
     explicit SortKeyValues(int columnId) : m_columnId(columnId) {}
 
     // Rows are added in the order the comparisons will name them by.
-    void Add(int recordIndex, const LogEntry& entry, const std::u16string& notes,
-             const std::u16string& categoryName);
+    // Every column but Notes, which the table sorts in place.
+    void Add(int recordIndex, const LogEntry& entry, const std::u16string& categoryName);
     // One key per row that orders the rows ascending by the column: the number
     // itself, or a text's rank among the column's distinct texts.
     std::vector<std::uint64_t> Keys() const;
@@ -25,8 +25,7 @@ public:
 private:
     bool IsTextColumn() const;
     double NumberOf(int recordIndex, const LogEntry& entry) const;
-    std::u16string TextOf(const LogEntry& entry, const std::u16string& notes,
-                          const std::u16string& categoryName) const;
+    std::u16string TextOf(const LogEntry& entry, const std::u16string& categoryName) const;
 
     int m_columnId;
     std::vector<double> m_numbers;

@@ -86,6 +86,10 @@ std::u16string AnsiToWide(std::string_view bytes) {
     return out;
 }
 
+char16_t AnsiByteToWide(unsigned char byte) {
+    return DecodeTable()[byte];
+}
+
 std::u16string ReadAnsiField(const std::uint8_t* field, std::size_t width) {
     return AnsiToWide(std::string_view(reinterpret_cast<const char*>(field), width));
 }

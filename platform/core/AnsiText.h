@@ -17,6 +17,9 @@ std::string WideToAnsi(std::u16string_view text, std::size_t maxBytes = std::str
 // Converts Windows-1252 bytes to wide text, stopping at the first NUL.
 std::u16string AnsiToWide(std::string_view bytes);
 
+// The wide character of one Windows-1252 byte.
+char16_t AnsiByteToWide(unsigned char byte);
+
 // Reads a fixed-width field: up to its first NUL or its full width.
 std::u16string ReadAnsiField(const std::uint8_t* field, std::size_t width);
 
