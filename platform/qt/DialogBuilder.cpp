@@ -195,8 +195,13 @@ void ApplyCommonStyles(const ControlTemplate& control, QWidget* widget) {
 } // namespace
 
 QRect DialogUnitsToPixels(const QWidget* widget, int x, int y, int width, int height) {
+    // The old platform's base units: the average width of the 52 letters and the
+    // font's height. A font's own average width runs narrower than its letters,
+    // which would cut the labels the templates size by text.
+    static const QString kLetters =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     const QFontMetrics metrics(widget->font());
-    const int cx = metrics.averageCharWidth();
+    const int cx = (metrics.horizontalAdvance(kLetters) / 26 + 1) / 2;
     const int cy = metrics.height();
     return QRect(x * cx / 4, y * cy / 8, width * cx / 4, height * cy / 8);
 }

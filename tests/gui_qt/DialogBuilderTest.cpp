@@ -89,9 +89,11 @@ TEST_F(DialogBuilderTest, ControlWithoutIdHasNoName) {
     }
 }
 
-TEST_F(DialogBuilderTest, DialogUnitsUseTheFontsAverageCharacterSize) {
+TEST_F(DialogBuilderTest, DialogUnitsUseTheAverageLetterWidthAndTheFontHeight) {
     const QFontMetrics metrics(m_dialog.font());
-    const int cx = metrics.averageCharWidth();
+    const int letters =
+        metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const int cx = (letters / 26 + 1) / 2;
     const int cy = metrics.height();
     EXPECT_EQ(Control(1)->geometry(), QRect(110 * cx / 4, 4 * cy / 8, 40 * cx / 4, 14 * cy / 8));
     EXPECT_EQ(m_dialog.minimumSize(), QSize(160 * cx / 4, 120 * cy / 8));
