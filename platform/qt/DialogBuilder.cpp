@@ -194,15 +194,17 @@ void ApplyCommonStyles(const ControlTemplate& control, QWidget* widget) {
 
 } // namespace
 
-QRect DialogUnitsToPixels(const QWidget* widget, int x, int y, int width, int height) {
-    // The old platform's base units: the average width of the 52 letters and the
-    // font's height. A font's own average width runs narrower than its letters,
-    // which would cut the labels the templates size by text.
+int AverageLetterWidth(const QWidget* widget) {
     static const QString kLetters =
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const QFontMetrics metrics(widget->font());
-    const int cx = (metrics.horizontalAdvance(kLetters) / 26 + 1) / 2;
-    const int cy = metrics.height();
+    return (widget->fontMetrics().horizontalAdvance(kLetters) / 26 + 1) / 2;
+}
+
+QRect DialogUnitsToPixels(const QWidget* widget, int x, int y, int width, int height) {
+    // Base units as the old platform measured them; the templates size their
+    // labels by text, so a narrower measure would cut them.
+    const int cx = AverageLetterWidth(widget);
+    const int cy = QFontMetrics(widget->font()).height();
     return QRect(x * cx / 4, y * cy / 8, width * cx / 4, height * cy / 8);
 }
 

@@ -33,6 +33,10 @@ template <typename T> T* FindControl(const QWidget* parent, int id) {
 // Dialog units of a rectangle to pixels, with the font of widget.
 QRect DialogUnitsToPixels(const QWidget* widget, int x, int y, int width, int height);
 
+// The old platform's horizontal base unit: the average width of the 52 letters
+// in the widget's font (a font's own average width runs narrower).
+int AverageLetterWidth(const QWidget* widget);
+
 // The exclusive group a radio button of the template belongs to, or null.
 QButtonGroup* RadioGroupOf(const QWidget* parent, int radioId);
 
