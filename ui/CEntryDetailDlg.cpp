@@ -14,10 +14,12 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace fellstride {
@@ -124,6 +126,15 @@ void CEntryDetailDlg::BuildCommandBar() {
     m_pPrevious = AddCommand(kCmdPreviousRow, QStringLiteral("Previous"));
     m_pNext->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     m_pPrevious->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    // The menu bar's one drop-down "-" opens the "Edit" commands, beside the toolbar.
+    auto* editMenu = new QMenu(QStringLiteral("Edit"), this);
+    editMenu->addActions(actions().mid(0, 3));
+    auto* menuButton = new QToolButton(this);
+    menuButton->setText(QStringLiteral("-"));
+    menuButton->setObjectName(QStringLiteral("32834"));
+    menuButton->setMenu(editMenu);
+    menuButton->setPopupMode(QToolButton::InstantPopup);
+    toolBar->addWidget(menuButton);
     toolBar->addActions(actions());
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setDefault(true);

@@ -7,9 +7,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <vector>
 
@@ -212,6 +214,22 @@ TEST_F(EntryDetailTest, RunReturnsTheCommandAndTheRowShownLast) {
                   c.expected);
         EXPECT_EQ(row, 1);
     }
+}
+
+TEST_F(EntryDetailTest, DashMenuOffersTheThreeEntryCommands) {
+    LogEntry entry = NewEntry();
+    AddRow(entry);
+    const auto screen = Show(0);
+    const auto* button = screen->findChild<QToolButton*>(QStringLiteral("32834"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "-");
+    ASSERT_NE(button->menu(), nullptr);
+    EXPECT_EQ(button->menu()->title(), "Edit");
+    const QList<QAction*> items = button->menu()->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0], Command(*screen, kCmdModifyEntry));
+    EXPECT_EQ(items[1], Command(*screen, kCmdDeleteEntry));
+    EXPECT_EQ(items[2], Command(*screen, kCmdCreateDuplicate));
 }
 
 } // namespace
