@@ -3,14 +3,9 @@
 #include "platform/qt/DialogBuilder.h"
 #include "res/EditListTemplate.h"
 
-#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <cstdlib>
-#include <memory>
 
 namespace fellstride::test {
 

@@ -1,12 +1,7 @@
 #include "SummaryTestSupport.h"
 
 #include "model/LogEntry.h"
-
-#include <QApplication>
-#include <QTemporaryDir>
-
-#include <cstdlib>
-#include <cstring>
+#include "model/LogFile.h"
 
 namespace fellstride::test {
 
@@ -15,13 +10,7 @@ TestLog::TestLog(LocalDate today) : clock(today) {
                                      CPcMgr::kSyncDoNothing);
     store->SetAppInfoSupported(true);
     store->SetCategoriesSupported(true);
-    InfoBlockDesc desc;
-    std::strcpy(desc.name, "FellstrideDB");
-    store->SetAppInfo(desc);
-    store->SetAppInfoData(kAppInfoBlockSize, reinterpret_cast<const std::uint8_t*>(&appInfo));
-    store->ExtractCategories();
-    store->GetCategoryMgr()->RemoveAll();
-    AddCategory(0, u"Untitled");
+    CreateNewLogContent(*store);
 }
 
 void TestLog::AddCategory(int position, std::u16string_view name) {

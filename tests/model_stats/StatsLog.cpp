@@ -1,8 +1,7 @@
 #include "StatsLog.h"
 
 #include "model/LogEntry.h"
-
-#include <algorithm>
+#include "model/LogFile.h"
 
 namespace fellstride::test {
 
@@ -25,21 +24,10 @@ StatsLog::StatsLog()
     appInfo.AddEquipment(u"Bike");
     appInfo.AddEvent(u"Marathon");
     appInfo.AddEvent(u"10K");
-    m_store.SetSyncType(CPcMgr::kSyncSlow);
-    m_store.OpenStore();
     m_store.SetAppInfoSupported(true);
     m_store.SetCategoriesSupported(true);
-    m_store.PreAppInfoSync();
-    InfoBlockDesc desc;
-    std::copy_n("FellstrideDB", 12, desc.name);
-    m_store.SetAppInfo(desc);
-    AppInfoBlock block = MakeDefaultAppInfo();
-    m_store.SetAppInfoData(kAppInfoBlockSize, reinterpret_cast<const std::uint8_t*>(&block));
-    m_store.ExtractCategories();
-    CPCategoryMgr& categories = *m_store.GetCategoryMgr();
-    categories.RemoveAll();
-    AddCategory(categories, 0, u"Untitled");
-    AddCategory(categories, 1, u"Hills");
+    CreateNewLogContent(m_store);
+    AddCategory(*m_store.GetCategoryMgr(), 1, u"Hills");
 }
 
 void StatsLog::Add(const EntrySpec& spec) {
