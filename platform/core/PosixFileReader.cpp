@@ -1,9 +1,10 @@
 #include "PosixFileReader.h"
 
+#include "platform/core/FileInspection.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace fellstride {
@@ -19,12 +20,13 @@ PosixFileReader::~PosixFileReader() {
 
 bool PosixFileReader::Open(const std::string& path) {
     Close();
-    const int fd = m_calls->Open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    const int fd = OpenForReading(path, m_error, *m_calls);
     if (fd < 0) {
         return false;
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0) {
+        m_error = FileError::At(FileStep::Inspect, errno);
         m_calls->Close(fd);
         return false;
     }
@@ -75,6 +77,7 @@ std::uint64_t PosixFileReader::Remaining() const {
 
 PosixFileReader::Result PosixFileReader::Refill() {
     if (m_fd < 0) {
+        m_error = FileError::At(FileStep::Read, EBADF);
         return Result::Failed;
     }
     ssize_t n = 0;
@@ -82,6 +85,7 @@ PosixFileReader::Result PosixFileReader::Refill() {
         n = m_calls->Read(m_fd, m_buffer.data(), m_buffer.size());
     } while (n < 0 && errno == EINTR);
     if (n < 0) {
+        m_error = FileError::At(FileStep::Read, errno);
         return Result::Failed;
     }
     m_begin = 0;

@@ -5,6 +5,7 @@
 // size that the rest of the file cannot hold before allocating for it.
 
 #include "platform/core/FileCalls.h"
+#include "platform/core/FileError.h"
 
 #include <cstdint>
 #include <string>
@@ -21,7 +22,9 @@ public:
     PosixFileReader(const PosixFileReader&) = delete;
     PosixFileReader& operator=(const PosixFileReader&) = delete;
 
-    // False when the path does not name a regular file that opens for reading.
+    // False when the path does not name a regular file of at most
+    // kMaxReadableFileBytes that opens for reading; never blocks on a pipe or
+    // a device.
     bool Open(const std::string& path);
     void Close();
     static bool IsRegularFile(const std::string& path);
@@ -32,6 +35,8 @@ public:
     Result Read(void* out, std::size_t count, std::size_t& got);
     // Bytes between the read position and the end of the file.
     std::uint64_t Remaining() const;
+    // Why the last Open or Read failed; empty after a success.
+    const FileError& LastError() const { return m_error; }
 
     void SetFileCalls(FileCalls& calls) { m_calls = &calls; }
 
@@ -45,6 +50,7 @@ private:
     std::vector<std::uint8_t> m_buffer;
     std::size_t m_begin = 0;
     std::size_t m_end = 0;
+    FileError m_error;
 };
 
 } // namespace fellstride

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace fellstride::test {
 namespace {
 
@@ -137,6 +139,19 @@ TEST_F(CliTest, MissingFileIsAMessageAndNeverANewLog) {
     EXPECT_FALSE(FileExists(sandbox.File("absent.dat")));
     EXPECT_EQ(sandbox.Run({"check"}).exitCode, 1);
     EXPECT_FALSE(FileExists(sandbox.DataFolder() + "/Fellstride.dat"));
+}
+
+// A pipe would hold a reader until something writes into it.
+TEST_F(CliTest, PipeOrDeviceIsRefusedAtOnceByName) {
+    ASSERT_EQ(::mkfifo(sandbox.File("pipe.dat").c_str(), 0600), 0);
+    const CliResult pipe = sandbox.Run({"check", "--file", "pipe.dat"});
+    EXPECT_EQ(pipe.exitCode, 1);
+    EXPECT_EQ(pipe.err, "fellstride-cli: \"pipe.dat\" is a named pipe, not a data file.\n");
+
+    const CliResult device = sandbox.Run({"list", "--file", "/dev/zero"});
+    EXPECT_EQ(device.exitCode, 1);
+    EXPECT_EQ(device.err,
+              "fellstride-cli: \"/dev/zero\" is a character device, not a data file.\n");
 }
 
 TEST_F(CliTest, UsageErrorsExitWithTwo) {
