@@ -37,13 +37,18 @@ CPcMgr::~CPcMgr() {
 
 int CPcMgr::Open(int mode) {
     CloseDB();
+    m_lastFileError = {};
     if (CheckNames() != kOk || m_szFilePath.empty()) {
         return kErrOpenFailed;
     }
     const std::string path = ToUtf8(m_szFilePath);
     switch (mode) {
     case kOpenRead:
-        return m_reader.Open(path) ? kOk : kErrOpenFailed;
+        if (!m_reader.Open(path)) {
+            m_lastFileError = m_reader.LastError();
+            return kErrOpenFailed;
+        }
+        return kOk;
     case kOpenWrite:
         if (!PosixFileReader::IsRegularFile(path)) {
             return kErrOpenFailed;
@@ -52,7 +57,11 @@ int CPcMgr::Open(int mode) {
     case kOpenReadWrite:
     case kOpenCreate:
         // Every save writes the file whole, so each writing mode replaces it.
-        return m_writer.Begin(path) ? kOk : kErrOpenFailed;
+        if (!m_writer.Begin(path)) {
+            m_lastFileError = m_writer.LastError();
+            return kErrOpenFailed;
+        }
+        return kOk;
     default:
         return kErrOpenFailed;
     }
@@ -231,6 +240,13 @@ int CPcMgr::SetDBInfo(std::u16string_view name, std::uint16_t flags, std::uint32
     m_pDBInfo->SetType(type);
     m_pDBInfo->SetReserved(reserved1, reserved2, reserved3, reserved4);
     return kOk;
+}
+
+int CPcMgr::RemoveLeftoverTemporaries() const {
+    if (CheckNames() != kOk || m_szFilePath.empty()) {
+        return 0;
+    }
+    return AtomicFileWriter::RemoveLeftovers(ToUtf8(m_szFilePath));
 }
 
 void CPcMgr::SetFileCalls(FileCalls& calls) {

@@ -89,6 +89,14 @@ public:
     const InfoBlock* GetAppInfoBlock() const { return m_pAppInfo.get(); }
     bool HasAuxInfo() const { return m_pAuxInfo != nullptr; }
 
+    // Why the last open, read or save of the file failed, beside the result
+    // code; empty after a success. After 4387 a Missing kind means there is no
+    // file, anything else a file that is there but was refused or unreadable.
+    const FileError& GetLastFileError() const { return m_lastFileError; }
+    // Removes temporary files that killed saves of this file left beside it;
+    // for the holder of the file's lock, once, before the first save.
+    int RemoveLeftoverTemporaries() const;
+
     // Lets a test make the file calls fail.
     void SetFileCalls(FileCalls& calls);
 
@@ -112,6 +120,7 @@ private:
     std::u16string m_szFilePath;
     PosixFileReader m_reader;
     AtomicFileWriter m_writer;
+    FileError m_lastFileError;
     std::unique_ptr<DBInfo> m_pDBInfo;
     std::unique_ptr<InfoBlock> m_pAppInfo;
     std::unique_ptr<InfoBlock> m_pAuxInfo;

@@ -51,6 +51,7 @@ int CPcMgr::RetrieveDB() {
         return kErrNoFileHandle;
     }
     const int result = ReadFile();
+    m_lastFileError = m_reader.LastError();
     CloseDB();
     m_bDirty = false;
     return result;
@@ -64,17 +65,25 @@ int CPcMgr::StoreDB(int clearAttributes) {
     if (names != kOk) {
         return names;
     }
+    m_lastFileError = {};
     if (OpenDB() != kOk || !m_writer.IsOpen()) {
         CloseDB();
         return kErrWriteFailed;
     }
     if (!m_pDBInfo) {
         // Nothing was ever loaded or set: the file is written empty.
-        return m_writer.Commit() ? kOk : kErrWriteFailed;
+        if (!m_writer.Commit()) {
+            m_lastFileError = m_writer.LastError();
+            return kErrWriteFailed;
+        }
+        return kOk;
     }
     int result = WriteFile(clearAttributes);
     if (result == kOk && !m_writer.Commit()) {
         result = kErrWriteFailed;
+    }
+    if (result != kOk) {
+        m_lastFileError = m_writer.LastError();
     }
     CloseDB();
     if (result == kOk) {

@@ -1,10 +1,13 @@
 #include "AtomicFileWriter.h"
 
-#include <atomic>
+#include "platform/core/FileInspection.h"
+
 #include <cerrno>
-#include <cstring>
+#include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <random>
+#include <string_view>
 #include <unistd.h>
 
 namespace fellstride {
@@ -12,6 +15,14 @@ namespace {
 
 constexpr std::size_t kBufferSize = 1 << 16;
 constexpr int kNameAttempts = 100;
+
+// Temporary files are named "." + the file's name + the marker + a random
+// suffix, so that leftovers are found beside the file they belong to and
+// nothing else ever matches.
+constexpr std::string_view kTempMarker = ".fellstride-save-";
+constexpr std::string_view kSuffixLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kSuffixLength = 6;
+constexpr std::size_t kMaxNameBytes = 255;
 
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -21,12 +32,60 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A short name, so that a target whose own name is near the length limit
-// still gets a temporary file beside it.
-std::string TempNameIn(const std::string& folder) {
-    static std::atomic<unsigned> counter{0};
-    return folder + "/.fellstride-save-" + std::to_string(::getpid()) + "-" +
-           std::to_string(counter++);
+std::string NameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file's name is cut where needed, so that a file whose own name is near
+// the length limit still gets a temporary file beside it.
+std::string TempPrefix(const std::string& target) {
+    const std::size_t room = kMaxNameBytes - 1 - kTempMarker.size() - kSuffixLength;
+    return "." + NameOf(target).substr(0, room) + std::string(kTempMarker);
+}
+
+std::string TempPathPrefix(const std::string& target) {
+    std::string folder = FolderOf(target);
+    if (folder.back() != '/') {
+        folder += '/';
+    }
+    return folder + TempPrefix(target);
+}
+
+std::string RandomSuffix() {
+    thread_local std::mt19937 engine{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, kSuffixLetters.size() - 1);
+    std::string suffix(kSuffixLength, ' ');
+    for (char& letter : suffix) {
+        letter = kSuffixLetters[pick(engine)];
+    }
+    return suffix;
+}
+
+bool IsLeftoverName(std::string_view name, std::string_view prefix) {
+    return name.size() == prefix.size() + kSuffixLength &&
+           name.substr(0, prefix.size()) == prefix &&
+           name.substr(prefix.size()).find_first_not_of(kSuffixLetters) == std::string_view::npos;
+}
+
+// The file a save replaces: path itself, or the file its chain of symbolic
+// links finally names. A link that points nowhere is refused, so that the
+// save never turns it into a plain file.
+FileError ResolveTarget(const std::string& path, std::string& target) {
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
+        target = path;
+        return {};
+    }
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr) {
+        const int error = errno;
+        return {FileStep::FollowLink, error,
+                error == ENOENT ? FileKind::DanglingLink : FileKind::Regular};
+    }
+    target = resolved;
+    std::free(resolved);
+    return {};
 }
 
 } // namespace
@@ -37,32 +96,22 @@ AtomicFileWriter::~AtomicFileWriter() {
 
 bool AtomicFileWriter::Begin(const std::string& path) {
     Abort();
-    const std::string folder = FolderOf(path);
-    for (int attempt = 0; attempt < kNameAttempts && m_fd < 0; ++attempt) {
-        m_temp = TempNameIn(folder);
-        m_fd = m_calls->Open(m_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (m_fd < 0 && errno != EEXIST) {
-            break;
-        }
-    }
-    if (m_fd < 0) {
-        m_temp.clear();
+    m_error = {};
+    if (const FileError link = ResolveTarget(path, m_target); link.Failed()) {
+        m_error = link;
         return false;
     }
-    // The replacement keeps the permissions of the file it replaces.
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0) {
-        ::fchmod(m_fd, info.st_mode & 07777);
+    if (!CheckTarget() || !OpenTemporary()) {
+        return false;
     }
-    m_target = path;
-    m_failed = false;
+    TakeOverOwnerAndMode();
     m_buffer.clear();
     m_buffer.reserve(kBufferSize);
     return true;
 }
 
 bool AtomicFileWriter::Write(const void* bytes, std::size_t count) {
-    if (m_fd < 0 || m_failed) {
+    if (m_fd < 0 || m_error.Failed()) {
         return false;
     }
     const auto* data = static_cast<const std::uint8_t*>(bytes);
@@ -70,8 +119,7 @@ bool AtomicFileWriter::Write(const void* bytes, std::size_t count) {
         return false;
     }
     if (count >= kBufferSize) {
-        m_failed = !WriteAll(data, count);
-        return !m_failed;
+        return WriteAll(data, count);
     }
     m_buffer.insert(m_buffer.end(), data, data + count);
     return true;
@@ -81,18 +129,24 @@ bool AtomicFileWriter::Commit() {
     if (m_fd < 0) {
         return false;
     }
-    bool ok = !m_failed && Flush() && m_calls->Fsync(m_fd) == 0;
-    ok = m_calls->Close(m_fd) == 0 && ok;
+    bool ok = Flush();
+    if (ok && m_calls->Fsync(m_fd) != 0) {
+        ok = Fail(FileStep::Sync, errno);
+    }
+    if (m_calls->Close(m_fd) != 0 && ok) {
+        ok = Fail(FileStep::Close, errno);
+    }
     m_fd = -1;
-    ok = ok && m_calls->Rename(m_temp.c_str(), m_target.c_str()) == 0;
+    // Looked at again: the file may have been write-protected meanwhile.
+    ok = ok && CheckTarget();
+    if (ok && m_calls->Rename(m_temp.c_str(), m_target.c_str()) != 0) {
+        ok = Fail(FileStep::Rename, errno);
+    }
     if (!ok) {
         m_calls->Unlink(m_temp.c_str());
-        m_temp.clear();
-        return false;
     }
     m_temp.clear();
-    SyncFolder();
-    return true;
+    return ok && SyncFolder();
 }
 
 void AtomicFileWriter::Abort() {
@@ -107,13 +161,97 @@ void AtomicFileWriter::Abort() {
     m_buffer.clear();
 }
 
-bool AtomicFileWriter::Flush() {
-    if (m_failed) {
+int AtomicFileWriter::RemoveLeftovers(const std::string& path) {
+    std::string target;
+    if (ResolveTarget(path, target).Failed()) {
+        return 0;
+    }
+    DIR* folder = ::opendir(FolderOf(target).c_str());
+    if (folder == nullptr) {
+        return 0;
+    }
+    const std::string prefix = TempPrefix(target);
+    int removed = 0;
+    while (const dirent* entry = ::readdir(folder)) {
+        struct stat info {};
+        if (IsLeftoverName(entry->d_name, prefix) &&
+            ::fstatat(::dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode) && ::unlinkat(::dirfd(folder), entry->d_name, 0) == 0) {
+            ++removed;
+        }
+    }
+    ::closedir(folder);
+    return removed;
+}
+
+bool AtomicFileWriter::Fail(FileStep step, int error) {
+    m_error = FileError::At(step, error);
+    return false;
+}
+
+// The file about to be replaced, when there is one, must be a regular file
+// that the user has not write-protected. No write bit at all counts as
+// protected even for a process that could write it anyway.
+bool AtomicFileWriter::CheckTarget() {
+    m_hasOld = ::stat(m_target.c_str(), &m_old) == 0;
+    if (!m_hasOld) {
+        return true;
+    }
+    const FileKind kind = KindOfMode(m_old.st_mode);
+    if (kind != FileKind::Regular) {
+        m_error = {FileStep::Inspect, 0, kind};
         return false;
     }
-    m_failed = !WriteAll(m_buffer.data(), m_buffer.size());
+    if ((m_old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        return Fail(FileStep::CheckWritable, EACCES);
+    }
+    if (::faccessat(AT_FDCWD, m_target.c_str(), W_OK, AT_EACCESS) != 0) {
+        return Fail(FileStep::CheckWritable, errno);
+    }
+    return true;
+}
+
+bool AtomicFileWriter::OpenTemporary() {
+    const std::string prefix = TempPathPrefix(m_target);
+    // Private until it has taken over the old file's mode; a new file gets
+    // the default mode less the umask.
+    const unsigned mode = m_hasOld ? 0600 : 0666;
+    int error = EEXIST;
+    for (int attempt = 0; attempt < kNameAttempts && error == EEXIST; ++attempt) {
+        m_temp = prefix + RandomSuffix();
+        m_fd = m_calls->Open(m_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (m_fd >= 0) {
+            return true;
+        }
+        error = errno;
+    }
+    m_temp.clear();
+    return Fail(FileStep::CreateTemporary, error);
+}
+
+// Owner first: giving a file away clears its set-id bits, which the mode
+// then restores.
+void AtomicFileWriter::TakeOverOwnerAndMode() const {
+    if (!m_hasOld) {
+        return;
+    }
+    struct stat mine {};
+    if (::fstat(m_fd, &mine) == 0 && (mine.st_uid != m_old.st_uid || mine.st_gid != m_old.st_gid)) {
+        if (::fchown(m_fd, m_old.st_uid, m_old.st_gid) != 0 &&
+            ::fchown(m_fd, static_cast<uid_t>(-1), m_old.st_gid) != 0) {
+            // Neither owner nor group may be given: the new file stays ours.
+        }
+    }
+    ::fchmod(m_fd, m_old.st_mode & 07777);
+}
+
+bool AtomicFileWriter::Flush() {
+    if (m_error.Failed()) {
+        return false;
+    }
+    const bool ok = WriteAll(m_buffer.data(), m_buffer.size());
     m_buffer.clear();
-    return !m_failed;
+    return ok;
 }
 
 bool AtomicFileWriter::WriteAll(const std::uint8_t* bytes, std::size_t count) {
@@ -124,22 +262,27 @@ bool AtomicFileWriter::WriteAll(const std::uint8_t* bytes, std::size_t count) {
             continue;
         }
         if (n <= 0) {
-            return false;
+            return Fail(FileStep::Write, n < 0 ? errno : EIO);
         }
         done += static_cast<std::size_t>(n);
     }
     return true;
 }
 
-// Makes the rename itself durable. The new file is complete by now, so a
-// folder that cannot be synced does not turn the save into a failure.
-void AtomicFileWriter::SyncFolder() const {
-    const std::string folder = FolderOf(m_target);
-    const int fd = m_calls->Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-    if (fd >= 0) {
-        m_calls->Fsync(fd);
-        m_calls->Close(fd);
+// Makes the rename itself durable. A folder this process may not open cannot
+// be synced, and a file system that cannot sync folders says EINVAL; neither
+// is a fault of the disk.
+bool AtomicFileWriter::SyncFolder() {
+    const int fd = m_calls->Open(FolderOf(m_target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0) {
+        return true;
     }
+    bool ok = true;
+    if (m_calls->Fsync(fd) != 0 && errno != EINVAL) {
+        ok = Fail(FileStep::FolderSync, errno);
+    }
+    m_calls->Close(fd);
+    return ok;
 }
 
 } // namespace fellstride

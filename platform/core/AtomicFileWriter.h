@@ -1,13 +1,20 @@
 #pragma once
 
 // Replaces a file whole without ever leaving it half written: the new bytes go
-// to a temporary file in the same folder, which is flushed to disk and then
-// renamed over the target. Until Commit succeeds the target stays as it was.
+// to a temporary file beside the file, which is flushed to disk and then
+// renamed over it. Until Commit succeeds the file stays as it was.
+//
+// A symbolic link is followed to the file it finally names, which is the one
+// replaced, so the link stays a link. The new file takes the old one's
+// permission bits, and its owner and group where the process may set them. A
+// file the user made write-protected is never replaced.
 
 #include "platform/core/FileCalls.h"
+#include "platform/core/FileError.h"
 
 #include <cstdint>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace fellstride {
@@ -19,30 +26,48 @@ public:
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
-    // Creates the temporary file beside path; false when it cannot be made
-    // (for instance when the folder does not exist).
+    // Creates the temporary file beside the file path finally names; false,
+    // with the reason in LastError, when path is a link that points nowhere,
+    // names something other than a regular file, is write-protected, or when
+    // its folder cannot take a new file.
     bool Begin(const std::string& path);
     bool IsOpen() const { return m_fd >= 0; }
     // Buffered; false once any write has failed.
     bool Write(const void* bytes, std::size_t count);
-    // Flushes, syncs, renames over the target and syncs the folder. On false
-    // the target is untouched and the temporary file is gone.
+    // Flushes, syncs, renames over the file and syncs the folder. On false
+    // the file is untouched and the temporary file is gone, except after a
+    // failed folder sync (FileStep::FolderSync): the new file is then
+    // complete and in place, but the disk did not confirm it.
     bool Commit();
-    // Drops the temporary file; the target is untouched.
+    // Drops the temporary file; the file is untouched.
     void Abort();
+    // Why the last Begin, Write or Commit failed; empty after a success.
+    const FileError& LastError() const { return m_error; }
 
     void SetFileCalls(FileCalls& calls) { m_calls = &calls; }
 
+    // Removes the temporary files that saves of the file at path left behind
+    // when they were killed, recognised by the names this writer gives them,
+    // and returns how many went. Only the holder of the file's lock may call
+    // it, since a save running elsewhere owns its temporary file.
+    static int RemoveLeftovers(const std::string& path);
+
 private:
+    bool Fail(FileStep step, int error);
+    bool CheckTarget();
+    bool OpenTemporary();
+    void TakeOverOwnerAndMode() const;
     bool Flush();
     bool WriteAll(const std::uint8_t* bytes, std::size_t count);
-    void SyncFolder() const;
+    bool SyncFolder();
 
     FileCalls* m_calls;
     int m_fd = -1;
-    bool m_failed = false;
+    FileError m_error;
     std::string m_target;
     std::string m_temp;
+    bool m_hasOld = false;
+    struct stat m_old {};
     std::vector<std::uint8_t> m_buffer;
 };
 

@@ -114,6 +114,14 @@ Bytes MinimalLog::Build() {
     return file;
 }
 
+Bytes MinimalLog::BuildPlus(std::uint32_t id, const Bytes& data) {
+    Bytes file = Build();
+    PokeU32(file, 72, 3);
+    const Bytes record = RecordBytes(id, 0, 0, data);
+    file.insert(file.end(), record.begin(), record.end());
+    return file;
+}
+
 TempDir::TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "fs-store-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
@@ -165,6 +173,21 @@ int SaveStore(CPcMgr& store) {
     }
     store.PostAppInfoSync();
     return store.PostSync(0);
+}
+
+Bytes CrashSaverRecord() {
+    Bytes data(60000);
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        data[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    }
+    return data;
+}
+
+void AddRecord(CPcMgr& store, std::uint32_t id, const Bytes& data) {
+    RawRecord record;
+    record.SetId(id);
+    record.SetData(static_cast<std::uint32_t>(data.size()), data.data());
+    store.AddNewRecord(record);
 }
 
 } // namespace fellstride::test

@@ -37,6 +37,8 @@ struct MinimalLog {
     static constexpr std::size_t kFirstRecordAt = 84 + 1554;
     static constexpr std::size_t kSecondRecordAt = kFirstRecordAt + 40 + 3;
     static Bytes Build();
+    // The same log after AddNewRecord of one more record (category 0) and a save.
+    static Bytes BuildPlus(std::uint32_t id, const Bytes& data);
 };
 
 class TempDir {
@@ -62,5 +64,10 @@ Bytes ReadBytes(const std::string& path);
 std::unique_ptr<CPcMgr> LoadStore(const std::string& path, int& result);
 // The program's save sequence.
 int SaveStore(CPcMgr& store);
+// The record the crash test's saver adds and removes in turn: large enough
+// that a kill often lands inside its write.
+Bytes CrashSaverRecord();
+// Adds a new record in category 0 holding data.
+void AddRecord(CPcMgr& store, std::uint32_t id, const Bytes& data);
 
 } // namespace fellstride::test
