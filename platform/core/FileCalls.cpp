@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace fellstride {
@@ -32,6 +33,15 @@ int FileCalls::Rename(const char* from, const char* to) {
 
 int FileCalls::Unlink(const char* path) {
     return ::unlink(path);
+}
+
+int FileCalls::FreeBytes(int fd, std::uint64_t& bytes) {
+    struct statvfs info {};
+    if (::fstatvfs(fd, &info) != 0) {
+        return -1;
+    }
+    bytes = static_cast<std::uint64_t>(info.f_bavail) * info.f_frsize;
+    return 0;
 }
 
 FileCalls& DefaultFileCalls() {

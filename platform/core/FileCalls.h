@@ -21,6 +21,8 @@ public:
     virtual int Close(int fd);
     virtual int Rename(const char* from, const char* to);
     virtual int Unlink(const char* path);
+    // Bytes an unprivileged user may still write on the file system of fd.
+    virtual int FreeBytes(int fd, std::uint64_t& bytes);
 };
 
 // The plain POSIX calls, shared by every file that is not given another set.
