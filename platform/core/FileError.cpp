@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 namespace fellstride {
 namespace {
@@ -154,8 +155,10 @@ std::u16string DescribeFileError(const FileError& failure, std::string_view path
         return Refusal(failure, quoted, noun);
     }
     if (failure.error == EFBIG) {
-        return quoted + u" is larger than 64 MB, far larger than any log can be, so it was not "
-                        u"read. The file was left untouched.";
+        return quoted + u" is larger than " +
+               FromUtf8(std::to_string(kMaxReadableFileBytes >> 20)) +
+               u" MB, far larger than any log can be, so it was not read. The file was left "
+               u"untouched.";
     }
     const Cause cause = CauseOf(failure.error, failure.step, noun);
     return Context(failure.step, quoted) + cause.what + Outcome(failure.step) + u" " + cause.action;
