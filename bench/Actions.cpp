@@ -1,7 +1,9 @@
 #include "bench/Actions.h"
 
 #include "bench/FileFloor.h"
+#include "model/LogColumn.h"
 #include "model/LogFile.h"
+#include "model/SortKey.h"
 #include "model/SummaryComputer.h"
 #include "platform/core/LocalDate.h"
 
@@ -15,7 +17,11 @@ namespace {
 // The end of the generated log, so that every time frame has entries.
 constexpr LocalDate kToday{2025, 12, 31};
 // The default visible columns with the custom field switched off.
-constexpr int kDefaultColumns[] = {1, 2, 3, 4, 11, 5, 6, 7, 8, 0, 9, 10, 12, 13, 15};
+constexpr LogColumnId kDefaultColumns[] = {
+    LogColumnId::Date,       LogColumnId::Location,  LogColumnId::Distance,  LogColumnId::Duration,
+    LogColumnId::Pace,       LogColumnId::Activity,  LogColumnId::Notes,     LogColumnId::Category,
+    LogColumnId::Conditions, LogColumnId::Entry,     LogColumnId::Equipment, LogColumnId::Event,
+    LogColumnId::Weight,     LogColumnId::HeartRate, LogColumnId::Calories};
 
 std::string Name(const std::string& action, const BenchLog& log) {
     return action + "/" + std::to_string(log.Size());
@@ -40,9 +46,9 @@ void Refill(benchmark::State& state, BenchLog* log) {
     for (auto _ : state) {
         LogTable table;
         table.Fill(*opened.store, opened.filters, &opened.prefs, opened.appInfo);
-        table.Sort(1);
+        table.Sort(kInitialSortKey);
         for (int row = 0; row < kScreenRows && row < table.RowCount(); ++row) {
-            for (int column : kDefaultColumns) {
+            for (LogColumnId column : kDefaultColumns) {
                 benchmark::DoNotOptimize(table.CellText(row, column));
             }
         }
@@ -50,7 +56,7 @@ void Refill(benchmark::State& state, BenchLog* log) {
 }
 
 void Sort(benchmark::State& state, BenchLog* log, int column, bool descending) {
-    auto key = static_cast<std::uint16_t>(column | (descending ? 0x8000 : 0));
+    const std::uint16_t key = SortKeyOf(static_cast<LogColumnId>(column), descending);
     for (auto _ : state) {
         log->Opened().table.Sort(key);
         benchmark::DoNotOptimize(log->Opened().table.RecordIndexOfRow(0));

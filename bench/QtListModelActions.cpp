@@ -2,6 +2,7 @@
 
 #include "bench/Actions.h"
 #include "model/LogColumn.h"
+#include "model/SortKey.h"
 #include "ui/LogListModel.h"
 
 #include <QApplication>
@@ -14,12 +15,16 @@ namespace fellstride::bench {
 namespace {
 
 // The default visible columns with the custom field switched off.
-constexpr int kDefaultColumns[] = {1, 2, 3, 4, 11, 5, 6, 7, 8, 0, 9, 10, 12, 13, 15};
+constexpr LogColumnId kDefaultColumns[] = {
+    LogColumnId::Date,       LogColumnId::Location,  LogColumnId::Distance,  LogColumnId::Duration,
+    LogColumnId::Pace,       LogColumnId::Activity,  LogColumnId::Notes,     LogColumnId::Category,
+    LogColumnId::Conditions, LogColumnId::Entry,     LogColumnId::Equipment, LogColumnId::Event,
+    LogColumnId::Weight,     LogColumnId::HeartRate, LogColumnId::Calories};
 
 std::vector<ShownColumn> DefaultColumns() {
     std::vector<ShownColumn> columns;
-    for (int id : kDefaultColumns) {
-        const LogColumn* column = FindLogColumn(id);
+    for (LogColumnId id : kDefaultColumns) {
+        const LogColumn* column = FindLogColumn(static_cast<int>(id));
         columns.push_back({id, std::u16string(column->title), column->width});
     }
     return columns;
@@ -31,7 +36,7 @@ void ListModel(benchmark::State& state, BenchLog* log) {
     model.SetColumns(DefaultColumns());
     for (auto _ : state) {
         model.Refill(opened.store.get(), opened.filters, &opened.prefs, opened.appInfo);
-        model.Sort(1);
+        model.Sort(kInitialSortKey);
         for (int row = 0; row < kScreenRows && row < model.rowCount(); ++row) {
             for (int column = 0; column < model.columnCount(); ++column) {
                 benchmark::DoNotOptimize(model.data(model.index(row, column)));

@@ -1,5 +1,7 @@
 #include "cli/CliOptions.h"
 
+#include "model/LogColumn.h"
+
 #include <charconv>
 
 namespace fellstride::cli {
@@ -25,11 +27,12 @@ std::optional<std::uint16_t> ParseSortKey(std::string_view text) {
         descending = direction == "desc";
         text = text.substr(0, colon);
     }
-    const std::optional<int> column = WholeNumber(text);
-    if (!column || *column < 0 || *column > 15) {
+    const std::optional<int> number = WholeNumber(text);
+    const LogColumn* column = number ? FindLogColumn(*number) : nullptr;
+    if (column == nullptr) {
         return std::nullopt;
     }
-    return static_cast<std::uint16_t>(*column | (descending ? 0x8000 : 0));
+    return SortKeyOf(column->id, descending);
 }
 
 std::optional<int> ParseMode(std::string_view text) {

@@ -2,6 +2,7 @@
 
 // The command line's subcommands and options, checked before anything is read.
 
+#include "model/SortKey.h"
 #include "platform/core/LocalDate.h"
 
 #include <cstdint>
@@ -17,8 +18,8 @@ struct CliOptions {
     Command command = Command::List;
     std::optional<std::string> file;
     std::vector<std::string> settings; // SECTION/KEY=VALUE, in order
-    std::uint16_t sortKey = 1;         // Date ascending
-    int summaryMode = 1;               // weekly
+    std::uint16_t sortKey = kInitialSortKey;
+    int summaryMode = 1; // weekly
     std::optional<LocalDate> today;
 };
 

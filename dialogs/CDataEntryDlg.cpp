@@ -11,6 +11,7 @@
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/Prompts.h"
 #include "res/DataEntryTemplate.h"
+#include "res/ProgramErrors.h"
 #include "store/CPcMgr.h"
 #include "store/RawRecord.h"
 
@@ -30,8 +31,6 @@ namespace fellstride {
 
 namespace {
 
-constexpr int kErrSelectionOutOfRange = 1001;
-constexpr int kErrUnexpected = 1018;
 constexpr int kCategoryPositions = 16;
 constexpr int kLastEnteredActivity = 7;
 constexpr std::uint8_t kKmBit = 0x02;
@@ -99,27 +98,27 @@ CDataEntryDlg::CDataEntryDlg(const EntrySheetContext& context, LogEntry& entry, 
 }
 
 void CDataEntryDlg::BindControls() {
-    m_pCategory = FindControl<QComboBox>(this, 2001);
-    m_pDate = FindControl<QDateEdit>(this, 1015);
-    m_pLocation = FindControl<QComboBox>(this, 2003);
-    m_pActivity = FindControl<QComboBox>(this, 2004);
-    m_pDistance = FindControl<QLineEdit>(this, 2005);
-    m_pMiles = FindControl<QRadioButton>(this, 2006);
-    m_pKm = FindControl<QRadioButton>(this, 2007);
-    m_pHours = FindControl<QLineEdit>(this, 2008);
-    m_pMinutes = FindControl<QLineEdit>(this, 2009);
-    m_pSeconds = FindControl<QLineEdit>(this, 2010);
-    m_pConditions = FindControl<QComboBox>(this, 2011);
-    m_pTemperatureWord = FindControl<QComboBox>(this, 2012);
-    m_pExactTemperature = FindControl<QLineEdit>(this, 1042);
-    m_pTemperatureScale = FindControl<QLabel>(this, 1043);
-    m_pHeartRate = FindControl<QLineEdit>(this, 2015);
-    m_pWeight = FindControl<QLineEdit>(this, 2016);
-    m_pLbs = FindControl<QRadioButton>(this, 2017);
-    m_pKg = FindControl<QRadioButton>(this, 2018);
-    m_pEvent = FindControl<QComboBox>(this, 2019);
-    m_pEquipment = FindControl<QComboBox>(this, 2020);
-    m_pUserField = FindControl<QLineEdit>(this, 2013);
+    m_pCategory = FindControl<QComboBox>(this, res::kEntryCategoryId);
+    m_pDate = FindControl<QDateEdit>(this, res::kEntryDateId);
+    m_pLocation = FindControl<QComboBox>(this, res::kEntryLocationId);
+    m_pActivity = FindControl<QComboBox>(this, res::kEntryActivityId);
+    m_pDistance = FindControl<QLineEdit>(this, res::kEntryDistanceId);
+    m_pMiles = FindControl<QRadioButton>(this, res::kEntryMilesId);
+    m_pKm = FindControl<QRadioButton>(this, res::kEntryKmId);
+    m_pHours = FindControl<QLineEdit>(this, res::kEntryHoursId);
+    m_pMinutes = FindControl<QLineEdit>(this, res::kEntryMinutesId);
+    m_pSeconds = FindControl<QLineEdit>(this, res::kEntrySecondsId);
+    m_pConditions = FindControl<QComboBox>(this, res::kEntryConditionsId);
+    m_pTemperatureWord = FindControl<QComboBox>(this, res::kEntryTemperatureWordId);
+    m_pExactTemperature = FindControl<QLineEdit>(this, res::kEntryExactTemperatureId);
+    m_pTemperatureScale = FindControl<QLabel>(this, res::kEntryTemperatureScaleId);
+    m_pHeartRate = FindControl<QLineEdit>(this, res::kEntryHeartRateId);
+    m_pWeight = FindControl<QLineEdit>(this, res::kEntryWeightId);
+    m_pLbs = FindControl<QRadioButton>(this, res::kEntryLbsId);
+    m_pKg = FindControl<QRadioButton>(this, res::kEntryKgId);
+    m_pEvent = FindControl<QComboBox>(this, res::kEntryEventId);
+    m_pEquipment = FindControl<QComboBox>(this, res::kEntryEquipmentId);
+    m_pUserField = FindControl<QLineEdit>(this, res::kEntryUserFieldId);
 
     // The user cannot type more than is read back.
     m_pLocation->setInsertPolicy(QComboBox::NoInsert);
@@ -171,7 +170,7 @@ void CDataEntryDlg::ShowExactTemperature() {
 // edit keeps their values.
 void CDataEntryDlg::HideUnrecordedFields() {
     const SettingsStore& settings = *m_context.settings;
-    auto* userFieldLabel = FindControl<QLabel>(this, 2028);
+    auto* userFieldLabel = FindControl<QLabel>(this, res::kEntryUserFieldLabelId);
     if (settings.ReadSettingNumber(SettingId::UserField) == 0) {
         userFieldLabel->clear();
         m_pUserField->setVisible(false);
@@ -179,22 +178,22 @@ void CDataEntryDlg::HideUnrecordedFields() {
         userFieldLabel->setText(Q(m_context.appInfo->UserFieldLabel()) + QStringLiteral(":"));
     }
     if (settings.ReadSettingNumber(SettingId::HeartRate) == 0) {
-        FindControl<QLabel>(this, 2023)->clear();
-        FindControl<QLabel>(this, 2025)->clear();
+        FindControl<QLabel>(this, res::kEntryHeartRateLabelId)->clear();
+        FindControl<QLabel>(this, res::kEntryBpmLabelId)->clear();
         m_pHeartRate->setVisible(false);
     }
     if (settings.ReadSettingNumber(SettingId::Weight) == 0) {
-        FindControl<QLabel>(this, 2024)->clear();
+        FindControl<QLabel>(this, res::kEntryWeightLabelId)->clear();
         m_pWeight->setVisible(false);
         m_pLbs->setVisible(false);
         m_pKg->setVisible(false);
     }
     if (settings.ReadSettingNumber(SettingId::Equipment) == 0) {
-        FindControl<QLabel>(this, 2027)->clear();
+        FindControl<QLabel>(this, res::kEntryEquipmentLabelId)->clear();
         m_pEquipment->setVisible(false);
     }
     if (settings.ReadSettingNumber(SettingId::Event) == 0) {
-        FindControl<QLabel>(this, 2026)->clear();
+        FindControl<QLabel>(this, res::kEntryEventLabelId)->clear();
         m_pEvent->setVisible(false);
     }
 }
@@ -261,7 +260,7 @@ void CDataEntryDlg::SelectCategory() {
 void CDataEntryDlg::LoadDate() {
     const QDate date(m_entry.GetYear(), m_entry.GetMonth(), m_entry.GetDay());
     if (!date.isValid()) {
-        ShowProgramError(kErrUnexpected);
+        ShowProgramError(res::kErrorUnexpected);
         return;
     }
     m_pDate->setDate(date);
@@ -409,7 +408,7 @@ void CDataEntryDlg::StoreRest() {
 
 void CDataEntryDlg::OnLocationSelected(int position) {
     if (position < 0 || position >= kRecentLocationSlots) {
-        ShowProgramError(kErrSelectionOutOfRange);
+        ShowProgramError(res::kErrorSelectionOutOfRange);
         return;
     }
     const AppInfoBlock& appInfo = *m_context.appInfo;

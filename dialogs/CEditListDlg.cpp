@@ -4,6 +4,7 @@
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/Prompts.h"
 #include "res/EditListTemplate.h"
+#include "res/ProgramErrors.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -16,11 +17,6 @@
 namespace fellstride {
 
 namespace {
-
-constexpr int kErrorNoHelp = 1006;
-constexpr int kErrorNothingSelected = 1015;
-constexpr int kErrorListFull = 1016;
-constexpr int kErrorCannotRemove = 1017;
 
 std::u16string CutText(std::u16string text) {
     if (text.size() > CEditListDlg::kMaxItemChars) {
@@ -73,7 +69,7 @@ std::u16string CEditListDlg::PlaceholderText(int position) {
 
 void CEditListDlg::OnAddNew() {
     if (m_pList->count() >= m_nCapacity) {
-        ShowProgramError(kErrorListFull);
+        ShowProgramError(res::kErrorListFull);
         return;
     }
     const std::optional<QString> name =
@@ -95,7 +91,7 @@ void CEditListDlg::OnAddNew() {
 void CEditListDlg::OnRename() {
     const int position = SelectedPosition();
     if (position < 0) {
-        ShowProgramError(kErrorNothingSelected);
+        ShowProgramError(res::kErrorNothingSelected);
         return;
     }
     ListItem& item = m_aItems[position];
@@ -113,7 +109,7 @@ void CEditListDlg::OnRename() {
 void CEditListDlg::OnDelete() {
     const int position = SelectedPosition();
     if (position < m_nFirstRemovable || position < 0) {
-        ShowProgramError(kErrorCannotRemove);
+        ShowProgramError(res::kErrorCannotRemove);
         return;
     }
     ListItem& item = m_aItems[position];
@@ -134,7 +130,7 @@ void CEditListDlg::OnDelete() {
 }
 
 void CEditListDlg::OnHelp() {
-    ShowProgramError(kErrorNoHelp);
+    ShowProgramError(res::kErrorNoHelp);
 }
 
 int CEditListDlg::ItemCount() const {

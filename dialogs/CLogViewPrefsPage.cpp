@@ -25,14 +25,14 @@ QString TitleOf(const LogColumn& column) {
     return QString::fromUtf16(column.title.data(), static_cast<qsizetype>(column.title.size()));
 }
 
-// The first column whose title is the text, or -1.
-int ColumnIdOfTitle(const QString& title) {
+// The stored number of the first column whose title is the text, or an empty slot.
+int ColumnNumberOfTitle(const QString& title) {
     for (const LogColumn& column : LogColumns()) {
         if (TitleOf(column) == title) {
-            return column.id;
+            return static_cast<int>(column.id);
         }
     }
-    return -1;
+    return kEmptyColumnSlot;
 }
 
 } // namespace
@@ -149,10 +149,10 @@ void CLogViewPrefsPage::OnOk() {
     const int count = std::min(m_pColumns->count(), kLogColumnCount);
     for (int slot = 0; slot < count; ++slot) {
         m_rSettings.WriteSettingNumber(ColumnSlotSetting(slot),
-                                       ColumnIdOfTitle(m_pColumns->item(slot)->text()));
+                                       ColumnNumberOfTitle(m_pColumns->item(slot)->text()));
     }
     for (int slot = count; slot < kLogColumnCount; ++slot) {
-        m_rSettings.WriteSettingNumber(ColumnSlotSetting(slot), -1);
+        m_rSettings.WriteSettingNumber(ColumnSlotSetting(slot), kEmptyColumnSlot);
     }
 }
 

@@ -8,15 +8,9 @@
 
 namespace fellstride {
 
-namespace {
-
-constexpr int kNotesEditId = 1011;
-
-} // namespace
-
 CNotesDlg::CNotesDlg(QWidget* parent) : QWidget(parent) {
     BuildControls(res::NotesTemplate(), this);
-    m_pEdit = FindControl<QPlainTextEdit>(this, kNotesEditId);
+    m_pEdit = FindControl<QPlainTextEdit>(this, res::kNotesEditId);
     m_pEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     connect(m_pEdit, &QPlainTextEdit::textChanged, this, [this] { LimitText(); });
 }

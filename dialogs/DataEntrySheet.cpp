@@ -4,6 +4,7 @@
 #include "dialogs/CNotesDlg.h"
 #include "model/LogEntry.h"
 #include "platform/qt/Prompts.h"
+#include "res/ProgramErrors.h"
 #include "store/CPcMgr.h"
 #include "store/RawRecord.h"
 
@@ -15,7 +16,6 @@ namespace fellstride {
 
 namespace {
 
-constexpr int kErrUnexpected = 1018;
 constexpr int kNotesPage = 1;
 
 } // namespace
@@ -64,7 +64,7 @@ void DataEntrySheet::accept() {
 bool RunDataEntrySheet(const EntrySheetContext& context, bool newMode, LogEntry& entry,
                        RawRecord& record, std::u16string& notes) {
     if (context.store == nullptr || context.appInfo == nullptr || context.settings == nullptr) {
-        ShowProgramError(kErrUnexpected);
+        ShowProgramError(res::kErrorUnexpected);
         return false;
     }
     const bool barWasVisible = context.commandBar != nullptr && context.commandBar->isVisible();

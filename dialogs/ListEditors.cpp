@@ -3,6 +3,7 @@
 #include "dialogs/CEditListDlg.h"
 #include "model/AppInfoBlock.h"
 #include "platform/qt/Prompts.h"
+#include "res/ProgramErrors.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,7 +13,6 @@ namespace fellstride {
 
 namespace {
 
-constexpr int kErrorOutOfStep = 1007;
 constexpr int kActivityEditorCapacity = 8;
 constexpr int kActivityNameChars = 15;
 constexpr int kEventNameChars = 12;
@@ -74,7 +74,7 @@ void StoreActivityItems(const CEditListDlg& editor, AppInfoBlock& appInfo) {
     for (int activity = 1; activity < kActivityCount; ++activity) {
         const auto index = static_cast<std::size_t>(activity);
         if (index >= items.size() || items[index].id != ActivityItemId(activity)) {
-            ShowProgramError(kErrorOutOfStep);
+            ShowProgramError(res::kErrorListOutOfStep);
             continue;
         }
         const std::u16string& text = items[index].text;

@@ -5,6 +5,7 @@
 #include "model/Calories.h"
 #include "model/DisplayPrefs.h"
 #include "model/EntryFormat.h"
+#include "model/LogColumn.h"
 #include "model/LogEntry.h"
 #include "model/TimeFormat.h"
 
@@ -30,7 +31,7 @@ AppInfoBlock FuzzBlock() {
 
 void FormatEverything(const LogEntry& entry, const std::u16string& notes) {
     for (int column = -1; column <= 16; ++column) {
-        FormatColumnText(entry, 0x7FFFFFFF, u"Category", notes, column);
+        FormatColumnText(entry, 0x7FFFFFFF, u"Category", notes, static_cast<LogColumnId>(column));
     }
     for (int kind = -1; kind <= 11; ++kind) {
         FormatEntryField(entry, kind);

@@ -27,15 +27,15 @@ DataEntrySwitches ReadSwitches(const SettingsStore& settings) {
 }
 
 // The switch that governs a column, or nullptr for a column always recorded.
-const bool* SwitchOf(int id, const DataEntrySwitches& switches) {
+const bool* SwitchOf(LogColumnId id, const DataEntrySwitches& switches) {
     switch (id) {
-    case 9:
+    case LogColumnId::Equipment:
         return &switches.equipment;
-    case 10:
+    case LogColumnId::Event:
         return &switches.event;
-    case 12:
+    case LogColumnId::Weight:
         return &switches.weight;
-    case 13:
+    case LogColumnId::HeartRate:
         return &switches.heartRate;
     default:
         return nullptr;
@@ -49,30 +49,31 @@ int SlotId(const SettingsStore& settings, int slot) {
 
 } // namespace
 
-std::u16string ColumnHeaderText(int columnId, const AppInfoBlock* appInfo) {
-    if (columnId == kUserFieldColumn) {
+std::u16string ColumnHeaderText(LogColumnId columnId, const AppInfoBlock* appInfo) {
+    if (columnId == LogColumnId::UserField) {
         std::u16string label = appInfo != nullptr ? appInfo->UserFieldLabel() : std::u16string();
         return label.size() >= 2 ? label : std::u16string();
     }
-    const LogColumn* column = FindLogColumn(columnId);
+    const LogColumn* column = FindLogColumn(static_cast<int>(columnId));
     return column != nullptr ? std::u16string(column->title) : std::u16string();
 }
 
 ColumnLayout BuildColumnLayout(const SettingsStore& settings, const AppInfoBlock* appInfo) {
     const DataEntrySwitches switches = ReadSwitches(settings);
     ColumnLayout layout;
-    layout.slotIds.fill(-1);
+    layout.slotIds.fill(kEmptyColumnSlot);
     std::size_t kept = 0;
     for (int slot = 0; slot < kLogColumnCount; ++slot) {
         const int id = SlotId(settings, slot);
-        if (id == -1) {
+        if (id == kEmptyColumnSlot) {
             continue;
         }
-        if (const bool* on = SwitchOf(id, switches); on != nullptr && !*on) {
+        const auto column = static_cast<LogColumnId>(id);
+        if (const bool* on = SwitchOf(column, switches); on != nullptr && !*on) {
             layout.warningDue = true;
             continue;
         }
-        if (id == kUserFieldColumn && !switches.userField) {
+        if (column == LogColumnId::UserField && !switches.userField) {
             // The custom field is off in a fresh setup, so dropping it is no
             // news; it must not hide the warning about other dropped columns.
             continue;
@@ -81,7 +82,8 @@ ColumnLayout BuildColumnLayout(const SettingsStore& settings, const AppInfoBlock
     }
     for (int id : layout.slotIds) {
         if (const LogColumn* column = FindLogColumn(id)) {
-            layout.columns.push_back({id, ColumnHeaderText(id, appInfo), column->width});
+            layout.columns.push_back(
+                {column->id, ColumnHeaderText(column->id, appInfo), column->width});
         }
     }
     return layout;

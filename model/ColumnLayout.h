@@ -4,6 +4,8 @@
 // the Data Entry switches. Plain data: the list widget and the command line
 // both build their headers from it.
 
+#include "model/LogColumn.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -15,14 +17,14 @@ class SettingsStore;
 struct AppInfoBlock;
 
 struct ShownColumn {
-    int id;
+    LogColumnId id;
     std::u16string header;
     int width;
 };
 
 struct ColumnLayout {
-    // The ids kept from slots 0-15 in slot order, then -1. Ids outside 0-15
-    // stay here but give no shown column.
+    // The column numbers kept from slots 0-15 in slot order, then kEmptyColumnSlot.
+    // Numbers outside 0-15 stay here but give no shown column.
     std::array<int, 16> slotIds{};
     std::vector<ShownColumn> columns;
     // A column was dropped because its field is not recorded.
@@ -39,6 +41,6 @@ ColumnLayout BuildColumnLayout(const SettingsStore& settings, const AppInfoBlock
 // The header of a column: the table title, except the custom field column,
 // which shows the custom field label when that has at least 2 characters and
 // is empty otherwise.
-std::u16string ColumnHeaderText(int columnId, const AppInfoBlock* appInfo);
+std::u16string ColumnHeaderText(LogColumnId columnId, const AppInfoBlock* appInfo);
 
 } // namespace fellstride

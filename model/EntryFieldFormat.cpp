@@ -3,6 +3,7 @@
 #include "EntryFormat.h"
 
 #include "AppInfoBlock.h"
+#include "LogColumn.h"
 #include "LogEntry.h"
 #include "NumberText.h"
 
@@ -86,39 +87,39 @@ std::u16string FormatEntryField(const LogEntry& entry, int kind) {
 
 std::u16string FormatColumnText(const LogEntry& entry, int recordIndex,
                                 std::u16string_view categoryName, std::u16string_view notes,
-                                int columnId) {
+                                LogColumnId columnId) {
     switch (columnId) {
-    case 0:
+    case LogColumnId::Entry:
         return IntText(static_cast<long long>(recordIndex) + 1);
-    case 1:
+    case LogColumnId::Date:
         return FormatEntryValue(entry, kValueDate);
-    case 2:
+    case LogColumnId::Location:
         return FormatEntryField(entry, kFieldLocation);
-    case 3:
+    case LogColumnId::Distance:
         return FormatEntryField(entry, kFieldDistance);
-    case 4:
+    case LogColumnId::Duration:
         return FormatEntryField(entry, kFieldDuration);
-    case 5:
+    case LogColumnId::Activity:
         return ActivityText(entry);
-    case 6:
+    case LogColumnId::Notes:
         return std::u16string(notes);
-    case 7:
+    case LogColumnId::Category:
         return std::u16string(categoryName);
-    case 8:
+    case LogColumnId::Conditions:
         return ConditionsWithTemperature(entry);
-    case 9:
+    case LogColumnId::Equipment:
         return FormatEntryField(entry, kFieldEquipment);
-    case 10:
+    case LogColumnId::Event:
         return FormatEntryField(entry, kFieldEvent);
-    case 11:
+    case LogColumnId::Pace:
         return FormatEntryField(entry, kFieldPace);
-    case 12:
+    case LogColumnId::Weight:
         return FormatEntryField(entry, kFieldWeight);
-    case 13:
+    case LogColumnId::HeartRate:
         return FormatEntryField(entry, kFieldHeartRate);
-    case 14:
+    case LogColumnId::UserField:
         return entry.GetUserField();
-    case 15:
+    case LogColumnId::Calories:
         return FormatEntryValue(entry, kValueCalories);
     default:
         return {};

@@ -10,6 +10,7 @@
 namespace fellstride {
 
 class LogEntry;
+enum class LogColumnId : int;
 
 // Kinds of FormatEntryValue.
 enum EntryValueKind : int {
@@ -44,7 +45,7 @@ std::u16string FormatEntryField(const LogEntry& entry, int kind);
 // decoded with the entry.
 std::u16string FormatColumnText(const LogEntry& entry, int recordIndex,
                                 std::u16string_view categoryName, std::u16string_view notes,
-                                int columnId);
+                                LogColumnId columnId);
 
 // The date in the snapshot's date format (month/day/year without one). A month
 // outside 1-12 in the month-name format falls back to month/day/year.

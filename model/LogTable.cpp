@@ -15,7 +15,6 @@ namespace fellstride {
 
 namespace {
 
-constexpr int kNotesColumn = 6;
 const std::u16string kNoName;
 
 } // namespace
@@ -105,9 +104,9 @@ void LogTable::SortByNotes(bool descending) {
 }
 
 void LogTable::Sort(std::uint16_t sortKey) {
-    const int columnId = sortKey & kSortColumnMask;
+    const LogColumnId columnId = SortColumnOf(sortKey);
     const bool descending = (sortKey & kSortDescending) != 0;
-    if (columnId == kNotesColumn) {
+    if (columnId == LogColumnId::Notes) {
         SortByNotes(descending);
         return;
     }
@@ -125,10 +124,11 @@ void LogTable::Sort(std::uint16_t sortKey) {
     m_order = RadixOrder(sortKeys);
 }
 
-std::u16string LogTable::CellText(int row, int columnId) const {
+std::u16string LogTable::CellText(int row, LogColumnId columnId) const {
     const Row& shown = RowAt(row);
     return FormatColumnText(shown.entry, shown.recordIndex, CategoryNameOf(shown),
-                            columnId == kNotesColumn ? NotesOf(shown) : std::u16string(), columnId);
+                            columnId == LogColumnId::Notes ? NotesOf(shown) : std::u16string(),
+                            columnId);
 }
 
 } // namespace fellstride

@@ -7,6 +7,7 @@
 // of the largest log to one pass without a text conversion per row.
 
 #include "model/Filters.h"
+#include "model/LogColumn.h"
 #include "model/LogEntry.h"
 
 #include <array>
@@ -44,7 +45,7 @@ public:
     const Row& RowAt(int row) const { return m_rows[m_order[static_cast<std::size_t>(row)]]; }
     int RecordIndexOfRow(int row) const { return RowAt(row).recordIndex; }
     // The Log Screen text of one cell, formatted on demand.
-    std::u16string CellText(int row, int columnId) const;
+    std::u16string CellText(int row, LogColumnId columnId) const;
 
 private:
     std::u16string NotesOf(const Row& row) const;

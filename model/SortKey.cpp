@@ -1,25 +1,22 @@
 #include "model/SortKey.h"
 
-#include "model/LogColumn.h"
-
 namespace fellstride {
 
-std::uint16_t NextSortKey(std::uint16_t current, int tappedColumnId) {
-    const auto id = static_cast<std::uint16_t>(tappedColumnId & kSortColumnMask);
-    std::uint16_t direction = current & kSortDescending;
-    if (id == (current & kSortColumnMask)) {
-        direction ^= kSortDescending;
+std::uint16_t NextSortKey(std::uint16_t current, LogColumnId tappedColumn) {
+    const bool descending = (current & kSortDescending) != 0;
+    if (tappedColumn == SortColumnOf(current)) {
+        return SortKeyOf(tappedColumn, !descending);
     }
-    return static_cast<std::uint16_t>(direction | id);
+    return SortKeyOf(tappedColumn, descending);
 }
 
-int ColumnIdFromHeaderText(std::u16string_view text) {
+LogColumnId ColumnIdFromHeaderText(std::u16string_view text) {
     for (const LogColumn& column : LogColumns()) {
         if (text.starts_with(column.title)) {
             return column.id;
         }
     }
-    return kUserFieldColumn;
+    return LogColumnId::UserField;
 }
 
 } // namespace fellstride

@@ -83,13 +83,13 @@ std::vector<std::uint64_t> RanksOfDistinct(const std::vector<std::u16string>& te
 
 bool SortKeyValues::IsTextColumn() const {
     switch (m_columnId) {
-    case 2:
-    case 5:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 14:
+    case LogColumnId::Location:
+    case LogColumnId::Activity:
+    case LogColumnId::Category:
+    case LogColumnId::Conditions:
+    case LogColumnId::Equipment:
+    case LogColumnId::Event:
+    case LogColumnId::UserField:
         return true;
     default:
         return false;
@@ -98,21 +98,21 @@ bool SortKeyValues::IsTextColumn() const {
 
 double SortKeyValues::NumberOf(int recordIndex, const LogEntry& entry) const {
     switch (m_columnId) {
-    case 0:
+    case LogColumnId::Entry:
         return recordIndex;
-    case 1:
+    case LogColumnId::Date:
         return DateValue(entry);
-    case 3:
+    case LogColumnId::Distance:
         return KilometreValue(entry);
-    case 4:
+    case LogColumnId::Duration:
         return entry.GetDurationSeconds();
-    case 11:
+    case LogColumnId::Pace:
         return PaceValue(entry);
-    case 12:
+    case LogColumnId::Weight:
         return WholePoundsValue(entry);
-    case 13:
+    case LogColumnId::HeartRate:
         return entry.GetHeartRate();
-    case 15:
+    case LogColumnId::Calories:
         return GetCalories(entry);
     default:
         return 0.0; // no such column: every row compares equal
@@ -122,17 +122,17 @@ double SortKeyValues::NumberOf(int recordIndex, const LogEntry& entry) const {
 std::u16string SortKeyValues::TextOf(const LogEntry& entry,
                                      const std::u16string& categoryName) const {
     switch (m_columnId) {
-    case 2:
+    case LogColumnId::Location:
         return LocationBytes(entry);
-    case 5:
+    case LogColumnId::Activity:
         return FormatEntryField(entry, kFieldActivity);
-    case 7:
+    case LogColumnId::Category:
         return categoryName;
-    case 8:
+    case LogColumnId::Conditions:
         return FormatEntryField(entry, kFieldConditions);
-    case 9:
+    case LogColumnId::Equipment:
         return FormatEntryField(entry, kFieldEquipment);
-    case 10:
+    case LogColumnId::Event:
         return FormatEntryField(entry, kFieldEvent);
     default:
         return entry.GetUserField();

@@ -3,6 +3,8 @@
 // The values one Log Screen column sorts by, computed once per row before a
 // sort so that the comparisons never decode or format anything.
 
+#include "model/LogColumn.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,7 +15,7 @@ class LogEntry;
 
 class SortKeyValues {
 public:
-    explicit SortKeyValues(int columnId) : m_columnId(columnId) {}
+    explicit SortKeyValues(LogColumnId columnId) : m_columnId(columnId) {}
 
     // Rows are added in the order the comparisons will name them by.
     // Every column but Notes, which the table sorts in place.
@@ -27,7 +29,7 @@ private:
     double NumberOf(int recordIndex, const LogEntry& entry) const;
     std::u16string TextOf(const LogEntry& entry, const std::u16string& categoryName) const;
 
-    int m_columnId;
+    LogColumnId m_columnId;
     std::vector<double> m_numbers;
     std::vector<std::u16string> m_texts;
 };

@@ -1,12 +1,14 @@
 #include "res/AboutTemplate.h"
 
+#include "res/CommandIds.h"
+
 namespace fellstride::res {
 
 const DialogTemplate& AboutTemplate() {
     // The icon has no control id of its own on the old platform; 128 is the icon's
     // resource number, kept so that tests can find it.
     static const DialogTemplate kTemplate{
-        100,
+        kIddAboutBox,
         u"About This Program",
         140,
         135,

@@ -33,6 +33,15 @@ inline constexpr int kCmdListEdit = 32880;
 inline constexpr int kCmdListDelete = 32881;
 inline constexpr int kCmdListDuplicate = 32883;
 
+// Entry detail screen: its commands, and the menu bar's "-" drop-down of the
+// first three
+inline constexpr int kCmdModifyEntry = 32877;
+inline constexpr int kCmdDeleteEntry = 32863;
+inline constexpr int kCmdCreateDuplicate = 32862;
+inline constexpr int kCmdNextRow = 32870;
+inline constexpr int kCmdPreviousRow = 32868;
+inline constexpr int kIdEntryDetailMenu = 32834;
+
 // Resources and windows
 inline constexpr int kIdrMainFrame = 128; // menu, toolbar, accelerators, icon
 inline constexpr int kIdrLogListMenu = 144;

@@ -4,7 +4,7 @@ namespace fellstride::res {
 
 const DialogTemplate& EditListTemplate() {
     static const DialogTemplate kTemplate{
-        2200,
+        kEditListTemplateId,
         u"Edit List",
         150,
         124,

@@ -6,6 +6,7 @@
 
 namespace fellstride::res {
 
+inline constexpr int kEditListTemplateId = 2200;
 inline constexpr int kEditListCaption = 1027;
 inline constexpr int kEditListItems = 2201;
 inline constexpr int kEditListAddNew = 2202;

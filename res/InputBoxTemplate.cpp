@@ -1,10 +1,12 @@
 #include "res/InputBoxTemplate.h"
 
+#include "res/CommandIds.h"
+
 namespace fellstride::res {
 
 const DialogTemplate& InputBoxTemplate() {
     static const DialogTemplate kTemplate{
-        2300,
+        kIddInputBox,
         u"Generic Input Box",
         128,
         67,

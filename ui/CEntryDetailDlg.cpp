@@ -1,8 +1,10 @@
 #include "ui/CEntryDetailDlg.h"
 
 #include "model/EntryFormat.h"
+#include "model/LogColumn.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/Prompts.h"
+#include "res/CommandIds.h"
 #include "res/EntryDetailTemplate.h"
 #include "store/CPcMgr.h"
 #include "store/RawRecord.h"
@@ -26,15 +28,6 @@ namespace fellstride {
 
 namespace {
 
-constexpr int kActivityLine = 1028;
-constexpr int kDateLine = 1031;
-constexpr int kCategoryLine = 1035;
-constexpr int kDistanceLine = 1030;
-constexpr int kConditionsLine = 1032;
-constexpr int kWeightLine = 1033;
-constexpr int kNotesLabel = 1036;
-constexpr int kNotesBox = 1011;
-constexpr int kConditionsColumn = 8;
 constexpr int kTitleFontHeight = 24;
 constexpr int kHeaderBottom = 26;
 constexpr int kNotesTop = 140;
@@ -112,18 +105,18 @@ CEntryDetailDlg::CEntryDetailDlg(QWidget* owner, const LogContext& log,
     m_pHeader->setForegroundRole(QPalette::HighlightedText);
     m_pHeader->setContentsMargins(2, 0, 0, 0);
     m_pHeader->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_pNotes = FindControl<QPlainTextEdit>(m_pContent, kNotesBox);
+    m_pNotes = FindControl<QPlainTextEdit>(m_pContent, res::kDetailNotesId);
     m_pNotes->setReadOnly(true);
     BuildCommandBar();
 }
 
 void CEntryDetailDlg::BuildCommandBar() {
     auto* toolBar = new QToolBar(this);
-    AddCommand(kCmdModifyEntry, QStringLiteral("Modify Entry"));
-    AddCommand(kCmdDeleteEntry, QStringLiteral("Delete Entry"));
-    AddCommand(kCmdCreateDuplicate, QStringLiteral("Create Duplicate"));
-    m_pNext = AddCommand(kCmdNextRow, QStringLiteral("Next"));
-    m_pPrevious = AddCommand(kCmdPreviousRow, QStringLiteral("Previous"));
+    AddCommand(res::kCmdModifyEntry, QStringLiteral("Modify Entry"));
+    AddCommand(res::kCmdDeleteEntry, QStringLiteral("Delete Entry"));
+    AddCommand(res::kCmdCreateDuplicate, QStringLiteral("Create Duplicate"));
+    m_pNext = AddCommand(res::kCmdNextRow, QStringLiteral("Next"));
+    m_pPrevious = AddCommand(res::kCmdPreviousRow, QStringLiteral("Previous"));
     m_pNext->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     m_pPrevious->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     // The menu bar's one drop-down "-" opens the "Edit" commands, beside the toolbar.
@@ -131,7 +124,7 @@ void CEntryDetailDlg::BuildCommandBar() {
     editMenu->addActions(actions().mid(0, 3));
     auto* menuButton = new QToolButton(this);
     menuButton->setText(QStringLiteral("-"));
-    menuButton->setObjectName(QStringLiteral("32834"));
+    menuButton->setObjectName(QString::number(res::kIdEntryDetailMenu));
     menuButton->setMenu(editMenu);
     menuButton->setPopupMode(QToolButton::InstantPopup);
     toolBar->addWidget(menuButton);
@@ -155,16 +148,16 @@ QAction* CEntryDetailDlg::AddCommand(int id, const QString& text) {
     addAction(action);
     connect(action, &QAction::triggered, this, [this, id] {
         switch (id) {
-        case kCmdModifyEntry:
+        case res::kCmdModifyEntry:
             OnModifyEntry();
             break;
-        case kCmdDeleteEntry:
+        case res::kCmdDeleteEntry:
             OnDeleteEntry();
             break;
-        case kCmdCreateDuplicate:
+        case res::kCmdCreateDuplicate:
             OnCreateDuplicate();
             break;
-        case kCmdNextRow:
+        case res::kCmdNextRow:
             OnNextRow();
             break;
         default:
@@ -205,14 +198,16 @@ void CEntryDetailDlg::Refresh() {
     };
     m_pHeader->setText(m_bEntryRead ? Q(FormatEntryField(m_entry, kFieldLocation)) : QString());
     const bool untitled = m_categoryName.empty() || m_categoryName == u"Untitled";
-    setLine(kCategoryLine, untitled ? QString() : QStringLiteral("Category: ") + Q(m_categoryName));
-    setLine(kActivityLine, ActivityLine(m_entry));
-    setLine(kDateLine, Q(FormatEntryValue(m_entry, kValueDate)));
-    setLine(kDistanceLine, DistanceLine(m_entry));
-    setLine(kConditionsLine, QStringLiteral("Conditions were ") +
-                                 Q(FormatColumnText(m_entry, m_nRecordIndex, m_categoryName,
-                                                    m_szNotes, kConditionsColumn)));
-    setLine(kWeightLine, WeightLine(m_entry));
+    setLine(res::kDetailCategoryLineId,
+            untitled ? QString() : QStringLiteral("Category: ") + Q(m_categoryName));
+    setLine(res::kDetailActivityLineId, ActivityLine(m_entry));
+    setLine(res::kDetailDateLineId, Q(FormatEntryValue(m_entry, kValueDate)));
+    setLine(res::kDetailDistanceLineId, DistanceLine(m_entry));
+    setLine(res::kDetailConditionsLineId,
+            QStringLiteral("Conditions were ") +
+                Q(FormatColumnText(m_entry, m_nRecordIndex, m_categoryName, m_szNotes,
+                                   LogColumnId::Conditions)));
+    setLine(res::kDetailWeightLineId, WeightLine(m_entry));
     RefreshNotes();
     m_pNext->setEnabled(m_nRow != m_nLastRow);
     m_pPrevious->setEnabled(m_nRow != 0);
@@ -223,7 +218,7 @@ void CEntryDetailDlg::RefreshNotes() {
     const bool hasNotes = m_bEntryRead && !m_szNotes.empty();
     m_pNotes->setPlainText(hasNotes ? Q(m_szNotes) : QString());
     m_pNotes->setVisible(hasNotes);
-    FindControl<QLabel>(m_pContent, kNotesLabel)
+    FindControl<QLabel>(m_pContent, res::kDetailNotesLabelId)
         ->setText(hasNotes ? QStringLiteral("Notes") : QString());
 }
 
@@ -232,7 +227,7 @@ void CEntryDetailDlg::LayoutContent() {
     const int width = m_pContent->width();
     const int height = m_pContent->height();
     m_pHeader->setGeometry(1, 1, width - 2, kHeaderBottom);
-    const QWidget* label = FindControl<QLabel>(m_pContent, kNotesLabel);
+    const QWidget* label = FindControl<QLabel>(m_pContent, res::kDetailNotesLabelId);
     const int top = std::max(kNotesTop, label->geometry().bottom() + 2);
     const int left = m_pNotes->geometry().left();
     m_pNotes->setGeometry(left, top, width - left, std::max(0, height - top));
@@ -256,7 +251,7 @@ void CEntryDetailDlg::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void CEntryDetailDlg::OnModifyEntry() {
-    done(kCmdModifyEntry);
+    done(res::kCmdModifyEntry);
 }
 
 void CEntryDetailDlg::OnDeleteEntry() {
@@ -265,12 +260,12 @@ void CEntryDetailDlg::OnDeleteEntry() {
         QStringLiteral("Are you sure you want to delete entry #%1 from the log?").arg(m_nRow + 1),
         QStringLiteral("Confirm Entry Delete"), Prompts::Icon::Question, Prompts::Buttons::YesNo);
     if (answer == Prompts::Answer::Yes) {
-        done(kCmdDeleteEntry);
+        done(res::kCmdDeleteEntry);
     }
 }
 
 void CEntryDetailDlg::OnCreateDuplicate() {
-    done(kCmdCreateDuplicate);
+    done(res::kCmdCreateDuplicate);
 }
 
 void CEntryDetailDlg::OnNextRow() {

@@ -20,9 +20,6 @@ struct LogContext;
 
 class CEntryDetailDlg : public QDialog {
 public:
-    static constexpr int kCmdNextRow = 32870;
-    static constexpr int kCmdPreviousRow = 32868;
-
     CEntryDetailDlg(QWidget* owner, const LogContext& log,
                     std::function<int(int row)> recordIndexOfRow);
 

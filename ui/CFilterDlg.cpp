@@ -3,6 +3,7 @@
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/Prompts.h"
 #include "res/FilterTemplate.h"
+#include "res/ProgramErrors.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -11,8 +12,6 @@
 namespace fellstride {
 
 namespace {
-
-constexpr int kErrSelectionOutOfRange = 1001;
 
 QString ExplanationText(const QString& kindWord) {
     return QStringLiteral("Select which %1 you want to filter by.  The log screen and the summary "
@@ -60,7 +59,7 @@ void CFilterDlg::OnInitDialog() {
     }
     const int slot = FindSlotOfValue();
     if (slot < 0) {
-        ShowProgramError(kErrSelectionOutOfRange);
+        ShowProgramError(res::kErrorSelectionOutOfRange);
         m_pChoice->setCurrentIndex(-1);
         return;
     }

@@ -5,6 +5,7 @@
 #include "platform/qt/Prompts.h"
 #include "res/CommandIds.h"
 #include "res/Menus.h"
+#include "res/ProgramErrors.h"
 #include "ui/CMainView.h"
 
 #include <QApplication>
@@ -141,7 +142,7 @@ void CLogListCtrl::OnListCommand(int command) {
 
 void CLogListCtrl::ConfirmDelete() {
     if (SelectedRow() < 0) {
-        ShowProgramError(1015);
+        ShowProgramError(res::kErrorNothingSelected);
         return;
     }
     const QString question =

@@ -76,9 +76,10 @@ CMainView::CMainView(CMainFrame* frame, SettingsStore& settings, const Clock& cl
     m_filters.activity = ReadFilter(settings, SettingId::ActivityFilter);
     // The Summary Screen is shown once the log is open, so that a stored 1
     // opens on it rather than on an empty window.
-    m_nStartMode = settings.ReadSettingNumber(SettingId::ViewModePref) == kSummaryScreen
-                       ? kSummaryScreen
-                       : kLogScreen;
+    m_nStartMode = settings.ReadSettingNumber(SettingId::ViewModePref) ==
+                           static_cast<long>(ViewMode::SummaryScreen)
+                       ? ViewMode::SummaryScreen
+                       : ViewMode::LogScreen;
     m_prefs = LoadDisplayPrefs(settings);
 
     auto* layout = new QGridLayout(this);
@@ -115,17 +116,17 @@ void CMainView::CreateSummary() {
     static_cast<QGridLayout*>(layout())->addWidget(m_wndSummary, 0, 0);
 }
 
-int CMainView::SetViewMode(int mode) {
-    const int previous = m_nViewMode;
+ViewMode CMainView::SetViewMode(ViewMode mode) {
+    const ViewMode previous = m_nViewMode;
     if (mode == m_nViewMode) {
         return previous;
     }
-    if (m_nViewMode == kLogScreen) {
+    if (m_nViewMode == ViewMode::LogScreen) {
         m_wndLogList->hide();
     } else if (m_wndSummary != nullptr) {
         m_wndSummary->hide();
     }
-    if (mode == kLogScreen) {
+    if (mode == ViewMode::LogScreen) {
         m_wndLogList->show();
     } else if (m_wndSummary != nullptr) {
         m_wndSummary->RefreshSummary();
@@ -156,10 +157,10 @@ bool CMainView::OnCommand(int command) {
         ShowAllEntries();
         return true;
     case res::kCmdLogScreen:
-        SetViewMode(kLogScreen);
+        SetViewMode(ViewMode::LogScreen);
         return true;
     case res::kCmdSummaryScreen:
-        SetViewMode(kSummaryScreen);
+        SetViewMode(ViewMode::SummaryScreen);
         return true;
     case res::kCmdPreferences:
     case res::kCmdDataFile:
@@ -207,7 +208,7 @@ void CMainView::RunListCommand(int command) {
     default:
         break;
     }
-    if (m_nViewMode == 0) {
+    if (m_nViewMode == ViewMode::LogScreen) {
         m_wndLogList->setFocus();
     }
 }
@@ -243,8 +244,8 @@ void CMainView::UpdateCommand(int command, QAction& action) const {
     action.setEnabled(!NeedsLog(command) || HasLog());
     if (command == res::kCmdLogScreen || command == res::kCmdSummaryScreen) {
         action.setCheckable(true);
-        action.setChecked(m_nViewMode ==
-                          (command == res::kCmdLogScreen ? kLogScreen : kSummaryScreen));
+        action.setChecked(m_nViewMode == (command == res::kCmdLogScreen ? ViewMode::LogScreen
+                                                                        : ViewMode::SummaryScreen));
     } else if (command == res::kCmdShowAllEntries) {
         action.setCheckable(true);
         action.setChecked(m_filters.ShowsAll());

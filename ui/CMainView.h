@@ -29,12 +29,12 @@ class SettingsStore;
 struct AppInfoBlock;
 struct LocalDate;
 
+// What the main view shows; the numbers are those of the "ViewModePref" setting.
+enum class ViewMode { LogScreen = 0, SummaryScreen = 1 };
+
 class CMainView : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kLogScreen = 0;
-    static constexpr int kSummaryScreen = 1;
-
     CMainView(CMainFrame* frame, SettingsStore& settings, const Clock& clock);
     ~CMainView() override;
 
@@ -49,8 +49,8 @@ public:
     bool OnFileSave();
     void FillLogList();
     void BuildColumns();
-    // Shows the Log Screen (0) or the Summary Screen (1); returns the mode before.
-    int SetViewMode(int mode);
+    // Shows the Log Screen or the Summary Screen; returns the mode before.
+    ViewMode SetViewMode(ViewMode mode);
     // The record index of a row; row -1 is the selected row (-1 with none).
     int RecordIndexOfRow(int row) const;
 
@@ -73,7 +73,7 @@ public:
     CPcMgr* Store() const { return m_pStore.get(); }
     AppInfoBlock* AppInfo() const { return m_pAppInfo; }
     Filters& GetFilters() { return m_filters; }
-    int ViewMode() const { return m_nViewMode; }
+    ViewMode GetViewMode() const { return m_nViewMode; }
     bool IsModified() const { return m_bModified; }
     const QString& DataFile() const { return m_szDataFile; }
     CLogListCtrl* LogList() const { return m_wndLogList; }
@@ -105,8 +105,8 @@ private:
     bool m_bKeepOriginal = false;
     Filters m_filters;
     DisplayPrefs m_prefs;
-    int m_nViewMode = kLogScreen;
-    int m_nStartMode = kLogScreen;
+    ViewMode m_nViewMode = ViewMode::LogScreen;
+    ViewMode m_nStartMode = ViewMode::LogScreen;
     CLogListCtrl* m_wndLogList = nullptr;
     CSummaryDlg* m_wndSummary = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "ui/EntryDetail.h"
 
+#include "res/CommandIds.h"
 #include "ui/CEntryDetailDlg.h"
 
 namespace fellstride {
@@ -10,8 +11,8 @@ int RunEntryDetail(QWidget* owner, const LogContext& log, int lastRow,
     screen.ShowRow(row, lastRow);
     const int result = screen.exec();
     row = screen.Row();
-    const bool command =
-        result == kCmdModifyEntry || result == kCmdDeleteEntry || result == kCmdCreateDuplicate;
+    const bool command = result == res::kCmdModifyEntry || result == res::kCmdDeleteEntry ||
+                         result == res::kCmdCreateDuplicate;
     return command ? result : 0;
 }
 

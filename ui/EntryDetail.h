@@ -11,13 +11,9 @@ namespace fellstride {
 
 struct LogContext;
 
-inline constexpr int kCmdModifyEntry = 32877;
-inline constexpr int kCmdDeleteEntry = 32863;
-inline constexpr int kCmdCreateDuplicate = 32862;
-
 // Shows row (0 to lastRow) and lets the user step; on return row is the row shown
-// last. Returns kCmdModifyEntry, kCmdDeleteEntry (already confirmed) or
-// kCmdCreateDuplicate for the view to carry out, or 0.
+// last. Returns res::kCmdModifyEntry, res::kCmdDeleteEntry (already confirmed) or
+// res::kCmdCreateDuplicate for the view to carry out, or 0.
 int RunEntryDetail(QWidget* owner, const LogContext& log, int lastRow,
                    const std::function<int(int row)>& recordIndexOfRow, int& row);
 

@@ -3,6 +3,7 @@
 #include "model/AppInfoBlock.h"
 #include "model/Filters.h"
 #include "platform/qt/Prompts.h"
+#include "res/ProgramErrors.h"
 #include "store/CPcMgr.h"
 #include "ui/CFilterDlg.h"
 #include "ui/LogContext.h"
@@ -14,8 +15,6 @@ namespace fellstride {
 
 namespace {
 
-constexpr int kErrSelectionOutOfRange = 1001;
-constexpr int kErrUnexpected = 1018;
 constexpr int kCategoryPositions = 16;
 constexpr int kFirstNamedActivity = 1;
 constexpr int kLastNamedActivity = 8;
@@ -101,25 +100,25 @@ std::optional<std::u16string> ChoiceText(FilterKind kind, int value, const LogCo
         if (auto name = CategoryNameAt(log, value)) {
             return name;
         }
-        ShowProgramError(kErrUnexpected);
+        ShowProgramError(res::kErrorUnexpected);
         return std::nullopt;
     case FilterKind::Activity:
         if (value >= 0 && value <= kLastNamedActivity) {
             return ActivityNameOf(log, value);
         }
-        ShowProgramError(kErrUnexpected);
+        ShowProgramError(res::kErrorUnexpected);
         return std::nullopt;
     case FilterKind::Equipment:
         if (value >= 0 && value < kEquipmentSlots) {
             return log.appInfo ? log.appInfo->EquipmentName(value) : u"";
         }
-        ShowProgramError(kErrSelectionOutOfRange);
+        ShowProgramError(res::kErrorSelectionOutOfRange);
         return std::nullopt;
     case FilterKind::Event:
         if (value >= 0 && value < kEventSlots) {
             return log.appInfo ? log.appInfo->EventName(value) : u"";
         }
-        ShowProgramError(kErrSelectionOutOfRange);
+        ShowProgramError(res::kErrorSelectionOutOfRange);
         return std::nullopt;
     }
     return std::nullopt;

@@ -28,7 +28,9 @@ public:
     // Puts the "> Title <" marker on one column (-1: none).
     void SetMarkedColumn(int column);
 
-    int ColumnId(int column) const { return m_columns[static_cast<std::size_t>(column)].id; }
+    LogColumnId ColumnId(int column) const {
+        return m_columns[static_cast<std::size_t>(column)].id;
+    }
     int RecordIndexOfRow(int row) const { return m_table.RecordIndexOfRow(row); }
     // The row showing a record, or -1.
     int RowOfRecord(int recordIndex) const;

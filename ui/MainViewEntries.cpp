@@ -7,6 +7,8 @@
 #include "model/SettingsStore.h"
 #include "platform/core/LocalDate.h"
 #include "platform/qt/Prompts.h"
+#include "res/CommandIds.h"
+#include "res/ProgramErrors.h"
 #include "store/CPcMgr.h"
 #include "store/ResultCodes.h"
 #include "ui/CLogListCtrl.h"
@@ -93,7 +95,7 @@ void CMainView::NewEntry(const LocalDate& date, const LogEntry* pTemplate) {
     }
     std::u16string notes;
     if (!HasLog()) {
-        ShowProgramError(1009);
+        ShowProgramError(res::kErrorNewRecord);
         return;
     }
     const std::vector<std::uint8_t> bytes = entry.BuildRecordBytes(notes);
@@ -107,10 +109,10 @@ void CMainView::NewEntry(const LocalDate& date, const LogEntry* pTemplate) {
         if (added == kOk) {
             m_pStore->DeleteRecord(record);
         }
-        ShowProgramError(1009);
+        ShowProgramError(res::kErrorNewRecord);
         return;
     }
-    const int previousMode = SetViewMode(kLogScreen);
+    const ViewMode previousMode = SetViewMode(ViewMode::LogScreen);
     const EntrySheetContext context{this, m_pFrame->CommandBar(), m_pStore.get(), m_pAppInfo,
                                     &m_settings};
     if (!RunDataEntrySheet(context, true, entry, record, notes)) {
@@ -141,7 +143,7 @@ void CMainView::EditSelectedEntry() {
     RawRecord record;
     if (!entry.ReadFromRecord(*m_pStore, recordIndex, &notes) ||
         m_pStore->ReadRecordByPosition(recordIndex, record) != kOk) {
-        ShowProgramError(1002);
+        ShowProgramError(res::kErrorDatabaseRead);
         return;
     }
     const EntrySheetContext context{this, m_pFrame->CommandBar(), m_pStore.get(), m_pAppInfo,
@@ -162,7 +164,7 @@ void CMainView::DuplicateSelectedEntry() {
     LogEntry entry(&m_prefs, m_pAppInfo);
     std::u16string notes;
     if (!entry.ReadFromRecord(*m_pStore, RecordIndexOfRow(-1), &notes)) {
-        ShowProgramError(1002);
+        ShowProgramError(res::kErrorDatabaseRead);
         return;
     }
     NewEntry(m_clock.Today(), &entry);
@@ -170,12 +172,12 @@ void CMainView::DuplicateSelectedEntry() {
 
 void CMainView::DeleteSelectedEntry() {
     if (m_wndLogList->SelectedRow() < 0) {
-        ShowProgramError(1015);
+        ShowProgramError(res::kErrorNothingSelected);
         return;
     }
     RawRecord record;
     if (!HasLog() || m_pStore->ReadRecordByPosition(RecordIndexOfRow(-1), record) != kOk) {
-        ShowProgramError(1002);
+        ShowProgramError(res::kErrorDatabaseRead);
         return;
     }
     m_pStore->DeleteRecord(record);
@@ -196,13 +198,13 @@ void CMainView::ShowEntryDetail() {
         m_wndLogList->SelectRow(row);
     }
     switch (result) {
-    case kCmdCreateDuplicate:
+    case res::kCmdCreateDuplicate:
         DuplicateSelectedEntry();
         break;
-    case kCmdDeleteEntry:
+    case res::kCmdDeleteEntry:
         DeleteSelectedEntry();
         break;
-    case kCmdModifyEntry:
+    case res::kCmdModifyEntry:
         EditSelectedEntry();
         break;
     default:

@@ -17,7 +17,7 @@ void CMainView::FillLogList() {
     m_wndLogList->hide();
     m_wndLogList->Model().Refill(HasLog() ? m_pStore.get() : nullptr, m_filters, &m_prefs,
                                  m_pAppInfo);
-    if (m_nViewMode == kLogScreen) {
+    if (m_nViewMode == ViewMode::LogScreen) {
         m_wndLogList->show();
         m_wndLogList->setFocus();
     }

@@ -7,6 +7,7 @@
 #include "model/LogFile.h"
 #include "model/SettingsStore.h"
 #include "platform/qt/Prompts.h"
+#include "res/ProgramErrors.h"
 #include "store/CPcMgr.h"
 #include "store/ResultCodes.h"
 #include "ui/CLogListCtrl.h"
@@ -70,7 +71,7 @@ bool CMainView::OpenLog() {
     QString path;
     CommitChanges(&path, false);
     if (m_szDataFile.isEmpty()) {
-        ShowProgramError(1010);
+        ShowProgramError(res::kErrorInvalidDataFile);
         CreateSummary();
         FillLogList();
         return true;
@@ -95,7 +96,7 @@ bool CMainView::OpenLog() {
     if (created) {
         m_pAppInfo = CreateNewLogContent(*m_pStore);
         if (m_pAppInfo == nullptr) {
-            ShowProgramError(1004);
+            ShowProgramError(res::kErrorNoCategoryManager);
             CreateSummary();
             FillLogList();
             return true;

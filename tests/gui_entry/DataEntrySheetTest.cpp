@@ -5,6 +5,8 @@
 #include "dialogs/RecentLocations.h"
 #include "platform/core/AnsiText.h"
 #include "platform/qt/DialogBuilder.h"
+#include "res/DataEntryTemplate.h"
+#include "res/NotesTemplate.h"
 #include "store/RawRecord.h"
 
 #include <QApplication>
@@ -67,7 +69,7 @@ protected:
     }
     static QPlainTextEdit* OpenNotesPage(DataEntrySheet& sheet) {
         sheet.findChild<QTabWidget*>()->setCurrentIndex(1);
-        return FindControl<QPlainTextEdit>(&sheet.NotesPage(), 1011);
+        return FindControl<QPlainTextEdit>(&sheet.NotesPage(), res::kNotesEditId);
     }
     void Set(SettingId id, const char16_t* value) { m_settings.WriteSettingString(id, value); }
 
@@ -94,25 +96,25 @@ TEST_F(DataEntrySheetTest, NewEntryTypedFieldByFieldIsInTheSavedFile) {
     auto sheet = Open(entry, true);
 
     EXPECT_EQ(sheet->windowTitle(), "New Log Entry");
-    EXPECT_EQ(Items(*sheet, 2001), (QStringList{"Untitled", "Road", "Trail"}));
-    EXPECT_EQ(Control<QLabel>(*sheet, 2028)->text(), "Cadence:");
-    Choose(*sheet, 2001, "Trail");
-    Control<QDateEdit>(*sheet, 1015)->setDate(QDate(2005, 3, 9));
-    Control<QComboBox>(*sheet, 2003)->setEditText("Riverside");
-    Choose(*sheet, 2004, "Bike");
-    Type(*sheet, 2005, "12.345");
-    Check(*sheet, 2007);
-    Type(*sheet, 2008, "300");
-    Type(*sheet, 2009, "90");
-    Type(*sheet, 2010, "75");
-    Choose(*sheet, 2011, "Rainy");
-    Choose(*sheet, 2012, "Cold");
-    Type(*sheet, 2015, "150");
-    Type(*sheet, 2016, "160");
-    Check(*sheet, 2017);
-    Choose(*sheet, 2019, "Marathon");
-    Choose(*sheet, 2020, "Shoes B");
-    Type(*sheet, 2013, "ab");
+    EXPECT_EQ(Items(*sheet, res::kEntryCategoryId), (QStringList{"Untitled", "Road", "Trail"}));
+    EXPECT_EQ(Control<QLabel>(*sheet, res::kEntryUserFieldLabelId)->text(), "Cadence:");
+    Choose(*sheet, res::kEntryCategoryId, "Trail");
+    Control<QDateEdit>(*sheet, res::kEntryDateId)->setDate(QDate(2005, 3, 9));
+    Control<QComboBox>(*sheet, res::kEntryLocationId)->setEditText("Riverside");
+    Choose(*sheet, res::kEntryActivityId, "Bike");
+    Type(*sheet, res::kEntryDistanceId, "12.345");
+    Check(*sheet, res::kEntryKmId);
+    Type(*sheet, res::kEntryHoursId, "300");
+    Type(*sheet, res::kEntryMinutesId, "90");
+    Type(*sheet, res::kEntrySecondsId, "75");
+    Choose(*sheet, res::kEntryConditionsId, "Rainy");
+    Choose(*sheet, res::kEntryTemperatureWordId, "Cold");
+    Type(*sheet, res::kEntryHeartRateId, "150");
+    Type(*sheet, res::kEntryWeightId, "160");
+    Check(*sheet, res::kEntryLbsId);
+    Choose(*sheet, res::kEntryEventId, "Marathon");
+    Choose(*sheet, res::kEntryEquipmentId, "Shoes B");
+    Type(*sheet, res::kEntryUserFieldId, "ab");
     OpenNotesPage(*sheet)->setPlainText("Felt good");
     sheet->accept();
     ASSERT_EQ(sheet->result(), QDialog::Accepted);
@@ -160,8 +162,8 @@ TEST_F(DataEntrySheetTest, CancelStoresNothing) {
     auto sheet = Open(entry);
 
     EXPECT_EQ(sheet->windowTitle(), "Edit Log Entry");
-    Control<QComboBox>(*sheet, 2003)->setEditText("Elsewhere");
-    Type(*sheet, 2005, "7");
+    Control<QComboBox>(*sheet, res::kEntryLocationId)->setEditText("Elsewhere");
+    Type(*sheet, res::kEntryDistanceId, "7");
     OpenNotesPage(*sheet)->setPlainText("New notes");
     sheet->reject();
 
@@ -193,13 +195,16 @@ TEST_F(DataEntrySheetTest, EditWithHiddenFieldsKeepsEveryValue) {
     const EntryFixedPart before = entry.Fixed();
     auto sheet = Open(entry);
 
-    for (int id : {2013, 2015, 2016, 2017, 2018, 2019, 2020}) {
+    for (int id : {res::kEntryUserFieldId, res::kEntryHeartRateId, res::kEntryWeightId,
+                   res::kEntryLbsId, res::kEntryKgId, res::kEntryEventId, res::kEntryEquipmentId}) {
         EXPECT_TRUE(Control<QWidget>(*sheet, id)->isHidden()) << id;
     }
-    for (int id : {2023, 2024, 2025, 2026, 2027, 2028}) {
+    for (int id :
+         {res::kEntryHeartRateLabelId, res::kEntryWeightLabelId, res::kEntryBpmLabelId,
+          res::kEntryEventLabelId, res::kEntryEquipmentLabelId, res::kEntryUserFieldLabelId}) {
         EXPECT_TRUE(Control<QLabel>(*sheet, id)->text().isEmpty()) << id;
     }
-    EXPECT_EQ(Shown(*sheet, 2001), "Trail");
+    EXPECT_EQ(Shown(*sheet, res::kEntryCategoryId), "Trail");
     sheet->accept();
 
     EXPECT_EQ(std::memcmp(&entry.Fixed(), &before, sizeof before), 0);
@@ -216,8 +221,8 @@ TEST_F(DataEntrySheetTest, IdsNoLongerInTheListsOpenAsNoneAndStoreZero) {
     const int index = Add(entry);
     auto sheet = Open(entry);
 
-    EXPECT_EQ(Shown(*sheet, 2020), "None");
-    EXPECT_EQ(Shown(*sheet, 2019), "N/A");
+    EXPECT_EQ(Shown(*sheet, res::kEntryEquipmentId), "None");
+    EXPECT_EQ(Shown(*sheet, res::kEntryEventId), "N/A");
     sheet->accept();
     const LogEntry stored = ReadEntry(*m_log, index);
     EXPECT_EQ(stored.GetEquipmentId(), 0);
@@ -228,7 +233,8 @@ TEST_F(DataEntrySheetTest, ActivityIsStoredByNameWithTheLastMatchingSlot) {
     m_log->AppInfo().SetActivityName(4, u"Bike"); // activity 2 is "Bike" as well
     LogEntry any = NewEntry();
     Add(any);
-    EXPECT_EQ(Items(*Open(any), 2004), (QStringList{"Run", "Hike/Walk", "Bike", "Other", "Bike"}));
+    EXPECT_EQ(Items(*Open(any), res::kEntryActivityId),
+              (QStringList{"Run", "Hike/Walk", "Bike", "Other", "Bike"}));
     struct Case {
         int activity;
         const char* shown;
@@ -243,7 +249,7 @@ TEST_F(DataEntrySheetTest, ActivityIsStoredByNameWithTheLastMatchingSlot) {
         entry.SetActivity(c.activity);
         const int index = Add(entry);
         auto sheet = Open(entry);
-        EXPECT_EQ(Shown(*sheet, 2004), c.shown) << "activity " << c.activity;
+        EXPECT_EQ(Shown(*sheet, res::kEntryActivityId), c.shown) << "activity " << c.activity;
         sheet->accept();
         EXPECT_EQ(ReadEntry(*m_log, index).GetActivity(), c.stored) << "activity " << c.activity;
     }
@@ -256,18 +262,19 @@ TEST_F(DataEntrySheetTest, PickingARecentLocationBringsItsDistanceAndUnit) {
     entry.SetDistance(5.0f);
     Add(entry);
     auto sheet = Open(entry);
-    auto* location = Control<QComboBox>(*sheet, 2003);
-    ASSERT_EQ(Items(*sheet, 2003), (QStringList{"Hill", "Track"}));
+    auto* location = Control<QComboBox>(*sheet, res::kEntryLocationId);
+    ASSERT_EQ(Items(*sheet, res::kEntryLocationId), (QStringList{"Hill", "Track"}));
 
     struct Case {
         int position;
         const char* distance;
         int checked;
     };
-    for (const Case& c : {Case{0, "10.5", 2007}, Case{1, "", 2006}}) {
+    for (const Case& c : {Case{0, "10.5", res::kEntryKmId}, Case{1, "", res::kEntryMilesId}}) {
         location->setCurrentIndex(c.position);
         emit location->activated(c.position);
-        EXPECT_EQ(Control<QLineEdit>(*sheet, 2005)->text(), c.distance) << c.position;
+        EXPECT_EQ(Control<QLineEdit>(*sheet, res::kEntryDistanceId)->text(), c.distance)
+            << c.position;
         EXPECT_TRUE(Control<QRadioButton>(*sheet, c.checked)->isChecked()) << c.position;
     }
 
@@ -305,10 +312,16 @@ TEST_F(DataEntrySheetTest, ExactTemperatureIsStoredInTheCurrentScale) {
         }
         Add(entry);
         auto sheet = Open(entry);
-        EXPECT_EQ(Control<QLineEdit>(*sheet, 1042)->isHidden(), !c.recorded) << c.what;
-        EXPECT_EQ(Control<QComboBox>(*sheet, 2012)->isHidden(), c.recorded) << c.what;
-        EXPECT_EQ(Control<QLineEdit>(*sheet, 1042)->text(), c.shownText) << c.what;
-        EXPECT_EQ(Control<QLabel>(*sheet, 1043)->text(), QString::fromUtf8(c.shownScale)) << c.what;
+        EXPECT_EQ(Control<QLineEdit>(*sheet, res::kEntryExactTemperatureId)->isHidden(),
+                  !c.recorded)
+            << c.what;
+        EXPECT_EQ(Control<QComboBox>(*sheet, res::kEntryTemperatureWordId)->isHidden(), c.recorded)
+            << c.what;
+        EXPECT_EQ(Control<QLineEdit>(*sheet, res::kEntryExactTemperatureId)->text(), c.shownText)
+            << c.what;
+        EXPECT_EQ(Control<QLabel>(*sheet, res::kEntryTemperatureScaleId)->text(),
+                  QString::fromUtf8(c.shownScale))
+            << c.what;
         sheet->accept();
         int value = 0;
         EXPECT_EQ(entry.GetExactTemperature(value), c.storedRecorded) << c.what;
@@ -339,8 +352,8 @@ TEST_F(DataEntrySheetTest, TypedDistanceIsReadAsADecimalNumberWithinTheLimit) {
         const int index = Add(entry);
         const std::vector<std::uint8_t> before = StoredBytes(index);
         auto sheet = Open(entry);
-        Type(*sheet, 2005, c.typed);
-        Control<QComboBox>(*sheet, 2003)->setEditText("Typed");
+        Type(*sheet, res::kEntryDistanceId, c.typed);
+        Control<QComboBox>(*sheet, res::kEntryLocationId)->setEditText("Typed");
         if (!c.accepted) {
             m_prompts.QueueAnswer(Prompts::Answer::Ok);
         }
@@ -369,11 +382,12 @@ TEST_F(DataEntrySheetTest, DefaultWeightAutoTakesTheWeightAsTyped) {
         const char16_t* inKg;
     };
     Set(SettingId::DefaultWeightAuto, u"1");
-    for (const Case& c : {Case{"165", 2017, u"165", u"0"}, Case{"", 2018, u"", u"1"}}) {
+    for (const Case& c :
+         {Case{"165", res::kEntryLbsId, u"165", u"0"}, Case{"", res::kEntryKgId, u"", u"1"}}) {
         LogEntry entry = NewEntry();
         Add(entry);
         auto sheet = Open(entry);
-        Type(*sheet, 2016, c.typed);
+        Type(*sheet, res::kEntryWeightId, c.typed);
         Check(*sheet, c.unit);
         sheet->accept();
         EXPECT_EQ(m_settings.ReadSettingString(SettingId::DefaultWeight), c.weight) << c.typed;
@@ -406,7 +420,7 @@ TEST_F(DataEntrySheetTest, DateThePickerRefusesIsReported) {
     m_prompts.QueueAnswer(Prompts::Answer::Ok);
     auto sheet = Open(entry);
     EXPECT_EQ(m_prompts.MessageTexts(), QStringList{"Error 1018 An unexpected error occured."});
-    EXPECT_TRUE(Control<QDateEdit>(*sheet, 1015)->date().isValid());
+    EXPECT_TRUE(Control<QDateEdit>(*sheet, res::kEntryDateId)->date().isValid());
 }
 
 TEST_F(DataEntrySheetTest, CommandBarIsHiddenWhileTheSheetIsUp) {

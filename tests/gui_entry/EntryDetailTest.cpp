@@ -1,6 +1,8 @@
 #include "EntryTestSupport.h"
 
 #include "platform/qt/DialogBuilder.h"
+#include "res/CommandIds.h"
+#include "res/EntryDetailTemplate.h"
 #include "ui/CEntryDetailDlg.h"
 #include "ui/EntryDetail.h"
 
@@ -78,8 +80,8 @@ TEST_F(EntryDetailTest, DistanceAndWeightLinesNameWhatIsRecorded) {
         entry.SetHeartRate(c.heartRate ? 150 : 0);
         AddRow(entry);
         auto screen = Show(0); // the newest record
-        EXPECT_EQ(Line(*screen, 1030), c.distanceLine) << c.distanceLine;
-        EXPECT_EQ(Line(*screen, 1033), c.weightLine) << c.weightLine;
+        EXPECT_EQ(Line(*screen, res::kDetailDistanceLineId), c.distanceLine) << c.distanceLine;
+        EXPECT_EQ(Line(*screen, res::kDetailWeightLineId), c.weightLine) << c.weightLine;
     }
 }
 
@@ -98,12 +100,12 @@ TEST_F(EntryDetailTest, LinesOfAFullEntry) {
     auto screen = Show(0);
 
     EXPECT_EQ(Header(*screen), "Riverside");
-    EXPECT_EQ(Line(*screen, 1028), "Bike (Race, Shoes)");
-    EXPECT_EQ(Line(*screen, 1031), "6/15/2004");
-    EXPECT_EQ(Line(*screen, 1035), "Category: Road");
-    EXPECT_EQ(Line(*screen, 1032), "Conditions were Cloudy and Warm");
-    EXPECT_EQ(Line(*screen, 1036), "Notes");
-    auto* notes = FindControl<QPlainTextEdit>(screen.get(), 1011);
+    EXPECT_EQ(Line(*screen, res::kDetailActivityLineId), "Bike (Race, Shoes)");
+    EXPECT_EQ(Line(*screen, res::kDetailDateLineId), "6/15/2004");
+    EXPECT_EQ(Line(*screen, res::kDetailCategoryLineId), "Category: Road");
+    EXPECT_EQ(Line(*screen, res::kDetailConditionsLineId), "Conditions were Cloudy and Warm");
+    EXPECT_EQ(Line(*screen, res::kDetailNotesLabelId), "Notes");
+    auto* notes = FindControl<QPlainTextEdit>(screen.get(), res::kDetailNotesId);
     EXPECT_FALSE(notes->isHidden());
     EXPECT_TRUE(notes->isReadOnly());
     EXPECT_EQ(notes->toPlainText(), "Windy at the top");
@@ -116,10 +118,10 @@ TEST_F(EntryDetailTest, PlainEntryShowsNoCategoryNotesOrListNames) {
     AddRow(entry); // category 0, "Untitled"
     auto screen = Show(0);
 
-    EXPECT_EQ(Line(*screen, 1028), "Run (Shoes)");
-    EXPECT_EQ(Line(*screen, 1035), "");
-    EXPECT_EQ(Line(*screen, 1036), "");
-    EXPECT_TRUE(FindControl<QPlainTextEdit>(screen.get(), 1011)->isHidden());
+    EXPECT_EQ(Line(*screen, res::kDetailActivityLineId), "Run (Shoes)");
+    EXPECT_EQ(Line(*screen, res::kDetailCategoryLineId), "");
+    EXPECT_EQ(Line(*screen, res::kDetailNotesLabelId), "");
+    EXPECT_TRUE(FindControl<QPlainTextEdit>(screen.get(), res::kDetailNotesId)->isHidden());
 }
 
 TEST_F(EntryDetailTest, SteppingStopsAtBothEnds) {
@@ -129,8 +131,8 @@ TEST_F(EntryDetailTest, SteppingStopsAtBothEnds) {
         AddRow(entry);
     }
     auto screen = Show(0);
-    QAction* next = Command(*screen, CEntryDetailDlg::kCmdNextRow);
-    QAction* previous = Command(*screen, CEntryDetailDlg::kCmdPreviousRow);
+    QAction* next = Command(*screen, res::kCmdNextRow);
+    QAction* previous = Command(*screen, res::kCmdPreviousRow);
     ASSERT_NE(next, nullptr);
     ASSERT_NE(previous, nullptr);
 
@@ -169,14 +171,14 @@ TEST_F(EntryDetailTest, DeleteAsksAboutTheRowNumber) {
         AddRow(entry);
     }
     auto screen = Show(2);
-    QAction* erase = Command(*screen, kCmdDeleteEntry);
+    QAction* erase = Command(*screen, res::kCmdDeleteEntry);
 
     m_prompts.QueueAnswer(Prompts::Answer::No);
     erase->trigger();
     EXPECT_EQ(screen->result(), 0);
     m_prompts.QueueAnswer(Prompts::Answer::Yes);
     erase->trigger();
-    EXPECT_EQ(screen->result(), kCmdDeleteEntry);
+    EXPECT_EQ(screen->result(), res::kCmdDeleteEntry);
 
     ASSERT_EQ(m_prompts.Shown().size(), 2u);
     EXPECT_EQ(m_prompts.Shown()[0].text, "Are you sure you want to delete entry #3 from the log?");
@@ -195,13 +197,14 @@ TEST_F(EntryDetailTest, RunReturnsTheCommandAndTheRowShownLast) {
         int command;
         int expected;
     };
-    const Case cases[] = {
-        {kCmdModifyEntry, kCmdModifyEntry}, {kCmdCreateDuplicate, kCmdCreateDuplicate}, {0, 0}};
+    const Case cases[] = {{res::kCmdModifyEntry, res::kCmdModifyEntry},
+                          {res::kCmdCreateDuplicate, res::kCmdCreateDuplicate},
+                          {0, 0}};
     for (const Case& c : cases) {
         QTimer::singleShot(0, [&] {
             auto* screen = static_cast<CEntryDetailDlg*>(QApplication::activeModalWidget());
             ASSERT_NE(screen, nullptr);
-            Command(*screen, CEntryDetailDlg::kCmdNextRow)->trigger();
+            Command(*screen, res::kCmdNextRow)->trigger();
             if (c.command != 0) {
                 Command(*screen, c.command)->trigger();
             } else {
@@ -220,16 +223,16 @@ TEST_F(EntryDetailTest, DashMenuOffersTheThreeEntryCommands) {
     LogEntry entry = NewEntry();
     AddRow(entry);
     const auto screen = Show(0);
-    const auto* button = screen->findChild<QToolButton*>(QStringLiteral("32834"));
+    const auto* button = screen->findChild<QToolButton*>(QString::number(res::kIdEntryDetailMenu));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), "-");
     ASSERT_NE(button->menu(), nullptr);
     EXPECT_EQ(button->menu()->title(), "Edit");
     const QList<QAction*> items = button->menu()->actions();
     ASSERT_EQ(items.size(), 3);
-    EXPECT_EQ(items[0], Command(*screen, kCmdModifyEntry));
-    EXPECT_EQ(items[1], Command(*screen, kCmdDeleteEntry));
-    EXPECT_EQ(items[2], Command(*screen, kCmdCreateDuplicate));
+    EXPECT_EQ(items[0], Command(*screen, res::kCmdModifyEntry));
+    EXPECT_EQ(items[1], Command(*screen, res::kCmdDeleteEntry));
+    EXPECT_EQ(items[2], Command(*screen, res::kCmdCreateDuplicate));
 }
 
 } // namespace

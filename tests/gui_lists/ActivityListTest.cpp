@@ -3,6 +3,7 @@
 #include "dialogs/ListEditors.h"
 #include "model/AppInfoBlock.h"
 #include "res/EditListTemplate.h"
+#include "res/ProgramErrors.h"
 
 namespace fellstride::test {
 namespace {
@@ -31,9 +32,9 @@ protected:
 TEST_F(ActivityListTest, ShowsEightRowsWithNumberedPlaceholders) {
     EXPECT_EQ(Rows(*m_editor), (QStringList{"Run", "Hike/Walk", "Bike", "Other", "5 - Not used",
                                             "6 - Not used", "7 - Not used", "8 - Not used"}));
-    ExpectProgramError(1016, [&] { Click(*m_editor, res::kEditListAddNew); });
+    ExpectProgramError(res::kErrorListFull, [&] { Click(*m_editor, res::kEditListAddNew); });
     Select(*m_editor, 0);
-    ExpectProgramError(1017, [&] { Click(*m_editor, res::kEditListDelete); });
+    ExpectProgramError(res::kErrorCannotRemove, [&] { Click(*m_editor, res::kEditListDelete); });
 }
 
 TEST_F(ActivityListTest, DeletingAnActivityPutsItsPlaceholderBack) {
@@ -83,7 +84,7 @@ TEST_F(ActivityListTest, ItemsOutOfStepAreReportedAndLeftAlone) {
     m_prompts.QueueAnswer(Answer::Ok);
     m_prompts.QueueAnswer(Answer::Ok);
     StoreActivityItems(*m_editor, m_appInfo);
-    EXPECT_EQ(m_prompts.MessageTexts(), QStringList(2, ProgramErrorText(1007)));
+    EXPECT_EQ(m_prompts.MessageTexts(), QStringList(2, ProgramErrorText(res::kErrorListOutOfStep)));
     EXPECT_EQ(m_appInfo.ActivityName(1), u"Hike/Walk");
     EXPECT_EQ(m_appInfo.ActivityName(2), u"Bike");
 }

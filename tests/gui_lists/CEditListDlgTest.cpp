@@ -2,6 +2,7 @@
 
 #include "platform/qt/DialogBuilder.h"
 #include "res/EditListTemplate.h"
+#include "res/ProgramErrors.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -35,9 +36,9 @@ TEST_F(EditListDlgTest, ShowsCaptionItemsAndNoSelection) {
 }
 
 TEST_F(EditListDlgTest, ErrorsOfTheButtons) {
-    ExpectProgramError(1006, [&] { Click(m_editor, res::kEditListHelp); });
-    ExpectProgramError(1015, [&] { Click(m_editor, res::kEditListRename); });
-    ExpectProgramError(1017, [&] { Click(m_editor, res::kEditListDelete); });
+    ExpectProgramError(res::kErrorNoHelp, [&] { Click(m_editor, res::kEditListHelp); });
+    ExpectProgramError(res::kErrorNothingSelected, [&] { Click(m_editor, res::kEditListRename); });
+    ExpectProgramError(res::kErrorCannotRemove, [&] { Click(m_editor, res::kEditListDelete); });
 }
 
 TEST_F(EditListDlgTest, AddNewAsksForTheNameAndTakesTheCounter) {
@@ -71,7 +72,7 @@ TEST_F(EditListDlgTest, EmptyOrCancelledNamesChangeNothing) {
 TEST_F(EditListDlgTest, AddNewOnAFullListAsksNothing) {
     CEditListDlg editor(QStringLiteral("Event"), 3, 12, nullptr);
     editor.SetItems({{u"A", 1}, {u"B", 2}, {u"C", 3}});
-    ExpectProgramError(1016, [&] { Click(editor, res::kEditListAddNew); });
+    ExpectProgramError(res::kErrorListFull, [&] { Click(editor, res::kEditListAddNew); });
 }
 
 TEST_F(EditListDlgTest, RenameKeepsTheIdAndOffersTheOldText) {

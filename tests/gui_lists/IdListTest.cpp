@@ -3,6 +3,7 @@
 #include "dialogs/ListEditors.h"
 #include "model/AppInfoBlock.h"
 #include "res/EditListTemplate.h"
+#include "res/ProgramErrors.h"
 
 namespace fellstride::test {
 namespace {
@@ -37,7 +38,7 @@ TEST_F(IdListTest, FullEventListTakesOneMoreAfterADelete) {
     const std::uint16_t nextId = m_appInfo.nextEventId;
     const std::uint16_t fourthId = m_appInfo.eventIds[3];
     auto editor = MakeEventEditor(nullptr, m_appInfo);
-    ExpectProgramError(1016, [&] { Click(*editor, res::kEditListAddNew); });
+    ExpectProgramError(res::kErrorListFull, [&] { Click(*editor, res::kEditListAddNew); });
 
     DeleteRow(*editor, 2);
     EXPECT_EQ(editor->Items().size(), 15u);

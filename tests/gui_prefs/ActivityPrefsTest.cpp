@@ -1,6 +1,7 @@
 #include "PrefsTestSupport.h"
 
 #include "dialogs/CActivityPrefs.h"
+#include "res/ActivityPrefsTemplate.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -18,10 +19,10 @@ class ActivityPrefsTest : public PrefsTest {
 protected:
     void Open() {
         m_sheet = OpenSheet(CPreferencesSheet::ActivitySetupPage);
-        m_pActivities = FindControl<QComboBox>(m_sheet.get(), 2501);
-        m_pDisplay = FindControl<QComboBox>(m_sheet.get(), 2502);
-        m_pRate = FindControl<QLineEdit>(m_sheet.get(), 2503);
-        m_pBasis = FindControl<QComboBox>(m_sheet.get(), 2504);
+        m_pActivities = FindControl<QComboBox>(m_sheet.get(), res::kActivityListId);
+        m_pDisplay = FindControl<QComboBox>(m_sheet.get(), res::kActivityDisplayId);
+        m_pRate = FindControl<QLineEdit>(m_sheet.get(), res::kActivityRateId);
+        m_pBasis = FindControl<QComboBox>(m_sheet.get(), res::kActivityBasisId);
     }
 
     QStringList ActivityTexts() const {

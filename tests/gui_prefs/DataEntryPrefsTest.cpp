@@ -1,5 +1,7 @@
 #include "PrefsTestSupport.h"
 
+#include "res/DataEntryPrefsTemplate.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -24,20 +26,21 @@ TEST_F(DataEntryPrefsTest, PageStartShowsTheSettings) {
     m_appInfo.SetUserFieldLabel(u"Cadence");
     Open();
 
-    EXPECT_TRUE(Control<QCheckBox>(2101)->isChecked());
-    EXPECT_FALSE(Control<QCheckBox>(2106)->isChecked());
-    EXPECT_FALSE(Control<QCheckBox>(2108)->isChecked());
-    EXPECT_TRUE(Control<QRadioButton>(2112)->isChecked());
-    EXPECT_TRUE(Control<QRadioButton>(1045)->isChecked());
-    EXPECT_EQ(Control<QLineEdit>(2103)->text(), "165.5 pou"); // nine characters
-    EXPECT_EQ(Control<QComboBox>(2104)->currentText(), "kg");
-    EXPECT_EQ(Control<QLineEdit>(2109)->text(), "Cadence");
+    EXPECT_TRUE(Control<QCheckBox>(res::kPrefHeartRateId)->isChecked());
+    EXPECT_FALSE(Control<QCheckBox>(res::kPrefEquipmentId)->isChecked());
+    EXPECT_FALSE(Control<QCheckBox>(res::kPrefUserFieldId)->isChecked());
+    EXPECT_TRUE(Control<QRadioButton>(res::kPrefDateNextDayId)->isChecked());
+    EXPECT_TRUE(Control<QRadioButton>(res::kPrefExactTempFId)->isChecked());
+    EXPECT_EQ(Control<QLineEdit>(res::kPrefDefaultWeightId)->text(),
+              "165.5 pou"); // nine characters
+    EXPECT_EQ(Control<QComboBox>(res::kPrefWeightUnitId)->currentText(), "kg");
+    EXPECT_EQ(Control<QLineEdit>(res::kPrefUserFieldLabelId)->text(), "Cadence");
 }
 
 TEST_F(DataEntryPrefsTest, UncheckingHeartrateWritesZero) {
     Open();
-    Control<QCheckBox>(2101)->setChecked(false);
-    Control<QCheckBox>(2108)->setChecked(true);
+    Control<QCheckBox>(res::kPrefHeartRateId)->setChecked(false);
+    Control<QCheckBox>(res::kPrefUserFieldId)->setChecked(true);
     m_sheet->accept();
 
     EXPECT_EQ(Read(SettingId::HeartRate), u"0");
@@ -57,7 +60,7 @@ TEST_F(DataEntryPrefsTest, LabelIsTrimmedAndCutToNineCharacters) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         Open();
-        Control<QLineEdit>(2109)->setText(QString::fromLatin1(c.typed));
+        Control<QLineEdit>(res::kPrefUserFieldLabelId)->setText(QString::fromLatin1(c.typed));
         m_sheet->accept();
         EXPECT_EQ(m_appInfo.UserFieldLabel(), c.stored);
     }
@@ -78,8 +81,8 @@ TEST_F(DataEntryPrefsTest, DefaultWeightIsStoredAsTyped) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         Open();
-        Control<QLineEdit>(2103)->setText(QString::fromLatin1(c.typed));
-        Control<QComboBox>(2104)->setCurrentIndex(c.unit);
+        Control<QLineEdit>(res::kPrefDefaultWeightId)->setText(QString::fromLatin1(c.typed));
+        Control<QComboBox>(res::kPrefWeightUnitId)->setCurrentIndex(c.unit);
         m_sheet->accept();
         EXPECT_EQ(Read(SettingId::DefaultWeight), c.weight);
         EXPECT_EQ(Read(SettingId::DefaultWeightInKg), c.inKg);
@@ -89,9 +92,9 @@ TEST_F(DataEntryPrefsTest, DefaultWeightIsStoredAsTyped) {
 TEST_F(DataEntryPrefsTest, RadioGroupWithNothingCheckedWritesTheCharacterBeforeZero) {
     Write(SettingId::DatePresetMode, u"7");
     Open();
-    EXPECT_FALSE(Control<QRadioButton>(2111)->isChecked());
-    EXPECT_FALSE(Control<QRadioButton>(2112)->isChecked());
-    Control<QRadioButton>(1046)->setChecked(true);
+    EXPECT_FALSE(Control<QRadioButton>(res::kPrefDateTodayId)->isChecked());
+    EXPECT_FALSE(Control<QRadioButton>(res::kPrefDateNextDayId)->isChecked());
+    Control<QRadioButton>(res::kPrefExactTempCId)->setChecked(true);
     m_sheet->accept();
 
     EXPECT_EQ(Read(SettingId::DatePresetMode), u"/");

@@ -2,6 +2,7 @@
 
 #include "dialogs/CDataFileDlg.h"
 #include "dialogs/PreferenceCommands.h"
+#include "res/DataFileTemplate.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,7 +25,7 @@ protected:
     }
 
     QString ShownPath(const CDataFileDlg& dialog) const {
-        return FindControl<QLineEdit>(&dialog, 1037)->text();
+        return FindControl<QLineEdit>(&dialog, res::kDataFilePathId)->text();
     }
 
     QTemporaryDir m_folder;
@@ -34,7 +35,7 @@ TEST_F(DataFileDlgTest, ChosenFileIsWrittenAtOnceEvenWhenTheDialogIsCancelled) {
     const QString chosen = MakeFile(QStringLiteral("other.dat"));
     CDataFileDlg dialog(m_settings);
     EXPECT_EQ(ShownPath(dialog), "Fellstride.dat");
-    EXPECT_TRUE(FindControl<QLineEdit>(&dialog, 1037)->isReadOnly());
+    EXPECT_TRUE(FindControl<QLineEdit>(&dialog, res::kDataFilePathId)->isReadOnly());
 
     m_prompts.QueueFile(chosen);
     dialog.OnUseDifferentFile();

@@ -1,6 +1,8 @@
 #include "PrefsTestSupport.h"
 
 #include "dialogs/CLogViewPrefsPage.h"
+#include "model/LogColumn.h"
+#include "res/LogViewPrefsTemplate.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -15,7 +17,7 @@ protected:
     void Open() {
         m_sheet = OpenSheet(CPreferencesSheet::LogScreenPage);
         m_pPage = static_cast<CLogViewPrefsPage*>(m_sheet->Tabs()->currentWidget());
-        m_pList = FindControl<QListWidget>(m_pPage, 2404);
+        m_pList = FindControl<QListWidget>(m_pPage, res::kLogColumnListId);
     }
 
     QStringList Listed() const {
@@ -35,7 +37,7 @@ protected:
     }
 
     void AddToList(const QString& title) {
-        auto* choice = FindControl<QComboBox>(m_pPage, 2410);
+        auto* choice = FindControl<QComboBox>(m_pPage, res::kLogAddChoiceId);
         choice->setCurrentIndex(choice->findText(title));
         m_pPage->OnAddToList();
     }
@@ -53,7 +55,7 @@ const QStringList kDefaultOrder = {"Date",       "Location",  "Distance",  "Dura
 TEST_F(LogViewPrefsTest, ListsTheUsedSlotsClosedUp) {
     Open();
     EXPECT_EQ(Listed(), kDefaultOrder);
-    EXPECT_EQ(FindControl<QComboBox>(m_pPage, 2410)->count(), 16);
+    EXPECT_EQ(FindControl<QComboBox>(m_pPage, res::kLogAddChoiceId)->count(), 16);
 
     Write(ColumnSlotSetting(2), u"-1");
     Write(ColumnSlotSetting(5), u"99");
@@ -71,8 +73,8 @@ TEST_F(LogViewPrefsTest, RestoreDefaultsThenOkWritesTheColumnsInIdOrder) {
     Write(SettingId::DateFmt, u"1");
     Open();
     m_pPage->OnRestoreDefaults();
-    EXPECT_TRUE(FindControl<QRadioButton>(m_pPage, 2401)->isChecked());
-    EXPECT_TRUE(FindControl<QRadioButton>(m_pPage, 2412)->isChecked());
+    EXPECT_TRUE(FindControl<QRadioButton>(m_pPage, res::kLogDistAsEnteredId)->isChecked());
+    EXPECT_TRUE(FindControl<QRadioButton>(m_pPage, res::kLogDateMdyId)->isChecked());
     m_sheet->accept();
 
     EXPECT_EQ(Slots(), (std::vector<long>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
@@ -156,8 +158,9 @@ TEST_F(LogViewPrefsTest, SeventeenthColumnIsRefused) {
     AddToList(QStringLiteral("Pace")); // a column may be listed twice
     EXPECT_EQ(m_pList->currentRow(), 15);
     m_sheet->accept();
-    EXPECT_EQ(m_settings.ReadSettingNumber(ColumnSlotSetting(15)), 11);
-    EXPECT_EQ(m_settings.ReadSettingNumber(ColumnSlotSetting(3)), 11);
+    const long pace = static_cast<long>(LogColumnId::Pace);
+    EXPECT_EQ(m_settings.ReadSettingNumber(ColumnSlotSetting(15)), pace);
+    EXPECT_EQ(m_settings.ReadSettingNumber(ColumnSlotSetting(3)), pace);
     EXPECT_EQ(Read(ColumnSlotSetting(16)), u"0"); // never written
 }
 

@@ -1,6 +1,8 @@
 #include "PrefsTestSupport.h"
 
 #include "dialogs/PreferenceCommands.h"
+#include "res/ActivityPrefsTemplate.h"
+#include "res/SummaryPrefsTemplate.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -92,9 +94,9 @@ TEST_F(PreferencesSheetTest, OnlyPagesThatWereShownStore) {
 
 TEST_F(PreferencesSheetTest, CancelStoresNothing) {
     auto sheet = OpenSheet(CPreferencesSheet::SummaryScreenPage);
-    FindControl<QComboBox>(sheet.get(), 1010)->setCurrentIndex(1);
+    FindControl<QComboBox>(sheet.get(), res::kSummaryWeekStartId)->setCurrentIndex(1);
     sheet->Tabs()->setCurrentIndex(CPreferencesSheet::ActivitySetupPage);
-    FindControl<QLineEdit>(sheet.get(), 2503)->setText(QStringLiteral("2"));
+    FindControl<QLineEdit>(sheet.get(), res::kActivityRateId)->setText(QStringLiteral("2"));
     sheet->reject();
 
     EXPECT_EQ(Read(SettingId::WeekStarts), u"0");

@@ -1,5 +1,7 @@
 #include "PrefsTestSupport.h"
 
+#include "res/SummaryPrefsTemplate.h"
+
 #include <QComboBox>
 #include <QRadioButton>
 
@@ -10,11 +12,12 @@ using SummaryPrefsTest = PrefsTest;
 
 TEST_F(SummaryPrefsTest, KmAndMondayAreStoredAsOneDigitEach) {
     auto sheet = OpenSheet(CPreferencesSheet::SummaryScreenPage);
-    EXPECT_TRUE(FindControl<QRadioButton>(sheet.get(), 1008)->isChecked());
-    EXPECT_EQ(FindControl<QComboBox>(sheet.get(), 1010)->currentText(), "Sunday");
+    EXPECT_TRUE(FindControl<QRadioButton>(sheet.get(), res::kSummaryMilesId)->isChecked());
+    EXPECT_EQ(FindControl<QComboBox>(sheet.get(), res::kSummaryWeekStartId)->currentText(),
+              "Sunday");
 
-    FindControl<QRadioButton>(sheet.get(), 1009)->setChecked(true);
-    FindControl<QComboBox>(sheet.get(), 1010)->setCurrentIndex(1);
+    FindControl<QRadioButton>(sheet.get(), res::kSummaryKmId)->setChecked(true);
+    FindControl<QComboBox>(sheet.get(), res::kSummaryWeekStartId)->setCurrentIndex(1);
     sheet->accept();
 
     EXPECT_EQ(Read(SettingId::StatDistFmt), u"1");
@@ -25,9 +28,9 @@ TEST_F(SummaryPrefsTest, ValuesOutsideTheChoicesShowNothingAndWriteTheCharacterB
     Write(SettingId::StatDistFmt, u"4");
     Write(SettingId::WeekStarts, u"7");
     auto sheet = OpenSheet(CPreferencesSheet::SummaryScreenPage);
-    EXPECT_FALSE(FindControl<QRadioButton>(sheet.get(), 1008)->isChecked());
-    EXPECT_FALSE(FindControl<QRadioButton>(sheet.get(), 1009)->isChecked());
-    EXPECT_EQ(FindControl<QComboBox>(sheet.get(), 1010)->currentIndex(), -1);
+    EXPECT_FALSE(FindControl<QRadioButton>(sheet.get(), res::kSummaryMilesId)->isChecked());
+    EXPECT_FALSE(FindControl<QRadioButton>(sheet.get(), res::kSummaryKmId)->isChecked());
+    EXPECT_EQ(FindControl<QComboBox>(sheet.get(), res::kSummaryWeekStartId)->currentIndex(), -1);
     sheet->accept();
 
     EXPECT_EQ(Read(SettingId::StatDistFmt), u"/");

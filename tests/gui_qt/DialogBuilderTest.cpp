@@ -16,6 +16,31 @@ namespace {
 
 using res::ControlKind;
 
+// The sample's own control ids; 1 and 2 are the ids of OK and Cancel.
+enum SampleControl : int {
+    kOk = 1,
+    kCancel = 2,
+    kNameLabel = 10,
+    kBox = 11,
+    kLine = 12,
+    kDisabledCheck = 13,
+    kHiddenEdit = 14,
+    kMultiLineEdit = 15,
+    kGroupEndingCheck = 16,
+    kDropList = 17,
+    kDropEdit = 18,
+    kListBox = 19,
+    kRadioA = 20,
+    kRadioB = 21,
+    kRadioC = 22,
+    kReportList = 23,
+    kDatePicker = 24,
+    kIcon = 25,
+    kRadioX = 30,
+    kRadioY = 31,
+    kRadioZ = 32,
+};
+
 res::DialogTemplate SampleTemplate() {
     return {
         500,
@@ -23,28 +48,52 @@ res::DialogTemplate SampleTemplate() {
         160,
         120,
         {
-            {10, ControlKind::Label, u"Name:", 4, 8, 40, 8, res::RightAlign, {}},
+            {kNameLabel, ControlKind::Label, u"Name:", 4, 8, 40, 8, res::RightAlign, {}},
             {res::kNoControlId, ControlKind::Label, u"no id", 4, 20, 40, 8, res::StyleNone, {}},
-            {11, ControlKind::GroupBox, u"Box", 2, 30, 100, 40, res::StyleNone, {}},
-            {12, ControlKind::Bitmap, u"", 2, 72, 100, 1, res::StyleNone, {}},
-            {1, ControlKind::Button, u"OK", 110, 4, 40, 14, res::DefaultButton, {}},
-            {2, ControlKind::Button, u"Cancel", 110, 20, 40, 14, res::StyleNone, {}},
-            {13, ControlKind::CheckBox, u"Check", 4, 80, 40, 10, res::Disabled, {}},
-            {20, ControlKind::RadioButton, u"A", 6, 40, 30, 10, res::GroupStart, {}},
-            {21, ControlKind::RadioButton, u"B", 6, 50, 30, 10, res::StyleNone, {}},
-            {14, ControlKind::Edit, u"one", 50, 40, 40, 12, res::Hidden | res::ReadOnly, {}},
-            {22, ControlKind::RadioButton, u"C", 6, 60, 30, 10, res::StyleNone, {}},
-            {15, ControlKind::Edit, u"", 50, 54, 40, 24, res::MultiLine, {}},
-            {30, ControlKind::RadioButton, u"X", 110, 40, 30, 10, res::GroupStart, {}},
-            {31, ControlKind::RadioButton, u"Y", 110, 50, 30, 10, res::StyleNone, {}},
-            {16, ControlKind::CheckBox, u"Ends group", 110, 62, 40, 10, res::GroupStart, {}},
-            {32, ControlKind::RadioButton, u"Z", 110, 74, 30, 10, res::StyleNone, {}},
-            {17, ControlKind::ComboList, u"", 4, 92, 50, 60, res::StyleNone, {u"a", u"b"}},
-            {18, ControlKind::ComboEdit, u"", 60, 92, 50, 60, res::StyleNone, {}},
-            {19, ControlKind::ListBox, u"", 4, 106, 30, 10, res::StyleNone, {u"x", u"y", u"z"}},
-            {23, ControlKind::ReportList, u"", 40, 106, 30, 10, res::StyleNone, {}},
-            {24, ControlKind::DatePicker, u"", 80, 106, 30, 10, res::StyleNone, {}},
-            {25, ControlKind::Icon, u"", 120, 100, 20, 20, res::StyleNone, {}},
+            {kBox, ControlKind::GroupBox, u"Box", 2, 30, 100, 40, res::StyleNone, {}},
+            {kLine, ControlKind::Bitmap, u"", 2, 72, 100, 1, res::StyleNone, {}},
+            {kOk, ControlKind::Button, u"OK", 110, 4, 40, 14, res::DefaultButton, {}},
+            {kCancel, ControlKind::Button, u"Cancel", 110, 20, 40, 14, res::StyleNone, {}},
+            {kDisabledCheck, ControlKind::CheckBox, u"Check", 4, 80, 40, 10, res::Disabled, {}},
+            {kRadioA, ControlKind::RadioButton, u"A", 6, 40, 30, 10, res::GroupStart, {}},
+            {kRadioB, ControlKind::RadioButton, u"B", 6, 50, 30, 10, res::StyleNone, {}},
+            {kHiddenEdit,
+             ControlKind::Edit,
+             u"one",
+             50,
+             40,
+             40,
+             12,
+             res::Hidden | res::ReadOnly,
+             {}},
+            {kRadioC, ControlKind::RadioButton, u"C", 6, 60, 30, 10, res::StyleNone, {}},
+            {kMultiLineEdit, ControlKind::Edit, u"", 50, 54, 40, 24, res::MultiLine, {}},
+            {kRadioX, ControlKind::RadioButton, u"X", 110, 40, 30, 10, res::GroupStart, {}},
+            {kRadioY, ControlKind::RadioButton, u"Y", 110, 50, 30, 10, res::StyleNone, {}},
+            {kGroupEndingCheck,
+             ControlKind::CheckBox,
+             u"Ends group",
+             110,
+             62,
+             40,
+             10,
+             res::GroupStart,
+             {}},
+            {kRadioZ, ControlKind::RadioButton, u"Z", 110, 74, 30, 10, res::StyleNone, {}},
+            {kDropList, ControlKind::ComboList, u"", 4, 92, 50, 60, res::StyleNone, {u"a", u"b"}},
+            {kDropEdit, ControlKind::ComboEdit, u"", 60, 92, 50, 60, res::StyleNone, {}},
+            {kListBox,
+             ControlKind::ListBox,
+             u"",
+             4,
+             106,
+             30,
+             10,
+             res::StyleNone,
+             {u"x", u"y", u"z"}},
+            {kReportList, ControlKind::ReportList, u"", 40, 106, 30, 10, res::StyleNone, {}},
+            {kDatePicker, ControlKind::DatePicker, u"", 80, 106, 30, 10, res::StyleNone, {}},
+            {kIcon, ControlKind::Icon, u"", 120, 100, 20, 20, res::StyleNone, {}},
         },
     };
 }
@@ -64,10 +113,20 @@ TEST_F(DialogBuilderTest, EachKindBecomesItsWidgetNamedByItsId) {
         int id;
         const char* className;
     } cases[] = {
-        {10, "QLabel"},    {11, "QGroupBox"},    {12, "QLabel"},      {1, "QPushButton"},
-        {13, "QCheckBox"}, {20, "QRadioButton"}, {14, "QLineEdit"},   {15, "QPlainTextEdit"},
-        {17, "QComboBox"}, {18, "QComboBox"},    {19, "QListWidget"}, {23, "QTreeWidget"},
-        {24, "QDateEdit"}, {25, "QLabel"},
+        {kNameLabel, "QLabel"},
+        {kBox, "QGroupBox"},
+        {kLine, "QLabel"},
+        {kOk, "QPushButton"},
+        {kDisabledCheck, "QCheckBox"},
+        {kRadioA, "QRadioButton"},
+        {kHiddenEdit, "QLineEdit"},
+        {kMultiLineEdit, "QPlainTextEdit"},
+        {kDropList, "QComboBox"},
+        {kDropEdit, "QComboBox"},
+        {kListBox, "QListWidget"},
+        {kReportList, "QTreeWidget"},
+        {kDatePicker, "QDateEdit"},
+        {kIcon, "QLabel"},
     };
     for (const auto& c : cases) {
         QWidget* widget = Control(c.id);
@@ -95,55 +154,55 @@ TEST_F(DialogBuilderTest, DialogUnitsUseTheAverageLetterWidthAndTheFontHeight) {
         metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     const int cx = (letters / 26 + 1) / 2;
     const int cy = metrics.height();
-    EXPECT_EQ(Control(1)->geometry(), QRect(110 * cx / 4, 4 * cy / 8, 40 * cx / 4, 14 * cy / 8));
+    EXPECT_EQ(Control(kOk)->geometry(), QRect(110 * cx / 4, 4 * cy / 8, 40 * cx / 4, 14 * cy / 8));
     EXPECT_EQ(m_dialog.minimumSize(), QSize(160 * cx / 4, 120 * cy / 8));
     EXPECT_EQ(m_dialog.maximumSize(), m_dialog.minimumSize());
     // A drop-down's template height includes its open list; the box is one line high.
-    EXPECT_LT(Control(17)->height(), 60 * cy / 8);
+    EXPECT_LT(Control(kDropList)->height(), 60 * cy / 8);
 }
 
 TEST_F(DialogBuilderTest, StylesAndFixedItemsApply) {
     m_dialog.show();
     EXPECT_EQ(m_dialog.windowTitle(), "Sample");
-    EXPECT_FALSE(Control(14)->isVisible());
-    EXPECT_TRUE(Control(15)->isVisible());
-    EXPECT_FALSE(Control(13)->isEnabled());
-    EXPECT_TRUE(FindControl<QPushButton>(&m_dialog, 1)->isDefault());
-    EXPECT_FALSE(FindControl<QPushButton>(&m_dialog, 2)->isDefault());
-    EXPECT_TRUE(FindControl<QLabel>(&m_dialog, 10)->alignment().testFlag(Qt::AlignRight));
-    auto* combo = FindControl<QComboBox>(&m_dialog, 17);
+    EXPECT_FALSE(Control(kHiddenEdit)->isVisible());
+    EXPECT_TRUE(Control(kMultiLineEdit)->isVisible());
+    EXPECT_FALSE(Control(kDisabledCheck)->isEnabled());
+    EXPECT_TRUE(FindControl<QPushButton>(&m_dialog, kOk)->isDefault());
+    EXPECT_FALSE(FindControl<QPushButton>(&m_dialog, kCancel)->isDefault());
+    EXPECT_TRUE(FindControl<QLabel>(&m_dialog, kNameLabel)->alignment().testFlag(Qt::AlignRight));
+    auto* combo = FindControl<QComboBox>(&m_dialog, kDropList);
     EXPECT_FALSE(combo->isEditable());
     EXPECT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->itemText(1), "b");
-    EXPECT_TRUE(FindControl<QComboBox>(&m_dialog, 18)->isEditable());
+    EXPECT_TRUE(FindControl<QComboBox>(&m_dialog, kDropEdit)->isEditable());
 }
 
 TEST_F(DialogBuilderTest, RadioButtonsGroupFromOneGroupStartToTheNext) {
-    QButtonGroup* first = RadioGroupOf(&m_dialog, 20);
-    QButtonGroup* second = RadioGroupOf(&m_dialog, 30);
+    QButtonGroup* first = RadioGroupOf(&m_dialog, kRadioA);
+    QButtonGroup* second = RadioGroupOf(&m_dialog, kRadioX);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first, second);
     // Other controls between radio buttons do not break a group; a GroupStart does.
-    EXPECT_EQ(RadioGroupOf(&m_dialog, 22), first);
-    EXPECT_EQ(RadioGroupOf(&m_dialog, 31), second);
-    QButtonGroup* third = RadioGroupOf(&m_dialog, 32);
+    EXPECT_EQ(RadioGroupOf(&m_dialog, kRadioC), first);
+    EXPECT_EQ(RadioGroupOf(&m_dialog, kRadioY), second);
+    QButtonGroup* third = RadioGroupOf(&m_dialog, kRadioZ);
     EXPECT_NE(third, second);
     EXPECT_NE(third, nullptr);
-    EXPECT_EQ(first->id(FindControl<QRadioButton>(&m_dialog, 21)), 21);
+    EXPECT_EQ(first->id(FindControl<QRadioButton>(&m_dialog, kRadioB)), kRadioB);
 
-    FindControl<QRadioButton>(&m_dialog, 20)->setChecked(true);
-    FindControl<QRadioButton>(&m_dialog, 30)->setChecked(true);
-    FindControl<QRadioButton>(&m_dialog, 22)->setChecked(true);
-    EXPECT_FALSE(FindControl<QRadioButton>(&m_dialog, 20)->isChecked());
-    EXPECT_TRUE(FindControl<QRadioButton>(&m_dialog, 30)->isChecked());
-    EXPECT_EQ(first->checkedId(), 22);
+    FindControl<QRadioButton>(&m_dialog, kRadioA)->setChecked(true);
+    FindControl<QRadioButton>(&m_dialog, kRadioX)->setChecked(true);
+    FindControl<QRadioButton>(&m_dialog, kRadioC)->setChecked(true);
+    EXPECT_FALSE(FindControl<QRadioButton>(&m_dialog, kRadioA)->isChecked());
+    EXPECT_TRUE(FindControl<QRadioButton>(&m_dialog, kRadioX)->isChecked());
+    EXPECT_EQ(first->checkedId(), kRadioC);
 }
 
 TEST_F(DialogBuilderTest, ButtonsOneAndTwoAcceptAndReject) {
-    FindControl<QPushButton>(&m_dialog, 1)->click();
+    FindControl<QPushButton>(&m_dialog, kOk)->click();
     EXPECT_EQ(m_dialog.result(), QDialog::Accepted);
-    FindControl<QPushButton>(&m_dialog, 2)->click();
+    FindControl<QPushButton>(&m_dialog, kCancel)->click();
     EXPECT_EQ(m_dialog.result(), QDialog::Rejected);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/qt/Prompts.h"
 #include "platform/qt/ScriptedPrompts.h"
+#include "res/ProgramErrors.h"
 #include "tests/gui_support/QtTestApp.h"
 
 #include <gtest/gtest.h>
@@ -20,20 +21,23 @@ protected:
 };
 
 TEST_F(PromptsTest, ProgramErrorShowsNumberAndFullTableText) {
+    constexpr int kNotInTheTable = 4242;
     const struct {
         int id;
         const char* text;
     } cases[] = {
-        {1010, "Error 1010 Invalid data filename."},
-        {1015, "Error 1015 No entry is selected."},
-        {1017, "Error 1017 Can't remove that item from the list."},
+        {res::kErrorInvalidDataFile, "Error 1010 Invalid data filename."},
+        {res::kErrorNothingSelected, "Error 1015 No entry is selected."},
+        {res::kErrorCannotRemove, "Error 1017 Can't remove that item from the list."},
         // Longer than 100 characters: shown in full.
-        {1007, "Error 1007 There was a synchronization problem encountered while editing the "
-               "list.  You should exit and restart the program."},
-        {1014, "Error 1014 This program is designed to operate on PocketPC 2002, which is not "
-               "the version of OS detected.  The program may not operate correctly or some "
-               "features may be disabled."},
-        {4242, "Error 4242 "},
+        {res::kErrorListOutOfStep,
+         "Error 1007 There was a synchronization problem encountered while editing the "
+         "list.  You should exit and restart the program."},
+        {res::kErrorWrongPlatform,
+         "Error 1014 This program is designed to operate on PocketPC 2002, which is not "
+         "the version of OS detected.  The program may not operate correctly or some "
+         "features may be disabled."},
+        {kNotInTheTable, "Error 4242 "},
     };
     for (const auto& c : cases) {
         m_prompts.QueueAnswer(Answer::Ok);

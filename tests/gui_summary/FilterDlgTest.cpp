@@ -2,6 +2,7 @@
 
 #include "platform/qt/DialogBuilder.h"
 #include "res/FilterTemplate.h"
+#include "res/ProgramErrors.h"
 #include "ui/CFilterDlg.h"
 #include "ui/FilterCommands.h"
 
@@ -104,7 +105,8 @@ TEST_F(FilterDlgTest, PreselectsTheCurrentValue) {
         FilterValue(log.filters, c.kind) = c.value;
         std::unique_ptr<CFilterDlg> dialog;
         if (c.line < 0) {
-            ExpectProgramError(1001, [&] { dialog = StartedDialog(c.kind); });
+            ExpectProgramError(res::kErrorSelectionOutOfRange,
+                               [&] { dialog = StartedDialog(c.kind); });
         } else {
             m_prompts.ClearShown();
             dialog = StartedDialog(c.kind);

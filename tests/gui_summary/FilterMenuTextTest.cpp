@@ -1,5 +1,6 @@
 #include "SummaryTestSupport.h"
 
+#include "res/ProgramErrors.h"
 #include "ui/FilterCommands.h"
 
 namespace fellstride::test {
@@ -64,9 +65,12 @@ TEST_F(FilterMenuTextTest, ValueNamingNothingIsReportedEachTimeTheMenuOpens) {
         int error;
     };
     const Case cases[] = {
-        {FilterKind::Category, 16, 1018}, {FilterKind::Activity, 9, 1018},
-        {FilterKind::Activity, -2, 1018}, {FilterKind::Equipment, 30, 1001},
-        {FilterKind::Event, 16, 1001},    {FilterKind::Event, -5, 1001},
+        {FilterKind::Category, 16, res::kErrorUnexpected},
+        {FilterKind::Activity, 9, res::kErrorUnexpected},
+        {FilterKind::Activity, -2, res::kErrorUnexpected},
+        {FilterKind::Equipment, 30, res::kErrorSelectionOutOfRange},
+        {FilterKind::Event, 16, res::kErrorSelectionOutOfRange},
+        {FilterKind::Event, -5, res::kErrorSelectionOutOfRange},
     };
     for (const Case& c : cases) {
         FilterValue(log.filters, c.kind) = c.value;
@@ -84,7 +88,8 @@ TEST_F(FilterMenuTextTest, CategoryFilterOnARemovedCategoryShowsError1018) {
     log.filters.category = 3;
     EXPECT_EQ(FilterMenuText(FilterKind::Category, log.Context()), "Category (Races)...");
     log.RemoveCategory(3);
-    ExpectProgramError(1018, [&] { FilterMenuText(FilterKind::Category, log.Context()); });
+    ExpectProgramError(res::kErrorUnexpected,
+                       [&] { FilterMenuText(FilterKind::Category, log.Context()); });
     EXPECT_EQ(log.filters.category, 3) << "the filter keeps its value until changed";
 }
 

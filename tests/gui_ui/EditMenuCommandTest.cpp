@@ -5,6 +5,7 @@
 #include "platform/qt/DialogBuilder.h"
 #include "platform/settings/QtSettingsProfile.h"
 #include "res/CommandIds.h"
+#include "res/DataEntryPrefsTemplate.h"
 #include "res/EditListTemplate.h"
 #include "store/CPcMgr.h"
 #include "ui/CLogListCtrl.h"
@@ -74,7 +75,7 @@ TEST_F(EditMenuCommandTest, RemovedCategoryIsSavedWithItsEntriesInUntitled) {
 TEST_F(EditMenuCommandTest, PreferencesDropTheColumnOfAFieldNoLongerRecorded) {
     ASSERT_TRUE(HasColumn("Heartrate"));
     WhenDialogRuns([](QDialog& sheet) {
-        FindControl<QCheckBox>(&sheet, 2101)->setChecked(false);
+        FindControl<QCheckBox>(&sheet, res::kPrefHeartRateId)->setChecked(false);
         sheet.accept();
     });
     m_prompts.QueueAnswer(Answer::Ok); // the columns-removed message

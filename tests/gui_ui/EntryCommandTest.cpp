@@ -53,11 +53,11 @@ TEST_F(EntryCommandTest, NewEntryRunsOnTheLogScreenAndKeepsOnlyWhatIsConfirmed) 
         WriteSetting(SettingId::ViewModePref, "1");
         WriteSetting(SettingId::CategoryFilter, "1");
         ASSERT_TRUE(Start());
-        ASSERT_EQ(View().ViewMode(), CMainView::kSummaryScreen);
+        ASSERT_EQ(View().GetViewMode(), ViewMode::SummaryScreen);
         AnswerSheet(c.ok);
         Frame().OnCommand(res::kCmdNewEntry);
 
-        EXPECT_EQ(View().ViewMode(), CMainView::kSummaryScreen);
+        EXPECT_EQ(View().GetViewMode(), ViewMode::SummaryScreen);
         EXPECT_TRUE(View().Summary()->isVisible());
         EXPECT_EQ(RecordsInFile(DefaultDataPath()), c.records);
         std::uint32_t count = 0;
@@ -88,7 +88,7 @@ TEST_F(EntryCommandTest, DuplicateAndEditWithoutASelectionDoNothing) {
 TEST_F(EntryCommandTest, DisplayMenuShowsTheFilterChoices) {
     WriteSetting(SettingId::CategoryFilter, "1");
     ASSERT_TRUE(Start());
-    QMenu* display = Frame().menuBar()->findChild<QMenu*>("32782");
+    QMenu* display = Frame().menuBar()->findChild<QMenu*>(QString::number(res::kIdsDisplayMenu));
     ASSERT_NE(display, nullptr);
     emit display->aboutToShow();
     EXPECT_EQ(Frame().CommandAction(res::kCmdCategoryFilter)->text(), "Category (Trail)...");

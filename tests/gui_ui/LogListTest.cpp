@@ -37,7 +37,7 @@ protected:
         Frame().resize(400, 300);
     }
 
-    int SectionOf(int columnId) const {
+    int SectionOf(LogColumnId columnId) const {
         for (int section = 0; section < List().Model().columnCount(); ++section) {
             if (List().Model().ColumnId(section) == columnId) {
                 return section;
@@ -46,11 +46,11 @@ protected:
         return -1;
     }
 
-    QString Header(int columnId) const {
+    QString Header(LogColumnId columnId) const {
         return List().Model().headerData(SectionOf(columnId), Qt::Horizontal).toString();
     }
 
-    void TapHeader(int columnId) {
+    void TapHeader(LogColumnId columnId) {
         QHeaderView* header = List().horizontalHeader();
         const int section = SectionOf(columnId);
         List().scrollTo(List().model()->index(0, section));
@@ -69,35 +69,37 @@ TEST_F(LogListTest, StartsInDateOrderWithTheLastRowSelected) {
 
 TEST_F(LogListTest, HeaderTapsFollowTheSortKeyRulesAndMoveTheMarker) {
     struct Step {
-        int columnId;
-        std::uint16_t key;
+        LogColumnId columnId;
+        bool descending;
         std::vector<int> rows;
     };
+    constexpr LogColumnId kDate = LogColumnId::Date;
+    constexpr LogColumnId kDistance = LogColumnId::Distance;
     const Step steps[] = {
-        {1, 0x8001, {0, 2, 1, 3}}, // Date again: descending
-        {3, 0x8003, {0, 1, 3, 2}}, // Distance keeps the direction, compares in km
-        {3, 0x0003, {2, 3, 1, 0}}, // Distance again: ascending
-        {1, 0x0001, {3, 1, 2, 0}}, // Date keeps ascending
+        {kDate, true, {0, 2, 1, 3}},      // Date again: descending
+        {kDistance, true, {0, 1, 3, 2}},  // Distance keeps the direction, compares in km
+        {kDistance, false, {2, 3, 1, 0}}, // Distance again: ascending
+        {kDate, false, {3, 1, 2, 0}},     // Date keeps ascending
     };
     for (const Step& step : steps) {
-        SCOPED_TRACE(step.columnId);
+        const bool date = step.columnId == kDate;
+        SCOPED_TRACE(date ? "Date" : "Distance");
         TapHeader(step.columnId);
-        EXPECT_EQ(g_wSortKey, step.key);
+        EXPECT_EQ(g_wSortKey, SortKeyOf(step.columnId, step.descending));
         EXPECT_EQ(RowRecords(), step.rows);
-        const int other = step.columnId == 1 ? 3 : 1;
-        EXPECT_EQ(Header(step.columnId), step.columnId == 1 ? "> Date <" : "> Distance <");
-        EXPECT_EQ(Header(other), other == 1 ? "Date" : "Distance");
+        EXPECT_EQ(Header(step.columnId), date ? "> Date <" : "> Distance <");
+        EXPECT_EQ(Header(date ? kDistance : kDate), date ? "Distance" : "Date");
     }
     // A refill keeps the order and drops no marker; rebuilding the columns does.
     View().FillLogList();
     EXPECT_EQ(RowRecords(), (std::vector<int>{3, 1, 2, 0}));
     View().BuildColumns();
-    EXPECT_EQ(Header(1), "Date");
+    EXPECT_EQ(Header(LogColumnId::Date), "Date");
 }
 
 TEST_F(LogListTest, SortKeepsTheSelectionOnItsEntry) {
     List().SelectRow(1); // record 1
-    TapHeader(1);
+    TapHeader(LogColumnId::Date);
     EXPECT_EQ(View().RecordIndexOfRow(-1), 1);
 }
 
@@ -180,14 +182,14 @@ TEST_F(LogListTest, PressAndHoldOffersTheEntryMenuWithoutOpeningTheEntry) {
 
 TEST_F(LogListTest, ScreenCommandsSwitchAndMarkTheToolbar) {
     Frame().OnCommand(res::kCmdSummaryScreen);
-    EXPECT_EQ(View().ViewMode(), CMainView::kSummaryScreen);
+    EXPECT_EQ(View().GetViewMode(), ViewMode::SummaryScreen);
     EXPECT_TRUE(Frame().CommandAction(res::kCmdSummaryScreen)->isChecked());
     EXPECT_FALSE(Frame().CommandAction(res::kCmdLogScreen)->isChecked());
     // Choosing the shown screen again leaves it pressed.
     Frame().CommandAction(res::kCmdSummaryScreen)->trigger();
     EXPECT_TRUE(Frame().CommandAction(res::kCmdSummaryScreen)->isChecked());
     Frame().CommandAction(res::kCmdLogScreen)->trigger();
-    EXPECT_EQ(View().ViewMode(), CMainView::kLogScreen);
+    EXPECT_EQ(View().GetViewMode(), ViewMode::LogScreen);
     EXPECT_FALSE(Frame().CommandAction(res::kCmdSummaryScreen)->isChecked());
 }
 

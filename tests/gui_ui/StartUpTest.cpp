@@ -1,6 +1,7 @@
 #include "WindowTestSupport.h"
 
 #include "platform/qt/DialogBuilder.h"
+#include "res/AboutTemplate.h"
 #include "res/CommandIds.h"
 #include "store/CPcMgr.h"
 #include "ui/CAboutBox.h"
@@ -147,7 +148,7 @@ TEST_F(StartUpTest, ViewModePreferenceOneOpensOnTheSummaryScreen) {
     WriteSetting(SettingId::ViewModePref, "1");
     WriteLogFile(DefaultDataPath(), {{2004, 5, 1, 500, false, 0}});
     ASSERT_TRUE(Start());
-    EXPECT_EQ(View().ViewMode(), CMainView::kSummaryScreen);
+    EXPECT_EQ(View().GetViewMode(), ViewMode::SummaryScreen);
     EXPECT_TRUE(View().Summary()->isVisible());
     EXPECT_FALSE(List().isVisible());
     EXPECT_TRUE(Frame().CommandAction(res::kCmdSummaryScreen)->isChecked());
@@ -163,8 +164,9 @@ TEST_F(StartUpTest, ViewModePreferenceOneOpensOnTheSummaryScreen) {
 TEST_F(StartUpTest, AboutBoxShowsNameAndVersion) {
     CAboutBox about;
     EXPECT_EQ(about.windowTitle(), "About This Program");
-    EXPECT_EQ(FindControl<QLabel>(&about, 1041)->text(), "Fellstride for PocketPC");
-    EXPECT_EQ(FindControl<QLabel>(&about, 1000)->text(), "Version: 1.2.1");
+    EXPECT_EQ(FindControl<QLabel>(&about, res::kAboutProgramName)->text(),
+              "Fellstride for PocketPC");
+    EXPECT_EQ(FindControl<QLabel>(&about, res::kAboutVersion)->text(), "Version: 1.2.1");
 }
 
 } // namespace

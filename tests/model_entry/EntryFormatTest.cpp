@@ -2,6 +2,7 @@
 #include "model/AppInfoBlock.h"
 #include "model/Calories.h"
 #include "model/DisplayPrefs.h"
+#include "model/LogColumn.h"
 #include "model/LogEntry.h"
 #include "model/TimeFormat.h"
 
@@ -196,38 +197,52 @@ protected:
         entry.SetUserField(u"ABCDE");
     }
 
-    std::u16string Column(int id) { return FormatColumnText(entry, 6, u"Races", u"Felt good", id); }
+    std::u16string Column(LogColumnId id) {
+        return FormatColumnText(entry, 6, u"Races", u"Felt good", id);
+    }
 
     LogEntry entry;
 };
 
 TEST_F(ColumnTest, EveryColumn) {
     const struct {
-        int id;
+        LogColumnId id;
         const char16_t* expected;
     } cases[] = {
-        {0, u"7"},         {1, u"9/5/2003"},   {2, u"Park"},
-        {3, u"10 km"},     {4, u"50:00"},      {5, u"Bike"},
-        {6, u"Felt good"}, {7, u"Races"},      {8, u"Clear and 72 \u00B0F"},
-        {9, u"Trainers"},  {10, u"Hill Race"}, {11, u"05:00/km"},
-        {12, u"150 lbs"},  {13, u"150 bpm"},   {14, u"ABCDE"},
-        {15, u"249"}, // 0.073 per minute at 150 lbs for 50 minutes
-        {16, u""},         {-1, u""},
+        {LogColumnId::Entry, u"7"},
+        {LogColumnId::Date, u"9/5/2003"},
+        {LogColumnId::Location, u"Park"},
+        {LogColumnId::Distance, u"10 km"},
+        {LogColumnId::Duration, u"50:00"},
+        {LogColumnId::Activity, u"Bike"},
+        {LogColumnId::Notes, u"Felt good"},
+        {LogColumnId::Category, u"Races"},
+        {LogColumnId::Conditions, u"Clear and 72 \u00B0F"},
+        {LogColumnId::Equipment, u"Trainers"},
+        {LogColumnId::Event, u"Hill Race"},
+        {LogColumnId::Pace, u"05:00/km"},
+        {LogColumnId::Weight, u"150 lbs"},
+        {LogColumnId::HeartRate, u"150 bpm"},
+        {LogColumnId::UserField, u"ABCDE"},
+        {LogColumnId::Calories, u"249"}, // 0.073 per minute at 150 lbs for 50 minutes
+        {static_cast<LogColumnId>(16), u""},
+        {static_cast<LogColumnId>(-1), u""},
     };
     for (const auto& c : cases) {
-        EXPECT_TRUE(Column(c.id) == c.expected) << c.id << ": " << Utf8(Column(c.id));
+        EXPECT_TRUE(Column(c.id) == c.expected)
+            << static_cast<int>(c.id) << ": " << Utf8(Column(c.id));
     }
 }
 
 TEST_F(ColumnTest, ConditionsShowTheTemperatureWordOrTheExactValue) {
     entry.SetExactTemperature(-40, true);
-    EXPECT_TRUE(Column(8) == u"Clear and -17 \u00B0C");
+    EXPECT_TRUE(Column(LogColumnId::Conditions) == u"Clear and -17 \u00B0C");
     entry.SetExactTemperature(kNoTemperatureValue, false);
-    EXPECT_TRUE(Column(8) == u"Clear and -273 \u00B0F");
+    EXPECT_TRUE(Column(LogColumnId::Conditions) == u"Clear and -273 \u00B0F");
     entry.ClearExactTemperature();
     entry.SetConditions(7);
     entry.SetTemperatureWord(3);
-    EXPECT_EQ(Utf8(Column(8)), "Windy and Cold");
+    EXPECT_EQ(Utf8(Column(LogColumnId::Conditions)), "Windy and Cold");
     EXPECT_EQ(Utf8(FormatEntryField(entry, kFieldConditions)), "Windy, Cold");
 }
 
@@ -235,31 +250,31 @@ TEST_F(ColumnTest, MissingNamesShowNothing) {
     entry.SetActivity(5); // an empty activity slot
     block.RemoveEquipment(1);
     entry.SetEventId(0);
-    EXPECT_TRUE(Column(5).empty());
-    EXPECT_TRUE(Column(9).empty());
-    EXPECT_TRUE(Column(10).empty());
+    EXPECT_TRUE(Column(LogColumnId::Activity).empty());
+    EXPECT_TRUE(Column(LogColumnId::Equipment).empty());
+    EXPECT_TRUE(Column(LogColumnId::Event).empty());
     entry.SetActivity(0);
-    EXPECT_EQ(Utf8(Column(5)), "Run");
+    EXPECT_EQ(Utf8(Column(LogColumnId::Activity)), "Run");
 }
 
 TEST_F(ColumnTest, WithoutSnapshotOrBlockTheDependentTextsStayEmpty) {
     entry.SetPrefs(nullptr);
     entry.SetAppInfo(nullptr);
     EXPECT_EQ(GetCalories(entry), -1);
-    EXPECT_EQ(Utf8(Column(15)), "-1");
-    EXPECT_TRUE(Column(3).empty());
-    EXPECT_TRUE(Column(4).empty());
-    EXPECT_TRUE(Column(5).empty());
-    EXPECT_TRUE(Column(9).empty());
+    EXPECT_EQ(Utf8(Column(LogColumnId::Calories)), "-1");
+    EXPECT_TRUE(Column(LogColumnId::Distance).empty());
+    EXPECT_TRUE(Column(LogColumnId::Duration).empty());
+    EXPECT_TRUE(Column(LogColumnId::Activity).empty());
+    EXPECT_TRUE(Column(LogColumnId::Equipment).empty());
     EXPECT_EQ(GetPaceSeconds(entry), -1.0f);
-    EXPECT_EQ(Utf8(Column(1)), "9/5/2003");
+    EXPECT_EQ(Utf8(Column(LogColumnId::Date)), "9/5/2003");
 }
 
 TEST_F(ColumnTest, UnknownValuesWhenNotRecorded) {
     entry.SetWeight(0, false);
     entry.SetHeartRate(0);
-    EXPECT_EQ(Utf8(Column(12)), "Unknown");
-    EXPECT_EQ(Utf8(Column(13)), "Unknown");
+    EXPECT_EQ(Utf8(Column(LogColumnId::Weight)), "Unknown");
+    EXPECT_EQ(Utf8(Column(LogColumnId::HeartRate)), "Unknown");
     EXPECT_TRUE(FormatEntryField(entry, 11).empty());
     EXPECT_TRUE(FormatEntryValue(entry, 5).empty());
 }

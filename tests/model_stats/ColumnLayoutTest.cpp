@@ -18,7 +18,7 @@ struct Setting {
 std::vector<int> ShownIds(const ColumnLayout& layout) {
     std::vector<int> ids;
     for (const ShownColumn& column : layout.columns) {
-        ids.push_back(column.id);
+        ids.push_back(static_cast<int>(column.id));
     }
     return ids;
 }
@@ -83,8 +83,8 @@ TEST(ColumnLayout, UnknownIdsStayInTheSlotListWithoutAColumn) {
     profile.Write(u"LogView", u"Col_1", u"16");
     const ColumnLayout layout = BuildColumnLayout(SettingsStore(profile), nullptr);
     EXPECT_EQ(layout.slotIds[1], 16);
-    EXPECT_EQ(layout.slotIds[15], -1);
-    EXPECT_EQ(layout.columns[1].id, 3);
+    EXPECT_EQ(layout.slotIds[15], kEmptyColumnSlot);
+    EXPECT_EQ(layout.columns[1].id, LogColumnId::Distance);
     EXPECT_EQ(layout.columns[1].header, u"Distance");
     EXPECT_EQ(layout.columns[1].width, 80);
 }
@@ -98,37 +98,43 @@ TEST(ColumnLayout, CustomFieldHeaderNeedsTwoCharacters) {
     const Case cases[] = {{u"", u""}, {u"X", u""}, {u"Shoe", u"Shoe"}};
     for (const Case& c : cases) {
         appInfo.SetUserFieldLabel(c.label);
-        EXPECT_EQ(ColumnHeaderText(14, &appInfo), c.header);
+        EXPECT_EQ(ColumnHeaderText(LogColumnId::UserField, &appInfo), c.header);
     }
-    EXPECT_EQ(ColumnHeaderText(14, nullptr), u"");
-    EXPECT_EQ(ColumnHeaderText(15, &appInfo), u"Calories");
-    EXPECT_EQ(ColumnHeaderText(16, &appInfo), u"");
+    EXPECT_EQ(ColumnHeaderText(LogColumnId::UserField, nullptr), u"");
+    EXPECT_EQ(ColumnHeaderText(LogColumnId::Calories, &appInfo), u"Calories");
+    EXPECT_EQ(ColumnHeaderText(static_cast<LogColumnId>(16), &appInfo), u"");
 }
 
 TEST(SortKey, HeaderTapFlipsOnlyTheSameColumn) {
     struct Case {
         std::uint16_t current;
-        int tapped;
+        LogColumnId tapped;
         std::uint16_t next;
     };
     const Case cases[] = {
-        {kInitialSortKey, 1, 0x8001},                      // the first Date tap sorts descending
-        {0x8001, 1, 0x0001},          {0x8001, 3, 0x8003}, // another column keeps the direction
-        {0x0004, 11, 0x000B},         {0x000E, 14, 0x800E},
+        {kInitialSortKey, LogColumnId::Date, 0x8001}, // the first Date tap sorts descending
+        {0x8001, LogColumnId::Date, 0x0001},
+        {0x8001, LogColumnId::Distance, 0x8003}, // another column keeps the direction
+        {0x0004, LogColumnId::Pace, 0x000B},
+        {0x000E, LogColumnId::UserField, 0x800E},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(NextSortKey(c.current, c.tapped), c.next) << c.current << " " << c.tapped;
+        EXPECT_EQ(NextSortKey(c.current, c.tapped), c.next)
+            << c.current << " " << static_cast<int>(c.tapped);
     }
 }
 
 TEST(SortKey, HeaderTextMatchesTheFirstTitleItBeginsWith) {
     struct Case {
         std::u16string_view header;
-        int id;
+        LogColumnId id;
     };
     const Case cases[] = {
-        {u"Entry", 0},     {u"Date", 1},  {u"Equipment", 9}, {u"Event", 10}, {u"Heartrate", 13},
-        {u"Calories", 15}, {u"Dated", 1}, {u"Shoe", 14},     {u"", 14},
+        {u"Entry", LogColumnId::Entry},         {u"Date", LogColumnId::Date},
+        {u"Equipment", LogColumnId::Equipment}, {u"Event", LogColumnId::Event},
+        {u"Heartrate", LogColumnId::HeartRate}, {u"Calories", LogColumnId::Calories},
+        {u"Dated", LogColumnId::Date},          {u"Shoe", LogColumnId::UserField},
+        {u"", LogColumnId::UserField},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ColumnIdFromHeaderText(c.header), c.id)

@@ -100,39 +100,39 @@ protected:
 
 TEST_F(LogTableTest, EveryColumnSortsBothWaysWithTiesInStoreOrder) {
     struct Case {
-        int column;
+        LogColumnId column;
         std::vector<int> ascending;
         std::vector<int> descending;
     };
     const Case cases[] = {
-        {0, {0, 1, 2, 3, 4}, {4, 3, 2, 1, 0}},
-        {1, {3, 1, 0, 2, 4}, {4, 0, 2, 1, 3}},
-        {2, {4, 1, 2, 0, 3}, {0, 3, 2, 1, 4}}, // bytes: "" < "B" < "a" < "b"
-        {3, {2, 1, 0, 4, 3}, {3, 0, 4, 1, 2}}, // 1.60 km < 1 mile < 2.00 km
-        {4, {2, 4, 0, 3, 1}, {1, 0, 3, 4, 2}},
-        {5, {0, 2, 4, 1, 3}, {1, 3, 4, 2, 0}}, // Bike, Hike/Walk, Other, Run
-        {6, {1, 3, 2, 4, 0}, {0, 2, 4, 3, 1}},
-        {7, {2, 0, 3, 1, 4}, {1, 4, 0, 3, 2}}, // a missing category is ""
-        {8, {2, 4, 1, 0, 3}, {3, 0, 1, 2, 4}},
-        {9, {1, 4, 2, 0, 3}, {0, 3, 2, 1, 4}},
-        {10, {0, 3, 2, 4, 1}, {1, 2, 4, 0, 3}},
-        {11, {4, 3, 0, 1, 2}, {2, 1, 0, 3, 4}}, // no distance, no time: last
-        {12, {2, 3, 0, 1, 4}, {4, 0, 1, 3, 2}}, // 70 kg and 154 lbs tie
-        {13, {1, 4, 2, 0, 3}, {0, 3, 2, 1, 4}},
-        {14, {2, 1, 3, 0, 4}, {4, 0, 1, 3, 2}},
-        {16, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}},
+        {LogColumnId::Entry, {0, 1, 2, 3, 4}, {4, 3, 2, 1, 0}},
+        {LogColumnId::Date, {3, 1, 0, 2, 4}, {4, 0, 2, 1, 3}},
+        {LogColumnId::Location, {4, 1, 2, 0, 3}, {0, 3, 2, 1, 4}}, // bytes: "" < "B" < "a" < "b"
+        {LogColumnId::Distance, {2, 1, 0, 4, 3}, {3, 0, 4, 1, 2}}, // 1.60 km < 1 mile < 2.00 km
+        {LogColumnId::Duration, {2, 4, 0, 3, 1}, {1, 0, 3, 4, 2}},
+        {LogColumnId::Activity, {0, 2, 4, 1, 3}, {1, 3, 4, 2, 0}}, // Bike, Hike/Walk, Other, Run
+        {LogColumnId::Notes, {1, 3, 2, 4, 0}, {0, 2, 4, 3, 1}},
+        {LogColumnId::Category, {2, 0, 3, 1, 4}, {1, 4, 0, 3, 2}}, // a missing category is ""
+        {LogColumnId::Conditions, {2, 4, 1, 0, 3}, {3, 0, 1, 2, 4}},
+        {LogColumnId::Equipment, {1, 4, 2, 0, 3}, {0, 3, 2, 1, 4}},
+        {LogColumnId::Event, {0, 3, 2, 4, 1}, {1, 2, 4, 0, 3}},
+        {LogColumnId::Pace, {4, 3, 0, 1, 2}, {2, 1, 0, 3, 4}},   // no distance, no time: last
+        {LogColumnId::Weight, {2, 3, 0, 1, 4}, {4, 0, 1, 3, 2}}, // 70 kg and 154 lbs tie
+        {LogColumnId::HeartRate, {1, 4, 2, 0, 3}, {0, 3, 2, 1, 4}},
+        {LogColumnId::UserField, {2, 1, 3, 0, 4}, {4, 0, 1, 3, 2}},
+        {static_cast<LogColumnId>(16), {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.column);
-        EXPECT_EQ(Order(static_cast<std::uint16_t>(c.column)), c.ascending);
-        EXPECT_EQ(Order(static_cast<std::uint16_t>(c.column | kSortDescending)), c.descending);
+        SCOPED_TRACE(static_cast<int>(c.column));
+        EXPECT_EQ(Order(SortKeyOf(c.column, false)), c.ascending);
+        EXPECT_EQ(Order(SortKeyOf(c.column, true)), c.descending);
     }
 }
 
 TEST_F(LogTableTest, CaloriesSortByValueWithTiesInStoreOrder) {
-    for (std::uint16_t key : {std::uint16_t{15}, std::uint16_t{15 | kSortDescending}}) {
-        table.Sort(key);
-        const int sign = key == 15 ? 1 : -1;
+    for (bool descending : {false, true}) {
+        table.Sort(SortKeyOf(LogColumnId::Calories, descending));
+        const int sign = descending ? -1 : 1;
         for (int row = 1; row < table.RowCount(); ++row) {
             const int before = GetCalories(table.RowAt(row - 1).entry) * sign;
             const int after = GetCalories(table.RowAt(row).entry) * sign;
@@ -147,12 +147,12 @@ TEST_F(LogTableTest, CaloriesSortByValueWithTiesInStoreOrder) {
 TEST_F(LogTableTest, RowsFollowTheFiltersAndCellsTheColumnTexts) {
     EXPECT_EQ(table.RowCount(), 5);
     table.Sort(kInitialSortKey);
-    EXPECT_EQ(table.CellText(0, 0), u"4");
-    EXPECT_EQ(table.CellText(0, 1), u"12/31/2002");
-    EXPECT_EQ(table.CellText(0, 7), u"Hills");
-    EXPECT_EQ(table.CellText(1, 7), u"Untitled");
-    EXPECT_EQ(table.CellText(3, 7), u"");
-    EXPECT_EQ(table.CellText(0, 6), u"Z");
+    EXPECT_EQ(table.CellText(0, LogColumnId::Entry), u"4");
+    EXPECT_EQ(table.CellText(0, LogColumnId::Date), u"12/31/2002");
+    EXPECT_EQ(table.CellText(0, LogColumnId::Category), u"Hills");
+    EXPECT_EQ(table.CellText(1, LogColumnId::Category), u"Untitled");
+    EXPECT_EQ(table.CellText(3, LogColumnId::Category), u"");
+    EXPECT_EQ(table.CellText(0, LogColumnId::Notes), u"Z");
 
     LogTable hills;
     hills.Fill(log.Store(), {.category = 1}, &log.prefs, &log.appInfo);
