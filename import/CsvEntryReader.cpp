@@ -1,0 +1,231 @@
+#include "import/CsvEntryReader.h"
+
+#include "import/CsvFieldText.h"
+#include "import/CsvRecords.h"
+#include "model/AppInfoBlock.h"
+#include "model/ColumnLayout.h"
+#include "model/DisplayPrefs.h"
+#include "model/LogColumn.h"
+
+
+namespace fellstride::import {
+
+namespace {
+
+enum Column : int {
+    kEntry = 0,
+    kDate = 1,
+    kLocation = 2,
+    kDistance = 3,
+    kDuration = 4,
+    kActivity = 5,
+    kNotes = 6,
+    kCategory = 7,
+    kConditions = 8,
+    kEquipment = 9,
+    kEvent = 10,
+    kPace = 11,
+    kWeight = 12,
+    kHeartRate = 13,
+    kCustom = kUserFieldColumn,
+    kCalories = 15,
+};
+
+constexpr int kUnmapped = -1;
+
+std::u16string Number(int value) {
+    const std::string digits = std::to_string(value);
+    return {digits.begin(), digits.end()};
+}
+
+int ColumnOfHeader(const std::u16string& header, const AppInfoBlock& appInfo) {
+    // The custom field's header is its label, or empty when it has none.
+    if (header == ColumnHeaderText(kCustom, &appInfo)) {
+        return kCustom;
+    }
+    for (const LogColumn& column : LogColumns()) {
+        if (column.id != kCustom && column.title == header) {
+            return column.id;
+        }
+    }
+    return kUnmapped;
+}
+
+int FindActivity(const std::u16string& name, const AppInfoBlock& appInfo) {
+    for (int activity = 0; activity < kActivityCount; ++activity) {
+        if (appInfo.ActivityName(activity) == name) {
+            return activity;
+        }
+    }
+    return -1;
+}
+
+int FindEquipment(const std::u16string& name, const AppInfoBlock& appInfo) {
+    for (int slot = 0; slot < appInfo.EquipmentCount(); ++slot) {
+        if (appInfo.EquipmentName(slot) == name) {
+            return slot;
+        }
+    }
+    return -1;
+}
+
+int FindEvent(const std::u16string& name, const AppInfoBlock& appInfo) {
+    for (int slot = 0; slot < appInfo.EventCount(); ++slot) {
+        if (appInfo.EventName(slot) == name) {
+            return slot;
+        }
+    }
+    return -1;
+}
+
+class RowReader {
+public:
+    RowReader(const AppInfoBlock& appInfo, const DisplayPrefs& prefs)
+        : m_appInfo(appInfo), m_prefs(prefs) {}
+
+    // Empty when the field was read; else the reason.
+    std::u16string ReadField(int column, const std::u16string& text, ImportedEntry& out) const {
+        LogEntry& entry = out.entry;
+        switch (column) {
+        case kDate:
+            return ReadDateText(text, m_prefs.dateFormat, entry) ? u"" : u"Date";
+        case kDistance:
+            return ReadDistanceText(text, entry) ? u"" : u"Distance";
+        case kDuration:
+            return ReadDurationText(text, entry) ? u"" : u"Duration";
+        case kConditions:
+            return ReadConditionsText(text, entry) ? u"" : u"Conditions";
+        case kWeight:
+            return ReadWeightText(text, entry) ? u"" : u"Weight";
+        case kHeartRate:
+            return ReadHeartRateText(text, entry) ? u"" : u"Heartrate";
+        case kLocation:
+            entry.SetLocation(text);
+            return {};
+        case kNotes:
+            out.notes = text;
+            return {};
+        case kCategory:
+            out.category = text;
+            return {};
+        case kCustom:
+            entry.SetUserField(text);
+            return {};
+        case kActivity:
+            ReadActivity(text, out);
+            return {};
+        case kEquipment:
+            ReadEquipment(text, out);
+            return {};
+        case kEvent:
+            ReadEvent(text, out);
+            return {};
+        default: // Entry, Pace and Calories follow from the rest.
+            return {};
+        }
+    }
+
+private:
+    void ReadActivity(const std::u16string& name, ImportedEntry& out) const {
+        const int activity = name.empty() ? 0 : FindActivity(name, m_appInfo);
+        if (activity >= 0) {
+            out.entry.SetActivity(activity);
+        } else {
+            out.missingActivity = name;
+        }
+    }
+    void ReadEquipment(const std::u16string& name, ImportedEntry& out) const {
+        if (name.empty()) {
+            return;
+        }
+        const int slot = FindEquipment(name, m_appInfo);
+        if (slot >= 0) {
+            out.entry.SetEquipmentId(m_appInfo.equipmentIds[slot]);
+        } else {
+            out.missingEquipment = name;
+        }
+    }
+    void ReadEvent(const std::u16string& name, ImportedEntry& out) const {
+        if (name.empty()) {
+            return;
+        }
+        const int slot = FindEvent(name, m_appInfo);
+        if (slot >= 0) {
+            out.entry.SetEventId(m_appInfo.eventIds[slot]);
+        } else {
+            out.missingEvent = name;
+        }
+    }
+
+    const AppInfoBlock& m_appInfo;
+    const DisplayPrefs& m_prefs;
+};
+
+bool IsBlankRow(const CsvRow& row) {
+    return row.fields.size() == 1 && row.fields[0].empty();
+}
+
+} // namespace
+
+CsvReadResult ReadCsvEntries(std::string_view text, const AppInfoBlock& appInfo,
+                             const DisplayPrefs& prefs) {
+    CsvReadResult result;
+    const CsvSplit split = SplitCsv(text);
+    if (split.rows.empty()) {
+        return result;
+    }
+    const CsvRow& header = split.rows.front();
+    std::vector<int> columns;
+    bool hasDate = false;
+    for (const std::u16string& title : header.fields) {
+        const int column = ColumnOfHeader(title, appInfo);
+        columns.push_back(column);
+        if (column == kUnmapped) {
+            result.problems.push_back(
+                {header.line, u"the column \"" + title + u"\" is not one of the Log Screen's"});
+        } else {
+            result.recognised = true;
+        }
+        hasDate = hasDate || column == kDate;
+    }
+    if (!result.recognised) {
+        return result;
+    }
+    if (!hasDate) {
+        result.failure = u"the CSV header has no Date column";
+        return result;
+    }
+    const RowReader reader(appInfo, prefs);
+    for (std::size_t r = 1; r < split.rows.size(); ++r) {
+        const CsvRow& row = split.rows[r];
+        if (IsBlankRow(row)) {
+            continue;
+        }
+        if (row.fields.size() != columns.size()) {
+            result.problems.push_back({row.line, u"the row has " + Number(static_cast<int>(row.fields.size())) +
+                                                     u" fields, the header " +
+                                                     Number(static_cast<int>(columns.size()))});
+            continue;
+        }
+        ImportedEntry imported{LogEntry(&prefs, &appInfo), {}, {}, {}, {}, {}, row.line};
+        std::u16string bad;
+        for (std::size_t c = 0; c < columns.size() && bad.empty(); ++c) {
+            bad = reader.ReadField(columns[c], row.fields[c], imported);
+            if (!bad.empty()) {
+                bad = u"the " + bad + u" \"" + row.fields[c] + u"\" cannot be read";
+            }
+        }
+        if (!bad.empty()) {
+            result.problems.push_back({row.line, bad});
+        } else {
+            result.entries.push_back(std::move(imported));
+        }
+    }
+    if (split.unterminatedQuoteLine != 0) {
+        result.problems.push_back(
+            {split.unterminatedQuoteLine, u"a quoted field is not closed before the end"});
+    }
+    return result;
+}
+
+} // namespace fellstride::import

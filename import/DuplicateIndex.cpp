@@ -1,0 +1,63 @@
+#include "import/DuplicateIndex.h"
+
+#include "model/LogEntry.h"
+#include "store/CPcMgr.h"
+
+#include <cmath>
+
+namespace fellstride::import {
+
+namespace {
+
+constexpr double kKmPerMile = 1.609344;
+constexpr double kDistanceTolerance = 0.01;
+constexpr std::int64_t kSecondsTolerance = 2;
+
+} // namespace
+
+void DuplicateIndex::AddStoreEntries(const CPcMgr& store) {
+    std::uint32_t count = 0;
+    if (store.GetRecordCount(count) != 0) {
+        return;
+    }
+    for (std::uint32_t index = 0; index < count; ++index) {
+        LogEntry entry;
+        if (entry.ReadFromRecord(store, static_cast<int>(index), nullptr)) {
+            Add(entry);
+        }
+    }
+}
+
+void DuplicateIndex::Add(const LogEntry& entry) {
+    m_byDay[DayOf(entry)].push_back(WorkoutOf(entry));
+}
+
+bool DuplicateIndex::Contains(const LogEntry& entry) const {
+    const auto day = m_byDay.find(DayOf(entry));
+    if (day == m_byDay.end()) {
+        return false;
+    }
+    const Workout candidate = WorkoutOf(entry);
+    for (const Workout& known : day->second) {
+        const bool closeDistance =
+            std::abs(candidate.km - known.km) <= kDistanceTolerance * known.km;
+        const bool closeDuration =
+            std::abs(static_cast<std::int64_t>(candidate.seconds) - known.seconds) <=
+            kSecondsTolerance;
+        if (closeDistance && closeDuration) {
+            return true;
+        }
+    }
+    return false;
+}
+
+DuplicateIndex::Workout DuplicateIndex::WorkoutOf(const LogEntry& entry) {
+    const double units = entry.GetDistanceHundredths() / 100.0;
+    return {entry.IsDistanceInKm() ? units : units * kKmPerMile, entry.GetDurationSeconds()};
+}
+
+long DuplicateIndex::DayOf(const LogEntry& entry) {
+    return DaysFromCivil({entry.GetYear(), entry.GetMonth(), entry.GetDay()});
+}
+
+} // namespace fellstride::import

@@ -1,0 +1,165 @@
+#include "import/ImportSession.h"
+
+#include "import/EntryFromActivity.h"
+#include "import/FitReader.h"
+#include "import/GpxReader.h"
+#include "import/ImportFileBytes.h"
+#include "import/TcxReader.h"
+#include "import/XmlText.h"
+#include "platform/core/Utf8.h"
+
+#include <QByteArray>
+#include <QXmlStreamReader>
+
+#include <filesystem>
+
+namespace fellstride::import {
+
+namespace {
+
+constexpr std::u16string_view kForeign = u"not a GPX, TCX, FIT or CSV file";
+
+FileImport Unreadable(std::u16string reason) {
+    FileImport file;
+    file.reason = std::move(reason);
+    return file;
+}
+
+const std::uint8_t* Bytes(const std::vector<char>& bytes) {
+    return reinterpret_cast<const std::uint8_t*>(bytes.data());
+}
+
+bool LooksLikeXml(const std::vector<char>& bytes) {
+    for (char c : bytes) {
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\xEF' && c != '\xBB' &&
+            c != '\xBF') {
+            return c == '<';
+        }
+    }
+    return false;
+}
+
+ActivityReadResult ReadXmlActivities(const std::vector<char>& bytes) {
+    // fromRawData: the reader works on the bytes in place, without a copy.
+    const QByteArray data =
+        QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QXmlStreamReader xml(data);
+    if (!xml.readNextStartElement()) {
+        return ActivityReadResult::Failed(xml.hasError() ? XmlFailure(xml)
+                                                         : std::u16string(kForeign));
+    }
+    ActivityReadResult result;
+    if (IsGpxRoot(xml)) {
+        result = ReadGpx(xml);
+    } else if (IsTcxRoot(xml)) {
+        result = ReadTcx(xml);
+    } else {
+        return ActivityReadResult::Failed(u"an XML file that is neither GPX 1.1 nor TCX");
+    }
+    // Whatever follows the root element must still be well-formed.
+    while (result.Ok() && !xml.atEnd()) {
+        xml.readNext();
+    }
+    if (result.Ok() && xml.hasError()) {
+        return ActivityReadResult::Failed(XmlFailure(xml));
+    }
+    return result;
+}
+
+ActivityReadResult ReadActivities(const std::vector<char>& bytes) {
+    if (LooksLikeFit(Bytes(bytes), bytes.size())) {
+        return ReadFit(Bytes(bytes), bytes.size());
+    }
+    return ReadXmlActivities(bytes);
+}
+
+} // namespace
+
+ImportSession::ImportSession(const AppInfoBlock& appInfo, const DisplayPrefs& prefs)
+    : m_appInfo(appInfo), m_prefs(prefs) {}
+
+void ImportSession::AddExistingEntries(const CPcMgr& store) {
+    m_known.AddStoreEntries(store);
+}
+
+FileImport ImportSession::ImportFile(const std::string& path) {
+    ImportFileBytes read = ReadImportFile(path);
+    if (!read.failure.empty()) {
+        return Unreadable(std::move(read.failure));
+    }
+    return ImportBytes(FromUtf8(std::filesystem::path(path).filename().string()), read.bytes);
+}
+
+FileImport ImportSession::ImportBytes(std::u16string_view fileName,
+                                      const std::vector<char>& bytes) {
+    if (bytes.empty()) {
+        return Unreadable(u"the file is empty");
+    }
+    const bool activityFile = LooksLikeFit(Bytes(bytes), bytes.size()) || LooksLikeXml(bytes);
+    FileImport file = activityFile ? FromActivityFile(fileName, bytes) : FromCsv(bytes);
+    if (file.reason.empty()) {
+        DropDuplicates(file);
+    }
+    return file;
+}
+
+FileImport ImportSession::FromActivityFile(std::u16string_view fileName,
+                                           const std::vector<char>& bytes) {
+    ActivityReadResult read = ReadActivities(bytes);
+    if (!read.Ok()) {
+        return Unreadable(std::move(read.failure));
+    }
+    FileImport file;
+    for (const ImportedActivity& activity : read.activities) {
+        ImportedEntry entry;
+        std::u16string failure = EntryFromActivity(activity, m_appInfo, m_prefs, fileName, entry);
+        if (!failure.empty()) {
+            return Unreadable(std::move(failure));
+        }
+        file.entries.push_back(std::move(entry));
+    }
+    return file;
+}
+
+FileImport ImportSession::FromCsv(const std::vector<char>& bytes) {
+    CsvReadResult read =
+        ReadCsvEntries(std::string_view(bytes.data(), bytes.size()), m_appInfo, m_prefs);
+    if (!read.recognised) {
+        return Unreadable(std::u16string(kForeign));
+    }
+    if (!read.failure.empty()) {
+        return Unreadable(std::move(read.failure));
+    }
+    FileImport file;
+    file.entries = std::move(read.entries);
+    file.problems = std::move(read.problems);
+    return file;
+}
+
+// Sorts the file's entries into new ones and ones already known, then lets the
+// new ones count for the files that follow. Entries of one file are not held
+// against each other: a CSV may rightly hold two equal workouts.
+void ImportSession::DropDuplicates(FileImport& file) {
+    std::vector<ImportedEntry> fresh;
+    for (ImportedEntry& entry : file.entries) {
+        if (m_known.Contains(entry.entry)) {
+            ++file.duplicates;
+        } else {
+            fresh.push_back(std::move(entry));
+        }
+    }
+    for (const ImportedEntry& entry : fresh) {
+        m_known.Add(entry.entry);
+    }
+    file.entries = std::move(fresh);
+    if (!file.entries.empty()) {
+        file.outcome = FileImport::Outcome::Imported;
+    } else if (file.duplicates > 0) {
+        file.outcome = FileImport::Outcome::Duplicate;
+    } else {
+        file.reason = file.problems.empty() ? u"the CSV file holds no rows"
+                                            : u"no row of the CSV file could be read";
+    }
+}
+
+} // namespace fellstride::import

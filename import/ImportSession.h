@@ -1,0 +1,71 @@
+#pragma once
+
+// One import of several files into the open log. The caller (the window's
+// Import command, "fellstride-cli import") builds a session over the log's
+// program block and display settings, tells it the log's entries, and hands
+// it one file after another. Each file yields its outcome: the new entries to
+// add, how many were already in the log, and why it could not be read. The
+// session reads and decides; adding the entries, the missing list names and
+// saving stay with the caller, so that one save stores the whole import.
+//
+// The file's kind is found from its contents: FIT by its header, GPX and TCX
+// by the XML root element, else the Log Screen's CSV.
+
+#include "import/CsvEntryReader.h"
+#include "import/DuplicateIndex.h"
+#include "import/ImportedEntry.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fellstride {
+class CPcMgr;
+struct AppInfoBlock;
+struct DisplayPrefs;
+} // namespace fellstride
+
+namespace fellstride::import {
+
+struct FileImport {
+    enum class Outcome {
+        Imported,   // at least one new entry
+        Duplicate,  // every workout of the file is already in the log
+        Unreadable, // nothing from this file: see reason
+    };
+    Outcome outcome = Outcome::Unreadable;
+    // Why the file could not be read; empty otherwise.
+    std::u16string reason;
+    // The entries to add, in the file's order.
+    std::vector<ImportedEntry> entries;
+    // Workouts of the file that were already in the log.
+    int duplicates = 0;
+    // CSV only: headers and rows that added nothing, by line.
+    std::vector<LineProblem> problems;
+};
+
+class ImportSession {
+public:
+    // appInfo and prefs must outlive the session and its entries.
+    ImportSession(const AppInfoBlock& appInfo, const DisplayPrefs& prefs);
+
+    // The log's entries, so that the duplicate rule sees them.
+    void AddExistingEntries(const CPcMgr& store);
+
+    // Reads the file at path. Its new entries also count for the duplicate
+    // rule of the files that follow in this session.
+    FileImport ImportFile(const std::string& path);
+    // The same for bytes already read; fileName becomes the notes.
+    FileImport ImportBytes(std::u16string_view fileName, const std::vector<char>& bytes);
+
+private:
+    FileImport FromActivityFile(std::u16string_view fileName, const std::vector<char>& bytes);
+    FileImport FromCsv(const std::vector<char>& bytes);
+    void DropDuplicates(FileImport& file);
+
+    const AppInfoBlock& m_appInfo;
+    const DisplayPrefs& m_prefs;
+    DuplicateIndex m_known;
+};
+
+} // namespace fellstride::import

@@ -1,0 +1,28 @@
+#pragma once
+
+// One entry ready to be added to the log, with the names of the lists it
+// refers to that the log does not have yet (CSV rows only). The caller adds
+// those names to the log's lists, within their limits, and then sets the
+// entry's activity, equipment and event from them.
+
+#include "model/LogEntry.h"
+
+#include <string>
+
+namespace fellstride::import {
+
+struct ImportedEntry {
+    LogEntry entry;
+    std::u16string notes;
+    // The category's name as the file gives it; empty: the default category.
+    std::u16string category;
+    // Names the log's lists lack; empty when the entry needs none. When one is
+    // set, the matching field of the entry is still "none" (activity "Run").
+    std::u16string missingActivity;
+    std::u16string missingEquipment;
+    std::u16string missingEvent;
+    // The CSV line the entry came from; 0 for activity files.
+    int line = 0;
+};
+
+} // namespace fellstride::import
