@@ -7,7 +7,6 @@
 #include "model/DisplayPrefs.h"
 #include "model/LogColumn.h"
 
-
 namespace fellstride::import {
 
 namespace {
@@ -202,9 +201,9 @@ CsvReadResult ReadCsvEntries(std::string_view text, const AppInfoBlock& appInfo,
             continue;
         }
         if (row.fields.size() != columns.size()) {
-            result.problems.push_back({row.line, u"the row has " + Number(static_cast<int>(row.fields.size())) +
-                                                     u" fields, the header " +
-                                                     Number(static_cast<int>(columns.size()))});
+            result.problems.push_back(
+                {row.line, u"the row has " + Number(static_cast<int>(row.fields.size())) +
+                               u" fields, the header " + Number(static_cast<int>(columns.size()))});
             continue;
         }
         ImportedEntry imported{LogEntry(&prefs, &appInfo), {}, {}, {}, {}, {}, row.line};

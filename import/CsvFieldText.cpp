@@ -83,8 +83,7 @@ bool SetDate(int year, int month, int day, LogEntry& entry) {
 bool ReadNamedDate(std::u16string_view text, LogEntry& entry) {
     const std::size_t space = text.find(u' ');
     const std::size_t comma = text.find(u", ");
-    if (space == std::u16string_view::npos || comma == std::u16string_view::npos ||
-        comma < space) {
+    if (space == std::u16string_view::npos || comma == std::u16string_view::npos || comma < space) {
         return false;
     }
     const std::u16string_view name = text.substr(0, space);
@@ -99,8 +98,7 @@ bool ReadNamedDate(std::u16string_view text, LogEntry& entry) {
 }
 
 // Splits "a b" at its only space: the number and its unit word.
-bool SplitUnit(std::u16string_view text, std::u16string_view& number,
-               std::u16string_view& unit) {
+bool SplitUnit(std::u16string_view text, std::u16string_view& number, std::u16string_view& unit) {
     const std::size_t space = text.find(u' ');
     if (space == std::u16string_view::npos) {
         return false;

@@ -41,9 +41,8 @@ bool DuplicateIndex::Contains(const LogEntry& entry) const {
     for (const Workout& known : day->second) {
         const bool closeDistance =
             std::abs(candidate.km - known.km) <= kDistanceTolerance * known.km;
-        const bool closeDuration =
-            std::abs(static_cast<std::int64_t>(candidate.seconds) - known.seconds) <=
-            kSecondsTolerance;
+        const bool closeDuration = std::abs(static_cast<std::int64_t>(candidate.seconds) -
+                                            known.seconds) <= kSecondsTolerance;
         if (closeDistance && closeDuration) {
             return true;
         }

@@ -27,8 +27,7 @@ QString ToQString(std::u16string_view text) {
 int FindActivityNamed(QStringView name, const AppInfoBlock& appInfo) {
     for (int activity = 0; activity < kActivityCount; ++activity) {
         const std::u16string slotName = appInfo.ActivityName(activity);
-        if (!slotName.empty() &&
-            name.compare(ToQString(slotName), Qt::CaseInsensitive) == 0) {
+        if (!slotName.empty() && name.compare(ToQString(slotName), Qt::CaseInsensitive) == 0) {
             return activity;
         }
     }

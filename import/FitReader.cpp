@@ -26,14 +26,26 @@ constexpr std::uint8_t kFieldTotalTimerTime = 8; // thousandths of a second
 constexpr std::uint8_t kFieldTotalDistance = 9;  // hundredths of a metre
 constexpr std::uint8_t kFieldAverageHeartRate = 16;
 
-constexpr std::array<std::u16string_view, 20> kSportNames = {
-    u"generic",  u"running",    u"cycling",     u"transition",
-    u"fitness_equipment",       u"swimming",    u"basketball",
-    u"soccer",   u"tennis",     u"american_football",
-    u"training", u"walking",    u"cross_country_skiing",
-    u"alpine_skiing",           u"snowboarding", u"rowing",
-    u"mountaineering",          u"hiking",      u"multisport",
-    u"paddling"};
+constexpr std::array<std::u16string_view, 20> kSportNames = {u"generic",
+                                                             u"running",
+                                                             u"cycling",
+                                                             u"transition",
+                                                             u"fitness_equipment",
+                                                             u"swimming",
+                                                             u"basketball",
+                                                             u"soccer",
+                                                             u"tennis",
+                                                             u"american_football",
+                                                             u"training",
+                                                             u"walking",
+                                                             u"cross_country_skiing",
+                                                             u"alpine_skiing",
+                                                             u"snowboarding",
+                                                             u"rowing",
+                                                             u"mountaineering",
+                                                             u"hiking",
+                                                             u"multisport",
+                                                             u"paddling"};
 
 std::uint32_t Little(const std::uint8_t* p, std::size_t size) {
     std::uint32_t value = 0;
@@ -141,8 +153,8 @@ private:
             return u"a FIT definition names an unknown byte order";
         }
         definition.bigEndian = p[1] == 1;
-        definition.global = static_cast<std::uint16_t>(definition.bigEndian ? Big(p + 2, 2)
-                                                                           : Little(p + 2, 2));
+        definition.global =
+            static_cast<std::uint16_t>(definition.bigEndian ? Big(p + 2, 2) : Little(p + 2, 2));
         const std::size_t count = p[4];
         pos += kFixedBytes;
         if (end - pos < count * 3) {

@@ -13,7 +13,8 @@ namespace {
 
 constexpr QStringView kGpx11 = u"http://www.topografix.com/GPX/1/1";
 constexpr QStringView kGpx10 = u"http://www.topografix.com/GPX/1/0";
-constexpr QStringView kTrackPointExtension = u"http://www.garmin.com/xmlschemas/TrackPointExtension";
+constexpr QStringView kTrackPointExtension =
+    u"http://www.garmin.com/xmlschemas/TrackPointExtension";
 
 double Attribute(const QXmlStreamAttributes& attributes, QLatin1String name) {
     bool ok = false;

@@ -79,8 +79,8 @@ ImportFileBytes ReadImportFile(const std::string& path) {
     if (!ReadAll(file.Get(), result.bytes.data(), result.bytes.size())) {
         const int error = errno;
         result.bytes.clear();
-        result.failure = error != 0 ? u"cannot be read: " + SystemReason(error)
-                                    : u"changed while it was read";
+        result.failure =
+            error != 0 ? u"cannot be read: " + SystemReason(error) : u"changed while it was read";
     }
     return result;
 }

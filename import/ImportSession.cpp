@@ -1,15 +1,9 @@
 #include "import/ImportSession.h"
 
+#include "import/ActivityFileReader.h"
 #include "import/EntryFromActivity.h"
-#include "import/FitReader.h"
-#include "import/GpxReader.h"
 #include "import/ImportFileBytes.h"
-#include "import/TcxReader.h"
-#include "import/XmlText.h"
 #include "platform/core/Utf8.h"
-
-#include <QByteArray>
-#include <QXmlStreamReader>
 
 #include <filesystem>
 
@@ -23,54 +17,6 @@ FileImport Unreadable(std::u16string reason) {
     FileImport file;
     file.reason = std::move(reason);
     return file;
-}
-
-const std::uint8_t* Bytes(const std::vector<char>& bytes) {
-    return reinterpret_cast<const std::uint8_t*>(bytes.data());
-}
-
-bool LooksLikeXml(const std::vector<char>& bytes) {
-    for (char c : bytes) {
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\xEF' && c != '\xBB' &&
-            c != '\xBF') {
-            return c == '<';
-        }
-    }
-    return false;
-}
-
-ActivityReadResult ReadXmlActivities(const std::vector<char>& bytes) {
-    // fromRawData: the reader works on the bytes in place, without a copy.
-    const QByteArray data =
-        QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QXmlStreamReader xml(data);
-    if (!xml.readNextStartElement()) {
-        return ActivityReadResult::Failed(xml.hasError() ? XmlFailure(xml)
-                                                         : std::u16string(kForeign));
-    }
-    ActivityReadResult result;
-    if (IsGpxRoot(xml)) {
-        result = ReadGpx(xml);
-    } else if (IsTcxRoot(xml)) {
-        result = ReadTcx(xml);
-    } else {
-        return ActivityReadResult::Failed(u"an XML file that is neither GPX 1.1 nor TCX");
-    }
-    // Whatever follows the root element must still be well-formed.
-    while (result.Ok() && !xml.atEnd()) {
-        xml.readNext();
-    }
-    if (result.Ok() && xml.hasError()) {
-        return ActivityReadResult::Failed(XmlFailure(xml));
-    }
-    return result;
-}
-
-ActivityReadResult ReadActivities(const std::vector<char>& bytes) {
-    if (LooksLikeFit(Bytes(bytes), bytes.size())) {
-        return ReadFit(Bytes(bytes), bytes.size());
-    }
-    return ReadXmlActivities(bytes);
 }
 
 } // namespace
@@ -95,8 +41,7 @@ FileImport ImportSession::ImportBytes(std::u16string_view fileName,
     if (bytes.empty()) {
         return Unreadable(u"the file is empty");
     }
-    const bool activityFile = LooksLikeFit(Bytes(bytes), bytes.size()) || LooksLikeXml(bytes);
-    FileImport file = activityFile ? FromActivityFile(fileName, bytes) : FromCsv(bytes);
+    FileImport file = IsActivityFile(bytes) ? FromActivityFile(fileName, bytes) : FromCsv(bytes);
     if (file.reason.empty()) {
         DropDuplicates(file);
     }
@@ -105,7 +50,7 @@ FileImport ImportSession::ImportBytes(std::u16string_view fileName,
 
 FileImport ImportSession::FromActivityFile(std::u16string_view fileName,
                                            const std::vector<char>& bytes) {
-    ActivityReadResult read = ReadActivities(bytes);
+    ActivityReadResult read = ReadActivityFile(bytes);
     if (!read.Ok()) {
         return Unreadable(std::move(read.failure));
     }

@@ -10,8 +10,7 @@ namespace fellstride::import {
 
 namespace {
 
-constexpr QStringView kTcxNamespace =
-    u"http://www.garmin.com/xmlschemas/TrainingCenterDatabase/v2";
+constexpr QStringView kTcxNamespace = u"http://www.garmin.com/xmlschemas/TrainingCenterDatabase/v2";
 
 struct HeartRates {
     double pointSum = 0.0;

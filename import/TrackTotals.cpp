@@ -23,9 +23,9 @@ double GreatCircleMetres(double lat1, double lon1, double lat2, double lon2) {
     const double phi2 = lat2 * kRadiansPerDegree;
     const double halfDeltaPhi = (phi2 - phi1) / 2.0;
     const double halfDeltaLambda = (lon2 - lon1) * kRadiansPerDegree / 2.0;
-    const double a = std::sin(halfDeltaPhi) * std::sin(halfDeltaPhi) +
-                     std::cos(phi1) * std::cos(phi2) * std::sin(halfDeltaLambda) *
-                         std::sin(halfDeltaLambda);
+    const double a =
+        std::sin(halfDeltaPhi) * std::sin(halfDeltaPhi) +
+        std::cos(phi1) * std::cos(phi2) * std::sin(halfDeltaLambda) * std::sin(halfDeltaLambda);
     return 2.0 * kEarthRadiusMetres * std::asin(std::sqrt(std::clamp(a, 0.0, 1.0)));
 }
 
