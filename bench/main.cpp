@@ -4,6 +4,7 @@
 //   fellstride-bench --reduced  1,024 entries, one short repetition (run by the tests)
 
 #include "bench/Actions.h"
+#include "bench/ImportActions.h"
 #include "bench/MemoryProbe.h"
 #include "bench/TargetReport.h"
 #include "platform/core/MemoryTuning.h"
@@ -121,6 +122,9 @@ int main(int argc, char** argv) {
         }
     }
 
+    const GpxBenchFiles gpxFiles(folder, reduced ? kImportFilesReduced : kImportFiles);
+    RegisterImportActions(gpxFiles);
+
     TimingReporter timing;
     benchmark::RunSpecifiedBenchmarks(&timing);
 
@@ -128,6 +132,9 @@ int main(int argc, char** argv) {
     int size = reduced ? kSizes[0] : kLargest;
     AddTargets(timing, report, size, !reduced);
     AddMemoryTarget(logs.back()->LogPath(), report);
+    const std::string files = "/" + std::to_string(gpxFiles.Count());
+    report.Ratio("import_gpx_vs_xml_pass", timing.Seconds("import_gpx" + files),
+                 timing.Seconds("gpx_xml_pass" + files), 3.0);
     report.Print();
     logs.clear();
     std::filesystem::remove_all(folder);
