@@ -7,47 +7,29 @@
 #include "model/DisplayPrefs.h"
 #include "model/LogColumn.h"
 
+#include <optional>
+
 namespace fellstride::import {
 
 namespace {
-
-enum Column : int {
-    kEntry = 0,
-    kDate = 1,
-    kLocation = 2,
-    kDistance = 3,
-    kDuration = 4,
-    kActivity = 5,
-    kNotes = 6,
-    kCategory = 7,
-    kConditions = 8,
-    kEquipment = 9,
-    kEvent = 10,
-    kPace = 11,
-    kWeight = 12,
-    kHeartRate = 13,
-    kCustom = kUserFieldColumn,
-    kCalories = 15,
-};
-
-constexpr int kUnmapped = -1;
 
 std::u16string Number(int value) {
     const std::string digits = std::to_string(value);
     return {digits.begin(), digits.end()};
 }
 
-int ColumnOfHeader(const std::u16string& header, const AppInfoBlock& appInfo) {
+std::optional<LogColumnId> ColumnOfHeader(const std::u16string& header,
+                                          const AppInfoBlock& appInfo) {
     // The custom field's header is its label, or empty when it has none.
-    if (header == ColumnHeaderText(kCustom, &appInfo)) {
-        return kCustom;
+    if (header == ColumnHeaderText(LogColumnId::UserField, &appInfo)) {
+        return LogColumnId::UserField;
     }
     for (const LogColumn& column : LogColumns()) {
-        if (column.id != kCustom && column.title == header) {
+        if (column.id != LogColumnId::UserField && column.title == header) {
             return column.id;
         }
     }
-    return kUnmapped;
+    return std::nullopt;
 }
 
 int FindActivity(const std::u16string& name, const AppInfoBlock& appInfo) {
@@ -83,45 +65,49 @@ public:
         : m_appInfo(appInfo), m_prefs(prefs) {}
 
     // Empty when the field was read; else the reason.
-    std::u16string ReadField(int column, const std::u16string& text, ImportedEntry& out) const {
+    std::u16string ReadField(LogColumnId column, const std::u16string& text,
+                             ImportedEntry& out) const {
         LogEntry& entry = out.entry;
         switch (column) {
-        case kDate:
+        case LogColumnId::Date:
             return ReadDateText(text, m_prefs.dateFormat, entry) ? u"" : u"Date";
-        case kDistance:
+        case LogColumnId::Distance:
             return ReadDistanceText(text, entry) ? u"" : u"Distance";
-        case kDuration:
+        case LogColumnId::Duration:
             return ReadDurationText(text, entry) ? u"" : u"Duration";
-        case kConditions:
+        case LogColumnId::Conditions:
             return ReadConditionsText(text, entry) ? u"" : u"Conditions";
-        case kWeight:
+        case LogColumnId::Weight:
             return ReadWeightText(text, entry) ? u"" : u"Weight";
-        case kHeartRate:
+        case LogColumnId::HeartRate:
             return ReadHeartRateText(text, entry) ? u"" : u"Heartrate";
-        case kLocation:
+        case LogColumnId::Location:
             entry.SetLocation(text);
             return {};
-        case kNotes:
+        case LogColumnId::Notes:
             out.notes = text;
             return {};
-        case kCategory:
+        case LogColumnId::Category:
             out.category = text;
             return {};
-        case kCustom:
+        case LogColumnId::UserField:
             entry.SetUserField(text);
             return {};
-        case kActivity:
+        case LogColumnId::Activity:
             ReadActivity(text, out);
             return {};
-        case kEquipment:
+        case LogColumnId::Equipment:
             ReadEquipment(text, out);
             return {};
-        case kEvent:
+        case LogColumnId::Event:
             ReadEvent(text, out);
             return {};
-        default: // Entry, Pace and Calories follow from the rest.
-            return {};
+        case LogColumnId::Entry:
+        case LogColumnId::Pace:
+        case LogColumnId::Calories:
+            break; // they follow from the rest
         }
+        return {};
     }
 
 private:
@@ -174,18 +160,18 @@ CsvReadResult ReadCsvEntries(std::string_view text, const AppInfoBlock& appInfo,
         return result;
     }
     const CsvRow& header = split.rows.front();
-    std::vector<int> columns;
+    std::vector<std::optional<LogColumnId>> columns;
     bool hasDate = false;
     for (const std::u16string& title : header.fields) {
-        const int column = ColumnOfHeader(title, appInfo);
+        const std::optional<LogColumnId> column = ColumnOfHeader(title, appInfo);
         columns.push_back(column);
-        if (column == kUnmapped) {
+        if (!column) {
             result.problems.push_back(
                 {header.line, u"the column \"" + title + u"\" is not one of the Log Screen's"});
         } else {
             result.recognised = true;
         }
-        hasDate = hasDate || column == kDate;
+        hasDate = hasDate || column == LogColumnId::Date;
     }
     if (!result.recognised) {
         return result;
@@ -209,7 +195,9 @@ CsvReadResult ReadCsvEntries(std::string_view text, const AppInfoBlock& appInfo,
         ImportedEntry imported{LogEntry(&prefs, &appInfo), {}, {}, {}, {}, {}, row.line};
         std::u16string bad;
         for (std::size_t c = 0; c < columns.size() && bad.empty(); ++c) {
-            bad = reader.ReadField(columns[c], row.fields[c], imported);
+            if (columns[c]) {
+                bad = reader.ReadField(*columns[c], row.fields[c], imported);
+            }
             if (!bad.empty()) {
                 bad = u"the " + bad + u" \"" + row.fields[c] + u"\" cannot be read";
             }

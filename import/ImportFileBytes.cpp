@@ -1,10 +1,8 @@
 #include "import/ImportFileBytes.h"
 
-#include "platform/core/Utf8.h"
+#include "platform/core/FileInspection.h"
 
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,9 +10,7 @@ namespace fellstride::import {
 
 namespace {
 
-std::u16string SystemReason(int error) {
-    return FromUtf8(std::strerror(error));
-}
+constexpr std::u16string_view kNoun = u"import file";
 
 class FileDescriptor {
 public:
@@ -56,31 +52,23 @@ bool ReadAll(int fd, char* out, std::size_t size) {
 
 ImportFileBytes ReadImportFile(const std::string& path) {
     ImportFileBytes result;
-    // O_NONBLOCK: opening a FIFO without a writer must not wait for one.
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (file.Get() < 0) {
-        result.failure = u"cannot be opened: " + SystemReason(errno);
-        return result;
-    }
+    FileError failure;
+    const FileDescriptor file(OpenForReading(path, failure));
     struct stat info {};
-    if (::fstat(file.Get(), &info) != 0) {
-        result.failure = u"cannot be opened: " + SystemReason(errno);
-        return result;
+    if (file.Get() >= 0 && ::fstat(file.Get(), &info) != 0) {
+        failure = FileError::At(FileStep::Inspect, errno);
     }
-    if (!S_ISREG(info.st_mode)) {
-        result.failure = u"not a regular file";
-        return result;
-    }
-    if (info.st_size < 0 || static_cast<std::uint64_t>(info.st_size) > kMaxImportFileBytes) {
-        result.failure = u"larger than 64 MB";
+    if (failure.Failed()) {
+        result.failure = DescribeFileError(failure, path, kNoun);
         return result;
     }
     result.bytes.resize(static_cast<std::size_t>(info.st_size));
     if (!ReadAll(file.Get(), result.bytes.data(), result.bytes.size())) {
         const int error = errno;
         result.bytes.clear();
-        result.failure =
-            error != 0 ? u"cannot be read: " + SystemReason(error) : u"changed while it was read";
+        result.failure = error != 0
+                             ? DescribeFileError(FileError::At(FileStep::Read, error), path, kNoun)
+                             : u"the file changed while it was read";
     }
     return result;
 }

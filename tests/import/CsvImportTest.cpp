@@ -44,12 +44,13 @@ protected:
     std::string Export(const std::vector<LogEntry>& entries, const std::u16string& notes) {
         std::string text;
         for (const LogColumn& column : LogColumns()) {
-            text += (column.id > 0 ? "," : "") + CsvField(ColumnHeaderText(column.id, &m_appInfo));
+            text += (column.id != LogColumnId::Entry ? "," : "") +
+                    CsvField(ColumnHeaderText(column.id, &m_appInfo));
         }
         text += "\n";
         for (std::size_t row = 0; row < entries.size(); ++row) {
             for (const LogColumn& column : LogColumns()) {
-                text += (column.id > 0 ? "," : "") +
+                text += (column.id != LogColumnId::Entry ? "," : "") +
                         CsvField(FormatColumnText(entries[row], static_cast<int>(row), u"Races",
                                                   notes, column.id));
             }
@@ -99,7 +100,8 @@ TEST_F(CsvImportTest, ReadsBackEveryColumnItWrote) {
                                                   notes, column.id)),
                           ToUtf8(FormatColumnText(entries[row], static_cast<int>(row), u"Races",
                                                   notes, column.id)))
-                    << "row " << row << " column " << column.id << " format " << dateFormat;
+                    << "row " << row << " column " << static_cast<int>(column.id) << " format "
+                    << dateFormat;
             }
         }
     }

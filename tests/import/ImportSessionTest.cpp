@@ -82,13 +82,14 @@ TEST_F(ImportSessionTest, TheSameWorkoutTwiceAddsNothing) {
 TEST_F(ImportSessionTest, RefusesWhatItCannotRead) {
     const std::string fifo = (m_dir / "pipe").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // The reason names the file's kind where that is the fault.
     const struct {
         std::string path;
         std::u16string reason;
     } cases[] = {
-        {(m_dir / "missing.gpx").string(), u"cannot be opened: No such file or directory"},
-        {m_dir.string(), u"not a regular file"},
-        {fifo, u"not a regular file"},
+        {(m_dir / "missing.gpx").string(), u"does not exist"},
+        {m_dir.string(), u"is a folder, not a import file"},
+        {fifo, u"is a named pipe, not a import file"},
         {Write("empty.gpx", ""), u"the file is empty"},
         {Write("notes.txt", "just some text\nand more\n"), u"not a GPX, TCX, FIT or CSV file"},
         {Write("nodate.csv", "Distance,Duration\n3 km,20:00\n"),
@@ -100,7 +101,7 @@ TEST_F(ImportSessionTest, RefusesWhatItCannotRead) {
     for (const auto& c : cases) {
         const FileImport file = m_session.ImportFile(c.path);
         EXPECT_EQ(file.outcome, Outcome::Unreadable) << c.path;
-        EXPECT_EQ(file.reason, c.reason) << c.path;
+        EXPECT_NE(file.reason.find(c.reason), std::u16string::npos) << c.path;
         EXPECT_TRUE(file.entries.empty());
     }
 }
