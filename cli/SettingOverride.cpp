@@ -1,7 +1,7 @@
 #include "cli/SettingOverride.h"
 
-#include "model/SettingsProfile.h"
 #include "model/SettingsTable.h"
+#include "platform/core/SettingsProfile.h"
 #include "platform/core/Utf8.h"
 
 #include <vector>

@@ -1,6 +1,7 @@
 #include "dialogs/CDataEntryDlg.h"
 
 #include "dialogs/DataEntrySheet.h"
+#include "dialogs/ProgramError.h"
 #include "dialogs/RecentLocations.h"
 #include "model/AppInfoBlock.h"
 #include "model/EntryFormat.h"
@@ -10,6 +11,7 @@
 #include "platform/core/AnsiText.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/Prompts.h"
+#include "platform/settings/QtText.h"
 #include "res/DataEntryTemplate.h"
 #include "res/ProgramErrors.h"
 #include "store/CPcMgr.h"
@@ -48,10 +50,6 @@ constexpr int kLocationChars = 20;
 constexpr int kConditionsCount = 8;
 constexpr int kTemperatureWordCount = 4;
 
-QString Q(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString LimitedText(const QString& text, int limit) {
     return text.left(limit - 1);
 }
@@ -68,7 +66,7 @@ int ReadInteger(const std::u16string& text) {
 }
 
 QString IntOrEmpty(int value) {
-    return value == 0 ? QString() : Q(IntText(value));
+    return value == 0 ? QString() : ToQString(IntText(value));
 }
 
 void SelectIfPresent(QComboBox* list, int position) {
@@ -162,7 +160,7 @@ void CDataEntryDlg::ShowExactTemperature() {
     m_pTemperatureScale->setText(m_entry.IsExactTemperatureCelsius() ? QStringLiteral("°C")
                                                                      : QStringLiteral("°F"));
     if (value > kNoTemperatureValue) {
-        m_pExactTemperature->setText(Q(IntText(value)));
+        m_pExactTemperature->setText(ToQString(IntText(value)));
     }
 }
 
@@ -175,7 +173,8 @@ void CDataEntryDlg::HideUnrecordedFields() {
         userFieldLabel->clear();
         m_pUserField->setVisible(false);
     } else {
-        userFieldLabel->setText(Q(m_context.appInfo->UserFieldLabel()) + QStringLiteral(":"));
+        userFieldLabel->setText(ToQString(m_context.appInfo->UserFieldLabel()) +
+                                QStringLiteral(":"));
     }
     if (settings.ReadSettingNumber(SettingId::HeartRate) == 0) {
         FindControl<QLabel>(this, res::kEntryHeartRateLabelId)->clear();
@@ -200,10 +199,10 @@ void CDataEntryDlg::HideUnrecordedFields() {
 
 void CDataEntryDlg::FillFixedLists() {
     for (int conditions = 0; conditions < kConditionsCount; ++conditions) {
-        m_pConditions->addItem(Q(ConditionsText(conditions)));
+        m_pConditions->addItem(ToQString(ConditionsText(conditions)));
     }
     for (int word = 0; word < kTemperatureWordCount; ++word) {
-        m_pTemperatureWord->addItem(Q(TemperatureWordText(word)));
+        m_pTemperatureWord->addItem(ToQString(TemperatureWordText(word)));
     }
 }
 
@@ -214,7 +213,7 @@ void CDataEntryDlg::FillCategories() {
     }
     for (int number = 0; number < kCategoryPositions; ++number) {
         if (const Category* category = categories->GetCategory(number)) {
-            m_pCategory->addItem(Q(category->GetNameText()));
+            m_pCategory->addItem(ToQString(category->GetNameText()));
             m_categoryNumbers.push_back(number);
         }
     }
@@ -226,7 +225,7 @@ void CDataEntryDlg::FillActivities() {
     for (int activity = 1; activity <= kLastEnteredActivity; ++activity) {
         const std::u16string name = m_context.appInfo->ActivityName(activity);
         if (!name.empty()) {
-            m_pActivity->addItem(Q(name));
+            m_pActivity->addItem(ToQString(name));
             m_activities.push_back(activity);
         }
     }
@@ -239,7 +238,7 @@ void CDataEntryDlg::FillEquipmentAndEvents() {
     for (int slot = 0; slot < kEquipmentSlots; ++slot) {
         const std::u16string name = appInfo.EquipmentName(slot);
         if (!name.empty()) {
-            m_pEquipment->addItem(Q(name));
+            m_pEquipment->addItem(ToQString(name));
             m_equipmentSlots.push_back(slot);
         }
     }
@@ -247,7 +246,7 @@ void CDataEntryDlg::FillEquipmentAndEvents() {
     for (int slot = 0; slot < kEventSlots; ++slot) {
         const std::u16string name = appInfo.EventName(slot);
         if (!name.empty()) {
-            m_pEvent->addItem(Q(name));
+            m_pEvent->addItem(ToQString(name));
             m_eventSlots.push_back(slot);
         }
     }
@@ -268,15 +267,15 @@ void CDataEntryDlg::LoadDate() {
 
 void CDataEntryDlg::LoadLocation() {
     for (const std::u16string& name : RecentLocationNames(*m_context.appInfo)) {
-        m_pLocation->addItem(Q(name));
+        m_pLocation->addItem(ToQString(name));
     }
-    m_pLocation->setEditText(Q(m_entry.GetLocation()));
+    m_pLocation->setEditText(ToQString(m_entry.GetLocation()));
 }
 
 void CDataEntryDlg::ShowDistance() {
     m_pDistance->setText(m_entry.GetDistanceHundredths() == 0
                              ? QString()
-                             : Q(FormatEntryValue(m_entry, kValueDistance)));
+                             : ToQString(FormatEntryValue(m_entry, kValueDistance)));
     (m_entry.IsDistanceInKm() ? m_pKm : m_pMiles)->setChecked(true);
 }
 
@@ -288,7 +287,7 @@ void CDataEntryDlg::LoadNumbers() {
     m_pHeartRate->setText(IntOrEmpty(m_entry.GetHeartRate()));
     m_pWeight->setText(IntOrEmpty(m_entry.GetWeight()));
     (m_entry.IsWeightInKg() ? m_pKg : m_pLbs)->setChecked(true);
-    m_pUserField->setText(Q(m_entry.GetUserField()));
+    m_pUserField->setText(ToQString(m_entry.GetUserField()));
 }
 
 // An id that is 0 or no longer in its list selects "None" or "N/A".

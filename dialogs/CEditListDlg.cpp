@@ -1,5 +1,6 @@
 #include "dialogs/CEditListDlg.h"
 
+#include "dialogs/ProgramError.h"
 #include "model/AppInfoBlock.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/Prompts.h"

@@ -2,8 +2,8 @@
 
 #include "dialogs/CDataEntryDlg.h"
 #include "dialogs/CNotesDlg.h"
+#include "dialogs/ProgramError.h"
 #include "model/LogEntry.h"
-#include "platform/qt/Prompts.h"
 #include "res/ProgramErrors.h"
 #include "store/CPcMgr.h"
 #include "store/RawRecord.h"

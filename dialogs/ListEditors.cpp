@@ -1,8 +1,8 @@
 #include "dialogs/ListEditors.h"
 
 #include "dialogs/CEditListDlg.h"
+#include "dialogs/ProgramError.h"
 #include "model/AppInfoBlock.h"
-#include "platform/qt/Prompts.h"
 #include "res/ProgramErrors.h"
 
 #include <algorithm>

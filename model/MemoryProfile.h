@@ -2,7 +2,7 @@
 
 // A profile held in memory, for tests and for runs that must not touch the disk.
 
-#include "model/SettingsProfile.h"
+#include "platform/core/SettingsProfile.h"
 
 #include <map>
 #include <utility>

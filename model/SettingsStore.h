@@ -4,8 +4,8 @@
 // anywhere is seen at once; a value never written reads as the table default.
 
 #include "model/DisplayPrefs.h"
-#include "model/SettingsProfile.h"
 #include "model/SettingsTable.h"
+#include "platform/core/SettingsProfile.h"
 
 #include <optional>
 #include <string>

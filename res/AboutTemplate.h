@@ -2,7 +2,7 @@
 
 // Template 100 "About This Program": the icon, the program name and version, Ok.
 
-#include "res/DialogTemplate.h"
+#include "platform/core/DialogTemplate.h"
 
 namespace fellstride::res {
 

@@ -3,7 +3,7 @@
 // Template 2500: the "Activity Setup" page, the display and calorie choices of
 // one activity at a time.
 
-#include "res/DialogTemplate.h"
+#include "platform/core/DialogTemplate.h"
 
 namespace fellstride::res {
 

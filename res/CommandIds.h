@@ -46,7 +46,6 @@ inline constexpr int kIdEntryDetailMenu = 32834;
 inline constexpr int kIdrMainFrame = 128; // menu, toolbar, accelerators, icon
 inline constexpr int kIdrLogListMenu = 144;
 inline constexpr int kIddAboutBox = 100;
-inline constexpr int kIddInputBox = 2300;
 inline constexpr int kIdCommandBar = 0xE800;
 inline constexpr int kIdMainViewPane = 0xE900;
 inline constexpr int kIdLogList = 777;

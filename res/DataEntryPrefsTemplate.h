@@ -3,7 +3,7 @@
 // Template 2100: the "Data Entry" page, which fields a new entry records and how
 // it is preset.
 
-#include "res/DialogTemplate.h"
+#include "platform/core/DialogTemplate.h"
 
 namespace fellstride::res {
 

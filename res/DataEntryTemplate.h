@@ -2,7 +2,7 @@
 
 // The "Data Entry" page of the entry sheet: every field of a log entry.
 
-#include "res/DialogTemplate.h"
+#include "platform/core/DialogTemplate.h"
 
 namespace fellstride::res {
 

@@ -3,7 +3,7 @@
 // Template 152: the "Data File" dialog, the path of the data file and the button
 // that chooses another one. The dialog frame adds OK and Cancel.
 
-#include "res/DialogTemplate.h"
+#include "platform/core/DialogTemplate.h"
 
 namespace fellstride::res {
 

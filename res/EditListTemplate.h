@@ -2,7 +2,7 @@
 
 // Template 2200 "Edit List": the generic editor of a list of names.
 
-#include "res/DialogTemplate.h"
+#include "platform/core/DialogTemplate.h"
 
 namespace fellstride::res {
 

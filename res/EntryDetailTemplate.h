@@ -2,7 +2,7 @@
 
 // The entry detail screen: one entry as sentences, its notes read-only below.
 
-#include "res/DialogTemplate.h"
+#include "platform/core/DialogTemplate.h"
 
 namespace fellstride::res {
 

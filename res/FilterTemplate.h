@@ -2,7 +2,7 @@
 
 // Template 132: the filter dialog, one drop-down list of "All" and the items.
 
-#include "res/DialogTemplate.h"
+#include "platform/core/DialogTemplate.h"
 
 namespace fellstride::res {
 

@@ -3,7 +3,7 @@
 // Template 143: the "Log Screen" page, distance and date formats and the list of
 // columns in their order.
 
-#include "res/DialogTemplate.h"
+#include "platform/core/DialogTemplate.h"
 
 namespace fellstride::res {
 

@@ -2,7 +2,7 @@
 
 // The "Notes" page of the entry sheet: one multi-line edit for the free notes.
 
-#include "res/DialogTemplate.h"
+#include "platform/core/DialogTemplate.h"
 
 namespace fellstride::res {
 

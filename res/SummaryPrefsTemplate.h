@@ -3,7 +3,7 @@
 // Template 134: the "Summary Screen" page, the distance unit and the first day
 // of the training week.
 
-#include "res/DialogTemplate.h"
+#include "platform/core/DialogTemplate.h"
 
 namespace fellstride::res {
 

@@ -3,7 +3,7 @@
 // Template 139: the Summary Screen, a time-frame choice above the statistics list.
 // The list's own position is recomputed from the screen's size at every resize.
 
-#include "res/DialogTemplate.h"
+#include "platform/core/DialogTemplate.h"
 
 namespace fellstride::res {
 

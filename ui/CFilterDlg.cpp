@@ -1,7 +1,7 @@
 #include "ui/CFilterDlg.h"
 
+#include "dialogs/ProgramError.h"
 #include "platform/qt/DialogBuilder.h"
-#include "platform/qt/Prompts.h"
 #include "res/FilterTemplate.h"
 #include "res/ProgramErrors.h"
 
@@ -24,7 +24,7 @@ QString ExplanationText(const QString& kindWord) {
 
 CFilterDlg::CFilterDlg(QWidget* parent, const QString& kindWord, int value)
     : QDialog(parent), m_strExplanation(ExplanationText(kindWord)), m_nValue(value) {
-    const res::DialogTemplate& dialogTemplate = res::FilterTemplate();
+    const DialogTemplate& dialogTemplate = res::FilterTemplate();
     setWindowTitle(QString::fromStdU16String(dialogTemplate.caption));
     BuildControls(dialogTemplate, this);
     m_pChoice = FindControl<QComboBox>(this, res::kFilterChoiceId);

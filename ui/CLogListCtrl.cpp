@@ -1,8 +1,10 @@
 #include "ui/CLogListCtrl.h"
 
+#include "dialogs/ProgramError.h"
 #include "model/SortKey.h"
 #include "platform/qt/ColumnWidth.h"
 #include "platform/qt/Prompts.h"
+#include "platform/settings/QtText.h"
 #include "res/CommandIds.h"
 #include "res/Menus.h"
 #include "res/ProgramErrors.h"
@@ -116,8 +118,7 @@ void CLogListCtrl::OnRowClicked(const QModelIndex& index) {
 void CLogListCtrl::OnContextMenu(const QPoint& point) {
     QMenu menu(this);
     for (const res::MenuItem& item : res::LogListPopupMenu()) {
-        QAction* action = menu.addAction(
-            QString::fromUtf16(item.text.data(), static_cast<qsizetype>(item.text.size())));
+        QAction* action = menu.addAction(ToQString(item.text));
         action->setObjectName(QString::number(item.command));
         connect(action, &QAction::triggered, this, [this, item] { OnListCommand(item.command); });
     }

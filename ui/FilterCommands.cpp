@@ -1,8 +1,8 @@
 #include "ui/FilterCommands.h"
 
+#include "dialogs/ProgramError.h"
 #include "model/AppInfoBlock.h"
 #include "model/Filters.h"
-#include "platform/qt/Prompts.h"
 #include "res/ProgramErrors.h"
 #include "store/CPcMgr.h"
 #include "ui/CFilterDlg.h"

@@ -3,10 +3,10 @@
 #include "ui/CMainView.h"
 
 #include "dialogs/DataEntrySheet.h"
+#include "dialogs/ProgramError.h"
 #include "model/LogEntry.h"
 #include "model/SettingsStore.h"
 #include "platform/core/LocalDate.h"
-#include "platform/qt/Prompts.h"
 #include "res/CommandIds.h"
 #include "res/ProgramErrors.h"
 #include "store/CPcMgr.h"

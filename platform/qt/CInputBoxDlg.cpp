@@ -1,7 +1,7 @@
 #include "platform/qt/CInputBoxDlg.h"
 
 #include "platform/qt/DialogBuilder.h"
-#include "res/InputBoxTemplate.h"
+#include "platform/qt/InputBoxTemplate.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,8 +11,8 @@
 namespace fellstride {
 
 CInputBoxDlg::CInputBoxDlg(int maxChars, QWidget* parent) : QDialog(parent) {
-    BuildDialog(res::InputBoxTemplate(), this);
-    m_pEdit = FindControl<QLineEdit>(this, res::kInputBoxText);
+    BuildDialog(InputBoxTemplate(), this);
+    m_pEdit = FindControl<QLineEdit>(this, kInputBoxText);
     m_pEdit->setMaxLength(std::clamp(maxChars, 1, kMaxText));
     SetTitle(QStringLiteral("Input"));
     SetPrompt(QStringLiteral("Prompt:"));
@@ -23,7 +23,7 @@ void CInputBoxDlg::SetTitle(const QString& title) {
 }
 
 void CInputBoxDlg::SetPrompt(const QString& prompt) {
-    FindControl<QLabel>(this, res::kInputBoxPrompt)->setText(prompt);
+    FindControl<QLabel>(this, kInputBoxPrompt)->setText(prompt);
 }
 
 void CInputBoxDlg::SetText(const QString& text) {

@@ -1,5 +1,7 @@
 #include "platform/qt/DialogBuilder.h"
 
+#include "platform/settings/QtText.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -21,9 +23,6 @@ namespace fellstride {
 
 namespace {
 
-using res::ControlKind;
-using res::ControlTemplate;
-
 constexpr int kOkId = 1;
 constexpr int kCancelId = 2;
 
@@ -31,27 +30,23 @@ bool Has(const ControlTemplate& control, std::uint32_t style) {
     return (control.style & style) != 0;
 }
 
-QString Text(const std::u16string& text) {
-    return QString::fromStdU16String(text);
-}
-
 QStringList Items(const ControlTemplate& control) {
     QStringList items;
     for (const auto& item : control.items) {
-        items.append(Text(item));
+        items.append(ToQString(item));
     }
     return items;
 }
 
 Qt::Alignment HorizontalAlignment(const ControlTemplate& control) {
-    if (Has(control, res::RightAlign)) {
+    if (Has(control, RightAlign)) {
         return Qt::AlignRight;
     }
-    return Has(control, res::Center) ? Qt::AlignHCenter : Qt::AlignLeft;
+    return Has(control, Center) ? Qt::AlignHCenter : Qt::AlignLeft;
 }
 
 QWidget* MakeLabel(const ControlTemplate& control, QWidget* parent) {
-    auto* label = new QLabel(Text(control.text), parent);
+    auto* label = new QLabel(ToQString(control.text), parent);
     label->setAlignment(HorizontalAlignment(control) | Qt::AlignTop);
     label->setWordWrap(true);
     return label;
@@ -70,21 +65,21 @@ QWidget* MakePicture(const ControlTemplate& control, QWidget* parent) {
 }
 
 QWidget* MakeButton(const ControlTemplate& control, QWidget* parent) {
-    auto* button = new QPushButton(Text(control.text), parent);
-    button->setDefault(Has(control, res::DefaultButton));
-    button->setAutoDefault(Has(control, res::DefaultButton));
+    auto* button = new QPushButton(ToQString(control.text), parent);
+    button->setDefault(Has(control, DefaultButton));
+    button->setAutoDefault(Has(control, DefaultButton));
     return button;
 }
 
 QWidget* MakeEdit(const ControlTemplate& control, QWidget* parent) {
-    if (Has(control, res::MultiLine)) {
-        auto* edit = new QPlainTextEdit(Text(control.text), parent);
-        edit->setReadOnly(Has(control, res::ReadOnly));
+    if (Has(control, MultiLine)) {
+        auto* edit = new QPlainTextEdit(ToQString(control.text), parent);
+        edit->setReadOnly(Has(control, ReadOnly));
         edit->setTabChangesFocus(true);
         return edit;
     }
-    auto* edit = new QLineEdit(Text(control.text), parent);
-    edit->setReadOnly(Has(control, res::ReadOnly));
+    auto* edit = new QLineEdit(ToQString(control.text), parent);
+    edit->setReadOnly(Has(control, ReadOnly));
     edit->setAlignment(HorizontalAlignment(control));
     return edit;
 }
@@ -121,16 +116,16 @@ QWidget* MakeWidget(const ControlTemplate& control, QWidget* parent) {
     case ControlKind::Label:
         return MakeLabel(control, parent);
     case ControlKind::GroupBox:
-        return new QGroupBox(Text(control.text), parent);
+        return new QGroupBox(ToQString(control.text), parent);
     case ControlKind::Bitmap:
     case ControlKind::Icon:
         return MakePicture(control, parent);
     case ControlKind::Button:
         return MakeButton(control, parent);
     case ControlKind::CheckBox:
-        return new QCheckBox(Text(control.text), parent);
+        return new QCheckBox(ToQString(control.text), parent);
     case ControlKind::RadioButton:
-        return new QRadioButton(Text(control.text), parent);
+        return new QRadioButton(ToQString(control.text), parent);
     case ControlKind::Edit:
         return MakeEdit(control, parent);
     case ControlKind::ComboList:
@@ -163,12 +158,12 @@ public:
 
     void Add(const ControlTemplate& control, QWidget* widget) {
         if (control.kind != ControlKind::RadioButton) {
-            if (Has(control, res::GroupStart)) {
+            if (Has(control, GroupStart)) {
                 m_group = nullptr;
             }
             return;
         }
-        if (m_group == nullptr || Has(control, res::GroupStart)) {
+        if (m_group == nullptr || Has(control, GroupStart)) {
             m_group = new QButtonGroup(m_parent);
             m_group->setExclusive(true);
         }
@@ -181,13 +176,13 @@ private:
 };
 
 void ApplyCommonStyles(const ControlTemplate& control, QWidget* widget) {
-    if (control.id != res::kNoControlId) {
+    if (control.id != kNoControlId) {
         widget->setObjectName(QString::number(control.id));
     }
-    if (Has(control, res::Disabled)) {
+    if (Has(control, Disabled)) {
         widget->setEnabled(false);
     }
-    if (Has(control, res::Hidden)) {
+    if (Has(control, Hidden)) {
         widget->setVisible(false);
     }
 }
@@ -208,7 +203,7 @@ QRect DialogUnitsToPixels(const QWidget* widget, int x, int y, int width, int he
     return QRect(x * cx / 4, y * cy / 8, width * cx / 4, height * cy / 8);
 }
 
-void BuildControls(const res::DialogTemplate& dialogTemplate, QWidget* parent) {
+void BuildControls(const DialogTemplate& dialogTemplate, QWidget* parent) {
     RadioGrouper grouper(parent);
     for (const ControlTemplate& control : dialogTemplate.controls) {
         QWidget* widget = MakeWidget(control, parent);
@@ -226,7 +221,7 @@ QButtonGroup* RadioGroupOf(const QWidget* parent, int radioId) {
     return radio != nullptr ? radio->group() : nullptr;
 }
 
-void BuildDialog(const res::DialogTemplate& dialogTemplate, QDialog* dialog) {
+void BuildDialog(const DialogTemplate& dialogTemplate, QDialog* dialog) {
     dialog->setWindowTitle(QString::fromStdU16String(dialogTemplate.caption));
     BuildControls(dialogTemplate, dialog);
     if (auto* ok = FindControl<QPushButton>(dialog, kOkId)) {

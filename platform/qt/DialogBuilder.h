@@ -12,7 +12,7 @@
 // ComboList -> QComboBox, ComboEdit -> editable QComboBox, ListBox -> QListWidget,
 // ReportList -> QTreeWidget (flat rows), DatePicker -> QDateEdit.
 
-#include "res/DialogTemplate.h"
+#include "platform/core/DialogTemplate.h"
 
 #include <QRect>
 #include <QString>
@@ -24,7 +24,7 @@ class QDialog;
 namespace fellstride {
 
 // Creates the template's controls as children of parent, sized to the template.
-void BuildControls(const res::DialogTemplate& dialogTemplate, QWidget* parent);
+void BuildControls(const DialogTemplate& dialogTemplate, QWidget* parent);
 
 template <typename T> T* FindControl(const QWidget* parent, int id) {
     return parent->findChild<T*>(QString::number(id));
@@ -42,6 +42,6 @@ QButtonGroup* RadioGroupOf(const QWidget* parent, int radioId);
 
 // Gives dialog the template's caption and controls; buttons 1 and 2 run accept()
 // and reject(), so a dialog class overrides those to act on OK and Cancel.
-void BuildDialog(const res::DialogTemplate& dialogTemplate, QDialog* dialog);
+void BuildDialog(const DialogTemplate& dialogTemplate, QDialog* dialog);
 
 } // namespace fellstride

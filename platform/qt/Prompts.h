@@ -33,10 +33,4 @@ public:
 Prompts& AppPrompts();
 void SetAppPrompts(Prompts* prompts);
 
-// "Error %d " and the string-table text of that number, caption "Program Error".
-void ShowProgramError(int id);
-
-// The text ShowProgramError shows for id.
-QString ProgramErrorText(int id);
-
 } // namespace fellstride

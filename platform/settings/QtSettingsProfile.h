@@ -3,7 +3,7 @@
 // The program's settings file: INI format under the user's XDG config folder,
 // $XDG_CONFIG_HOME/FellstridePPC/FellstridePPC.ini.
 
-#include "model/SettingsProfile.h"
+#include "platform/core/SettingsProfile.h"
 
 #include <QSettings>
 

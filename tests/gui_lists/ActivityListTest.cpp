@@ -1,6 +1,7 @@
 #include "ListsTestSupport.h"
 
 #include "dialogs/ListEditors.h"
+#include "dialogs/ProgramError.h"
 #include "model/AppInfoBlock.h"
 #include "res/EditListTemplate.h"
 #include "res/ProgramErrors.h"

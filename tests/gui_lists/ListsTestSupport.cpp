@@ -1,5 +1,6 @@
 #include "ListsTestSupport.h"
 
+#include "dialogs/ProgramError.h"
 #include "platform/qt/DialogBuilder.h"
 #include "res/EditListTemplate.h"
 

@@ -14,8 +14,6 @@
 namespace fellstride {
 namespace {
 
-using res::ControlKind;
-
 // The sample's own control ids; 1 and 2 are the ids of OK and Cancel.
 enum SampleControl : int {
     kOk = 1,
@@ -41,35 +39,27 @@ enum SampleControl : int {
     kRadioZ = 32,
 };
 
-res::DialogTemplate SampleTemplate() {
+DialogTemplate SampleTemplate() {
     return {
         500,
         u"Sample",
         160,
         120,
         {
-            {kNameLabel, ControlKind::Label, u"Name:", 4, 8, 40, 8, res::RightAlign, {}},
-            {res::kNoControlId, ControlKind::Label, u"no id", 4, 20, 40, 8, res::StyleNone, {}},
-            {kBox, ControlKind::GroupBox, u"Box", 2, 30, 100, 40, res::StyleNone, {}},
-            {kLine, ControlKind::Bitmap, u"", 2, 72, 100, 1, res::StyleNone, {}},
-            {kOk, ControlKind::Button, u"OK", 110, 4, 40, 14, res::DefaultButton, {}},
-            {kCancel, ControlKind::Button, u"Cancel", 110, 20, 40, 14, res::StyleNone, {}},
-            {kDisabledCheck, ControlKind::CheckBox, u"Check", 4, 80, 40, 10, res::Disabled, {}},
-            {kRadioA, ControlKind::RadioButton, u"A", 6, 40, 30, 10, res::GroupStart, {}},
-            {kRadioB, ControlKind::RadioButton, u"B", 6, 50, 30, 10, res::StyleNone, {}},
-            {kHiddenEdit,
-             ControlKind::Edit,
-             u"one",
-             50,
-             40,
-             40,
-             12,
-             res::Hidden | res::ReadOnly,
-             {}},
-            {kRadioC, ControlKind::RadioButton, u"C", 6, 60, 30, 10, res::StyleNone, {}},
-            {kMultiLineEdit, ControlKind::Edit, u"", 50, 54, 40, 24, res::MultiLine, {}},
-            {kRadioX, ControlKind::RadioButton, u"X", 110, 40, 30, 10, res::GroupStart, {}},
-            {kRadioY, ControlKind::RadioButton, u"Y", 110, 50, 30, 10, res::StyleNone, {}},
+            {kNameLabel, ControlKind::Label, u"Name:", 4, 8, 40, 8, RightAlign, {}},
+            {kNoControlId, ControlKind::Label, u"no id", 4, 20, 40, 8, StyleNone, {}},
+            {kBox, ControlKind::GroupBox, u"Box", 2, 30, 100, 40, StyleNone, {}},
+            {kLine, ControlKind::Bitmap, u"", 2, 72, 100, 1, StyleNone, {}},
+            {kOk, ControlKind::Button, u"OK", 110, 4, 40, 14, DefaultButton, {}},
+            {kCancel, ControlKind::Button, u"Cancel", 110, 20, 40, 14, StyleNone, {}},
+            {kDisabledCheck, ControlKind::CheckBox, u"Check", 4, 80, 40, 10, Disabled, {}},
+            {kRadioA, ControlKind::RadioButton, u"A", 6, 40, 30, 10, GroupStart, {}},
+            {kRadioB, ControlKind::RadioButton, u"B", 6, 50, 30, 10, StyleNone, {}},
+            {kHiddenEdit, ControlKind::Edit, u"one", 50, 40, 40, 12, Hidden | ReadOnly, {}},
+            {kRadioC, ControlKind::RadioButton, u"C", 6, 60, 30, 10, StyleNone, {}},
+            {kMultiLineEdit, ControlKind::Edit, u"", 50, 54, 40, 24, MultiLine, {}},
+            {kRadioX, ControlKind::RadioButton, u"X", 110, 40, 30, 10, GroupStart, {}},
+            {kRadioY, ControlKind::RadioButton, u"Y", 110, 50, 30, 10, StyleNone, {}},
             {kGroupEndingCheck,
              ControlKind::CheckBox,
              u"Ends group",
@@ -77,23 +67,15 @@ res::DialogTemplate SampleTemplate() {
              62,
              40,
              10,
-             res::GroupStart,
+             GroupStart,
              {}},
-            {kRadioZ, ControlKind::RadioButton, u"Z", 110, 74, 30, 10, res::StyleNone, {}},
-            {kDropList, ControlKind::ComboList, u"", 4, 92, 50, 60, res::StyleNone, {u"a", u"b"}},
-            {kDropEdit, ControlKind::ComboEdit, u"", 60, 92, 50, 60, res::StyleNone, {}},
-            {kListBox,
-             ControlKind::ListBox,
-             u"",
-             4,
-             106,
-             30,
-             10,
-             res::StyleNone,
-             {u"x", u"y", u"z"}},
-            {kReportList, ControlKind::ReportList, u"", 40, 106, 30, 10, res::StyleNone, {}},
-            {kDatePicker, ControlKind::DatePicker, u"", 80, 106, 30, 10, res::StyleNone, {}},
-            {kIcon, ControlKind::Icon, u"", 120, 100, 20, 20, res::StyleNone, {}},
+            {kRadioZ, ControlKind::RadioButton, u"Z", 110, 74, 30, 10, StyleNone, {}},
+            {kDropList, ControlKind::ComboList, u"", 4, 92, 50, 60, StyleNone, {u"a", u"b"}},
+            {kDropEdit, ControlKind::ComboEdit, u"", 60, 92, 50, 60, StyleNone, {}},
+            {kListBox, ControlKind::ListBox, u"", 4, 106, 30, 10, StyleNone, {u"x", u"y", u"z"}},
+            {kReportList, ControlKind::ReportList, u"", 40, 106, 30, 10, StyleNone, {}},
+            {kDatePicker, ControlKind::DatePicker, u"", 80, 106, 30, 10, StyleNone, {}},
+            {kIcon, ControlKind::Icon, u"", 120, 100, 20, 20, StyleNone, {}},
         },
     };
 }

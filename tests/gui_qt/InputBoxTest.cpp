@@ -1,6 +1,6 @@
 #include "platform/qt/CInputBoxDlg.h"
 #include "platform/qt/DialogBuilder.h"
-#include "res/InputBoxTemplate.h"
+#include "platform/qt/InputBoxTemplate.h"
 #include "tests/gui_support/QtTestApp.h"
 
 #include <QLabel>
@@ -24,17 +24,17 @@ TEST_F(InputBoxTest, ShowsTitlePromptAndSelectedLimitedText) {
     dialog.SetText("Cycling");
     dialog.show();
 
-    auto* edit = FindControl<QLineEdit>(&dialog, res::kInputBoxText);
+    auto* edit = FindControl<QLineEdit>(&dialog, kInputBoxText);
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(dialog.windowTitle(), "Rename Activity");
-    EXPECT_EQ(FindControl<QLabel>(&dialog, res::kInputBoxPrompt)->text(),
+    EXPECT_EQ(FindControl<QLabel>(&dialog, kInputBoxPrompt)->text(),
               "Please enter a new name for the Activity:");
     EXPECT_EQ(edit->maxLength(), 8);
     EXPECT_EQ(edit->selectedText(), "Cycling");
 
     edit->setText("Mountain biking");
     EXPECT_EQ(edit->text(), "Mountain");
-    FindControl<QPushButton>(&dialog, res::kInputBoxOk)->click();
+    FindControl<QPushButton>(&dialog, kInputBoxOk)->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.Text(), "Mountain");
 }
@@ -42,8 +42,8 @@ TEST_F(InputBoxTest, ShowsTitlePromptAndSelectedLimitedText) {
 TEST_F(InputBoxTest, CancelKeepsTheInitialText) {
     CInputBoxDlg dialog(20);
     dialog.SetText("Run");
-    FindControl<QLineEdit>(&dialog, res::kInputBoxText)->setText("Walk");
-    FindControl<QPushButton>(&dialog, res::kInputBoxCancel)->click();
+    FindControl<QLineEdit>(&dialog, kInputBoxText)->setText("Walk");
+    FindControl<QPushButton>(&dialog, kInputBoxCancel)->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(dialog.Text(), "Run");
 }

@@ -1,14 +1,15 @@
 #pragma once
 
-// Dialogs, menus and toolbars are described as data, as on the old platform:
-// control ids, kinds, texts and positions in dialog units. The widget builder of
-// the Qt layer turns them into widgets; code and tests find controls by id.
+// Dialogs are described as data, as on the old platform: control ids, kinds,
+// texts and positions in dialog units. res/ holds the program's templates; the
+// widget builder of platform/qt turns them into widgets, and code and tests find
+// controls by id.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace fellstride::res {
+namespace fellstride {
 
 enum class ControlKind {
     Label,    // static text; style LeftAlign/RightAlign/Center
@@ -63,4 +64,4 @@ struct DialogTemplate {
     std::vector<ControlTemplate> controls;
 };
 
-} // namespace fellstride::res
+} // namespace fellstride

@@ -1,8 +1,6 @@
-#include "res/InputBoxTemplate.h"
+#include "platform/qt/InputBoxTemplate.h"
 
-#include "res/CommandIds.h"
-
-namespace fellstride::res {
+namespace fellstride {
 
 const DialogTemplate& InputBoxTemplate() {
     static const DialogTemplate kTemplate{
@@ -20,4 +18,4 @@ const DialogTemplate& InputBoxTemplate() {
     return kTemplate;
 }
 
-} // namespace fellstride::res
+} // namespace fellstride

@@ -1,0 +1,20 @@
+#include "dialogs/ProgramError.h"
+
+#include "platform/qt/Prompts.h"
+#include "platform/settings/QtText.h"
+#include "res/StringTable.h"
+
+namespace fellstride {
+
+QString ProgramErrorText(int id) {
+    // The whole table text is shown: two messages are longer than the old
+    // platform's 100-character read buffer and came out cut off.
+    return QStringLiteral("Error %1 ").arg(id) + ToQString(res::LoadString(id));
+}
+
+void ShowProgramError(int id) {
+    AppPrompts().Message(nullptr, ProgramErrorText(id), QStringLiteral("Program Error"),
+                         Prompts::Icon::Warning, Prompts::Buttons::Ok);
+}
+
+} // namespace fellstride
