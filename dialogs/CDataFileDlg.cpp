@@ -3,14 +3,13 @@
 #include "model/SettingsStore.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/Prompts.h"
+#include "platform/settings/DataFolder.h"
 #include "res/DataFileTemplate.h"
 
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace fellstride {
@@ -47,13 +46,7 @@ CDataFileDlg::CDataFileDlg(SettingsStore& settings, QWidget* owner)
 }
 
 QString CDataFileDlg::StartFolder(const QString& dataFile) {
-    QFileInfo file(dataFile);
-    if (file.isRelative()) {
-        const QString dataHome =
-            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-        file.setFile(QDir(dataHome + QStringLiteral("/FellstridePPC")), dataFile);
-    }
-    return file.absolutePath();
+    return QFileInfo(DataFilePath(dataFile)).absolutePath();
 }
 
 void CDataFileDlg::OnUseDifferentFile() {

@@ -1,5 +1,7 @@
 #include "model/SettingsTable.h"
 
+#include "platform/core/ProgramIdentity.h"
+
 #include <array>
 #include <string_view>
 
@@ -21,7 +23,7 @@ constexpr std::u16string_view kStatistics = u"Statistics";
 
 constexpr std::array kFixedRows{
     FixedRow{SettingId::Init, kGeneral, u"Init", nullptr},
-    FixedRow{SettingId::DataFile, kGeneral, u"DataFile", u"Fellstride.dat"},
+    FixedRow{SettingId::DataFile, kGeneral, u"DataFile", kDefaultDataFile},
     FixedRow{SettingId::WeekStarts, kStatistics, u"WeekStarts", u"0"},
     FixedRow{SettingId::LogDistFmt, kLogView, u"DistFmt", u"0"},
     FixedRow{SettingId::StatDistFmt, kStatistics, u"DistFmt", u"0"},

@@ -1,6 +1,9 @@
 #include "ui/CAboutBox.h"
 
+#include "platform/core/ProgramIdentity.h"
+#include "platform/core/Version.h"
 #include "platform/qt/DialogBuilder.h"
+#include "platform/settings/QtText.h"
 #include "res/AboutTemplate.h"
 
 #include <QLabel>
@@ -9,10 +12,9 @@ namespace fellstride {
 
 CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent) {
     BuildDialog(res::AboutTemplate(), this);
-    FindControl<QLabel>(this, res::kAboutProgramName)
-        ->setText(QStringLiteral("Fellstride for PocketPC"));
+    FindControl<QLabel>(this, res::kAboutProgramName)->setText(ToQString(kFullName));
     FindControl<QLabel>(this, res::kAboutVersion)
-        ->setText(QStringLiteral("Version: %1.%2.%3").arg(1).arg(2).arg(1));
+        ->setText(QStringLiteral("Version: ") + ToQString(kVersionText));
 }
 
 } // namespace fellstride

@@ -1,5 +1,7 @@
 #include "ui/CMainFrame.h"
 
+#include "platform/core/ProgramIdentity.h"
+#include "platform/settings/QtText.h"
 #include "res/CommandIds.h"
 #include "res/Menus.h"
 #include "ui/CAboutBox.h"
@@ -13,10 +15,6 @@
 namespace fellstride {
 
 namespace {
-
-QString Text(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QIcon ToolbarIcon(int command) {
     switch (command) {
@@ -33,7 +31,7 @@ QIcon ToolbarIcon(int command) {
 
 CMainFrame::CMainFrame(SettingsStore& settings, const Clock& clock, QWidget* parent)
     : QMainWindow(parent), m_settings(settings), m_clock(clock) {
-    setWindowTitle(QStringLiteral("FellstridePPC"));
+    setWindowTitle(ToQString(kProgramName));
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -65,13 +63,13 @@ QAction* CMainFrame::MakeAction(int command, const QString& text) {
 
 void CMainFrame::AddMenus() {
     for (const res::MenuPopup& popup : res::MainMenu()) {
-        QMenu* menu = menuBar()->addMenu(Text(popup.title));
+        QMenu* menu = menuBar()->addMenu(ToQString(popup.title));
         menu->setObjectName(QString::number(popup.titleStringId));
         for (const res::MenuItem& item : popup.items) {
             if (item.command == res::kSeparator) {
                 menu->addSeparator();
             } else {
-                menu->addAction(MakeAction(item.command, Text(item.text)));
+                menu->addAction(MakeAction(item.command, ToQString(item.text)));
             }
         }
         connect(menu, &QMenu::aboutToShow, this, [this, menu] {
@@ -89,7 +87,7 @@ void CMainFrame::AddToolbar() {
     for (const res::ToolbarButton& button : res::MainToolbar()) {
         QAction* action = CommandAction(button.command);
         if (action == nullptr) {
-            action = MakeAction(button.command, Text(button.tip));
+            action = MakeAction(button.command, ToQString(button.tip));
         }
         action->setIcon(ToolbarIcon(button.command));
         action->setCheckable(button.checkable);

@@ -76,7 +76,6 @@ public:
     ViewMode GetViewMode() const { return m_nViewMode; }
     bool IsModified() const { return m_bModified; }
     const QString& DataFile() const { return m_szDataFile; }
-    CLogListCtrl* LogList() const { return m_wndLogList; }
     CSummaryDlg* Summary() const { return m_wndSummary; }
     LogContext Context();
 
@@ -115,11 +114,5 @@ private:
 // the next day, rolling into the next month and year. Year 0 means no entry
 // was ever made.
 LocalDate DayAfterPreviousEntry(int day, int month, int year);
-
-// Where a "DataFile" value lives: a relative name in the program's folder under
-// the user's data folder, an absolute path as it is.
-QString DataFilePath(const QString& dataFile);
-// The program's folder under the user's data folder.
-QString ProgramDataFolder();
 
 } // namespace fellstride

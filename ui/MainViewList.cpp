@@ -3,7 +3,9 @@
 #include "ui/CMainView.h"
 
 #include "model/ColumnLayout.h"
+#include "platform/core/ProgramIdentity.h"
 #include "platform/qt/Prompts.h"
+#include "platform/settings/QtText.h"
 #include "store/CPcMgr.h"
 #include "ui/CLogListCtrl.h"
 #include "ui/CSummaryDlg.h"
@@ -31,11 +33,8 @@ void CMainView::FillLogList() {
 void CMainView::BuildColumns() {
     ColumnLayout layout = BuildColumnLayout(m_settings, m_pAppInfo);
     if (layout.warningDue) {
-        AppPrompts().Message(
-            this,
-            QString::fromUtf16(kColumnsDisabledWarning.data(),
-                               static_cast<qsizetype>(kColumnsDisabledWarning.size())),
-            QStringLiteral("FellstridePPC"), Prompts::Icon::Information, Prompts::Buttons::Ok);
+        AppPrompts().Message(this, ToQString(kColumnsDisabledWarning), ToQString(kProgramName),
+                             Prompts::Icon::Information, Prompts::Buttons::Ok);
     }
     m_wndLogList->SetColumns(std::move(layout.columns));
 }

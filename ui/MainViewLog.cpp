@@ -2,11 +2,15 @@
 
 #include "ui/CMainView.h"
 
+#include "dialogs/ProgramError.h"
 #include "model/AppInfoAccess.h"
 #include "model/AppInfoBlock.h"
 #include "model/LogFile.h"
 #include "model/SettingsStore.h"
+#include "platform/core/ProgramIdentity.h"
 #include "platform/qt/Prompts.h"
+#include "platform/settings/DataFolder.h"
+#include "platform/settings/QtText.h"
 #include "res/ProgramErrors.h"
 #include "store/CPcMgr.h"
 #include "store/ResultCodes.h"
@@ -17,29 +21,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QStandardPaths>
 
 namespace fellstride {
-
-namespace {
-
-QString AppTitle() {
-    return QStringLiteral("FellstridePPC");
-}
-
-} // namespace
-
-QString ProgramDataFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/FellstridePPC");
-}
-
-QString DataFilePath(const QString& dataFile) {
-    if (QDir::isAbsolutePath(dataFile)) {
-        return dataFile;
-    }
-    return QDir::cleanPath(ProgramDataFolder() + QLatin1Char('/') + dataFile);
-}
 
 bool CMainView::LockDataFile(const QString& path) {
     if (QFileInfo(path).absolutePath() == QDir::cleanPath(ProgramDataFolder())) {
@@ -63,7 +46,7 @@ bool CMainView::LockDataFile(const QString& path) {
                                         "Fellstride window.  Use that window, or close it "
                                         "and start the program again.")
                              .arg(QDir::toNativeSeparators(path)),
-                         AppTitle(), Prompts::Icon::Warning, Prompts::Buttons::Ok);
+                         ToQString(kProgramName), Prompts::Icon::Warning, Prompts::Buttons::Ok);
     return false;
 }
 
@@ -134,7 +117,7 @@ void CMainView::CommitChanges(QString* pathOut, bool changed) {
     if (m_pStore) {
         m_pStore->GetRecordCount(count);
     }
-    QString title = QStringLiteral("%1 - (%2)").arg(QStringLiteral("Fellstride")).arg(count);
+    QString title = QStringLiteral("%1 - (%2)").arg(ToQString(kDisplayName)).arg(count);
     if (m_bModified) {
         title += QStringLiteral(" (*)");
     }
@@ -157,7 +140,7 @@ bool CMainView::KeepUnreadableOriginal() {
                        "original has been kept as:\n\"%1\"\nYour log is now "
                        "saved to \"%2\".")
             .arg(QDir::toNativeSeparators(kept), QDir::toNativeSeparators(original)),
-        AppTitle(), Prompts::Icon::Information, Prompts::Buttons::Ok);
+        ToQString(kProgramName), Prompts::Icon::Information, Prompts::Buttons::Ok);
     return true;
 }
 

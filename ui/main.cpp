@@ -1,4 +1,7 @@
 #include "platform/core/MemoryTuning.h"
+#include "platform/core/ProgramIdentity.h"
+#include "platform/core/Version.h"
+#include "platform/settings/QtText.h"
 #include "ui/CLogApp.h"
 
 #include <QApplication>
@@ -6,7 +9,8 @@
 int main(int argc, char* argv[]) {
     fellstride::KeepFreedMemoryForReuse();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("FellstridePPC"));
+    QApplication::setApplicationName(fellstride::ToQString(fellstride::kProgramName));
+    QApplication::setApplicationVersion(fellstride::ToQString(fellstride::kVersionText));
     QApplication::setDesktopFileName(QStringLiteral("fellstride"));
     fellstride::CLogApp logApp;
     if (!logApp.InitInstance()) {

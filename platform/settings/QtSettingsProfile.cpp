@@ -1,16 +1,14 @@
 #include "platform/settings/QtSettingsProfile.h"
 
+#include "platform/core/ProgramIdentity.h"
+#include "platform/settings/QtText.h"
+
 #include <QStringList>
 #include <QVariant>
 
 namespace fellstride {
 
 namespace {
-
-QString ToQString(std::u16string_view text) {
-    return QString(reinterpret_cast<const QChar*>(text.data()),
-                   static_cast<qsizetype>(text.size()));
-}
 
 QString KeyPath(std::u16string_view section, std::u16string_view key) {
     return ToQString(section) + QLatin1Char('/') + ToQString(key);
@@ -19,8 +17,8 @@ QString KeyPath(std::u16string_view section, std::u16string_view key) {
 } // namespace
 
 QtSettingsProfile::QtSettingsProfile()
-    : m_settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("FellstridePPC"),
-                 QStringLiteral("FellstridePPC")) {}
+    : m_settings(QSettings::IniFormat, QSettings::UserScope, ToQString(kProgramName),
+                 ToQString(kProgramName)) {}
 
 std::optional<std::u16string> QtSettingsProfile::Read(std::u16string_view section,
                                                       std::u16string_view key) const {

@@ -1,0 +1,22 @@
+#pragma once
+
+// The names the program goes by, in one place. The version comes from CMake's
+// project() through platform/core/Version.h.
+
+namespace fellstride {
+
+// The program's own name: organisation and application name of its settings,
+// the name of its folders under $XDG_CONFIG_HOME and $XDG_DATA_HOME, and the
+// caption of its messages.
+inline constexpr char16_t kProgramName[] = u"FellstridePPC";
+
+// The name in the window title.
+inline constexpr char16_t kDisplayName[] = u"Fellstride";
+
+// The name in the about box.
+inline constexpr char16_t kFullName[] = u"Fellstride for PocketPC";
+
+// The data file a new installation reads and writes, in the data folder.
+inline constexpr char16_t kDefaultDataFile[] = u"Fellstride.dat";
+
+} // namespace fellstride
