@@ -4,6 +4,7 @@
 #include "model/SettingsStore.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/Prompts.h"
+#include "platform/settings/QtText.h"
 #include "res/LogViewPrefsTemplate.h"
 
 #include <QComboBox>
@@ -22,7 +23,7 @@ const std::initializer_list<int> kDateGroup = {res::kLogDateMdyId, res::kLogDate
                                                res::kLogDateNamedId};
 
 QString TitleOf(const LogColumn& column) {
-    return QString::fromUtf16(column.title.data(), static_cast<qsizetype>(column.title.size()));
+    return ToQString(column.title);
 }
 
 // The stored number of the first column whose title is the text, or an empty slot.

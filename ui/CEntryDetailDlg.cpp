@@ -4,6 +4,7 @@
 #include "model/LogColumn.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/Prompts.h"
+#include "platform/settings/QtText.h"
 #include "res/CommandIds.h"
 #include "res/EntryDetailTemplate.h"
 #include "store/CPcMgr.h"
@@ -32,14 +33,10 @@ constexpr int kTitleFontHeight = 24;
 constexpr int kHeaderBottom = 26;
 constexpr int kNotesTop = 140;
 
-QString Q(const std::u16string& text) {
-    return QString::fromStdU16String(text);
-}
-
 QString ActivityLine(const LogEntry& entry) {
-    QString line = Q(FormatEntryField(entry, kFieldActivity));
-    const QString event = Q(FormatEntryField(entry, kFieldEvent));
-    const QString equipment = Q(FormatEntryField(entry, kFieldEquipment));
+    QString line = ToQString(FormatEntryField(entry, kFieldActivity));
+    const QString event = ToQString(FormatEntryField(entry, kFieldEvent));
+    const QString equipment = ToQString(FormatEntryField(entry, kFieldEquipment));
     if (!event.isEmpty() && !equipment.isEmpty()) {
         return line + QStringLiteral(" (%1, %2)").arg(event, equipment);
     }
@@ -50,13 +47,13 @@ QString ActivityLine(const LogEntry& entry) {
 }
 
 QString DistanceLine(const LogEntry& entry) {
-    const QString distance = Q(FormatEntryField(entry, kFieldDistance));
-    const QString duration = Q(FormatEntryField(entry, kFieldDuration));
+    const QString distance = ToQString(FormatEntryField(entry, kFieldDistance));
+    const QString duration = ToQString(FormatEntryField(entry, kFieldDuration));
     const bool hasDistance = entry.GetDistanceHundredths() != 0;
     const bool hasDuration = entry.GetDurationSeconds() != 0;
     if (hasDistance && hasDuration) {
         return QStringLiteral("%1 in %2 (%3)")
-            .arg(distance, duration, Q(FormatEntryField(entry, kFieldPace)));
+            .arg(distance, duration, ToQString(FormatEntryField(entry, kFieldPace)));
     }
     if (hasDistance) {
         return QStringLiteral("Distance: ") + distance;
@@ -65,8 +62,8 @@ QString DistanceLine(const LogEntry& entry) {
 }
 
 QString WeightLine(const LogEntry& entry) {
-    const QString weight = Q(FormatEntryField(entry, kFieldWeight));
-    const QString heartRate = Q(FormatEntryField(entry, kFieldHeartRate));
+    const QString weight = ToQString(FormatEntryField(entry, kFieldWeight));
+    const QString heartRate = ToQString(FormatEntryField(entry, kFieldHeartRate));
     const bool hasWeight = entry.GetWeight() != 0;
     const bool hasHeartRate = entry.GetHeartRate() != 0;
     if (hasWeight && hasHeartRate) {
@@ -196,17 +193,18 @@ void CEntryDetailDlg::Refresh() {
     const auto setLine = [this](int id, const QString& text) {
         FindControl<QLabel>(m_pContent, id)->setText(m_bEntryRead ? text : QString());
     };
-    m_pHeader->setText(m_bEntryRead ? Q(FormatEntryField(m_entry, kFieldLocation)) : QString());
+    m_pHeader->setText(m_bEntryRead ? ToQString(FormatEntryField(m_entry, kFieldLocation))
+                                    : QString());
     const bool untitled = m_categoryName.empty() || m_categoryName == u"Untitled";
     setLine(res::kDetailCategoryLineId,
-            untitled ? QString() : QStringLiteral("Category: ") + Q(m_categoryName));
+            untitled ? QString() : QStringLiteral("Category: ") + ToQString(m_categoryName));
     setLine(res::kDetailActivityLineId, ActivityLine(m_entry));
-    setLine(res::kDetailDateLineId, Q(FormatEntryValue(m_entry, kValueDate)));
+    setLine(res::kDetailDateLineId, ToQString(FormatEntryValue(m_entry, kValueDate)));
     setLine(res::kDetailDistanceLineId, DistanceLine(m_entry));
     setLine(res::kDetailConditionsLineId,
             QStringLiteral("Conditions were ") +
-                Q(FormatColumnText(m_entry, m_nRecordIndex, m_categoryName, m_szNotes,
-                                   LogColumnId::Conditions)));
+                ToQString(FormatColumnText(m_entry, m_nRecordIndex, m_categoryName, m_szNotes,
+                                           LogColumnId::Conditions)));
     setLine(res::kDetailWeightLineId, WeightLine(m_entry));
     RefreshNotes();
     m_pNext->setEnabled(m_nRow != m_nLastRow);
@@ -216,7 +214,7 @@ void CEntryDetailDlg::Refresh() {
 
 void CEntryDetailDlg::RefreshNotes() {
     const bool hasNotes = m_bEntryRead && !m_szNotes.empty();
-    m_pNotes->setPlainText(hasNotes ? Q(m_szNotes) : QString());
+    m_pNotes->setPlainText(hasNotes ? ToQString(m_szNotes) : QString());
     m_pNotes->setVisible(hasNotes);
     FindControl<QLabel>(m_pContent, res::kDetailNotesLabelId)
         ->setText(hasNotes ? QStringLiteral("Notes") : QString());

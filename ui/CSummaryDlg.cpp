@@ -11,6 +11,7 @@
 #include "platform/qt/ColumnWidth.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/Prompts.h"
+#include "platform/settings/QtText.h"
 #include "res/SummaryTemplate.h"
 #include "ui/DistanceChart.h"
 
@@ -40,10 +41,6 @@ std::vector<int> DefaultKinds() {
         kinds.push_back(kind);
     }
     return kinds;
-}
-
-QString ToQString(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The short name of a period under its bar: "8/31" for a week, "Aug '03" for a
