@@ -43,8 +43,6 @@ inline constexpr int kCmdPreviousRow = 32868;
 inline constexpr int kIdEntryDetailMenu = 32834;
 
 // Resources and windows
-inline constexpr int kIdrMainFrame = 128; // menu, toolbar, accelerators, icon
-inline constexpr int kIdrLogListMenu = 144;
 inline constexpr int kIddAboutBox = 100;
 inline constexpr int kIdCommandBar = 0xE800;
 inline constexpr int kIdMainViewPane = 0xE900;

@@ -29,12 +29,6 @@ constexpr std::array kStrings{
     StringEntry{kErrorNewRecord, u"Could not create new record."},
     StringEntry{kErrorInvalidDataFile, u"Invalid data filename."},
     StringEntry{kErrorNoMainFrame, u"Unable to create main program frame."},
-    StringEntry{kErrorNoListBox, u"Could not create listbox"},
-    StringEntry{kErrorNoWindow, u"Could not create window!"},
-    StringEntry{kErrorWrongPlatform,
-                u"This program is designed to operate on PocketPC 2002, which is not the "
-                u"version of OS detected.  The program may not operate correctly or some "
-                u"features may be disabled."},
     StringEntry{kErrorNothingSelected, u"No entry is selected."},
     StringEntry{kErrorListFull, u"Can't add any more items to the list"},
     StringEntry{kErrorCannotRemove, u"Can't remove that item from the list."},

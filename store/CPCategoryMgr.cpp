@@ -160,11 +160,9 @@ int CPCategoryMgr::AddCategory(const Category& category) {
         }
         placed.SetChanged(true);
     }
+    // The table hands out no ids of its own: a category without one finds no room.
     if (placed.GetId() == -1) {
-        placed.SetId(NewCategoryId());
-        if (placed.GetId() == -1) {
-            return kErrCategoryTableFull;
-        }
+        return kErrCategoryTableFull;
     }
     if (FindById(placed.GetId()) != nullptr) {
         return kErrCategoryIdTaken;

@@ -48,7 +48,6 @@ public:
     // The placing rules: -2000 for a full table, no free position or no id,
     // -2002 for an id already present.
     int AddCategory(const Category& category);
-    int NewCategoryId() const { return -1; }
 
 private:
     std::array<std::unique_ptr<Category>, kPositions> m_table;

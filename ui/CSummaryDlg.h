@@ -26,9 +26,6 @@ public:
     // Recomputes the rows of the current time frame from the whole log.
     void RefreshSummary();
 
-    // The log to read from now on, for a view that opens another log.
-    void SetLogContext(const LogContext& log) { m_log = log; }
-
     // 0 "Overview", 1 "Weekly", 2 "Monthly": selects it in the combo box, which
     // refreshes as a choice of the user does.
     void SetMode(int mode);

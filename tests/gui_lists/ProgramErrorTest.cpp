@@ -21,10 +21,6 @@ TEST_F(ProgramErrorTest, ShowsNumberAndFullTableText) {
         {res::kErrorListOutOfStep,
          "Error 1007 There was a synchronization problem encountered while editing the "
          "list.  You should exit and restart the program."},
-        {res::kErrorWrongPlatform,
-         "Error 1014 This program is designed to operate on PocketPC 2002, which is not "
-         "the version of OS detected.  The program may not operate correctly or some "
-         "features may be disabled."},
         {kNotInTheTable, "Error 4242 "},
     };
     for (const auto& c : cases) {
