@@ -43,9 +43,9 @@ bool CMainView::LockDataFile(const QString& path) {
     }
     AppPrompts().Message(this,
                          QStringLiteral("The data file \"%1\" is already open in another "
-                                        "Fellstride window.  Use that window, or close it "
+                                        "%2 window.  Use that window, or close it "
                                         "and start the program again.")
-                             .arg(QDir::toNativeSeparators(path)),
+                             .arg(QDir::toNativeSeparators(path), ToQString(kDisplayName)),
                          ToQString(kProgramName), Prompts::Icon::Warning, Prompts::Buttons::Ok);
     return false;
 }
