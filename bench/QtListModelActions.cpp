@@ -15,7 +15,7 @@ namespace fellstride::bench {
 namespace {
 
 // The default visible columns with the custom field switched off.
-constexpr LogColumnId kDefaultColumns[] = {
+constexpr LogColumnId kShownColumns[] = {
     LogColumnId::Date,       LogColumnId::Location,  LogColumnId::Distance,  LogColumnId::Duration,
     LogColumnId::Pace,       LogColumnId::Activity,  LogColumnId::Notes,     LogColumnId::Category,
     LogColumnId::Conditions, LogColumnId::Entry,     LogColumnId::Equipment, LogColumnId::Event,
@@ -23,7 +23,7 @@ constexpr LogColumnId kDefaultColumns[] = {
 
 std::vector<ShownColumn> DefaultColumns() {
     std::vector<ShownColumn> columns;
-    for (LogColumnId id : kDefaultColumns) {
+    for (LogColumnId id : kShownColumns) {
         const LogColumn* column = FindLogColumn(static_cast<int>(id));
         columns.push_back({id, std::u16string(column->title), column->width});
     }

@@ -2,13 +2,12 @@
 
 #include "AppInfoBlock.h"
 #include "DisplayPrefs.h"
+#include "DistanceUnits.h"
 #include "LogEntry.h"
 
 namespace fellstride {
 namespace {
 
-constexpr float kHundredthsFactor = 0.01f;
-constexpr float kMilesToKm = 1.609344f;
 constexpr float kHoursPerSecond = 0.000277778f;
 constexpr float kMinutesPerSecond = 0.0166667f;
 constexpr float kWeightFactorKg = 0.001f;

@@ -5,16 +5,13 @@
 
 #include "Calories.h"
 #include "DisplayPrefs.h"
+#include "DistanceUnits.h"
 #include "LogEntry.h"
 #include "NumberText.h"
 #include "TimeFormat.h"
 
 namespace fellstride {
 namespace {
-
-constexpr float kHundredthsFactor = 0.01f;
-constexpr float kMilesToKm = 1.609344f;
-constexpr float kKmToMiles = 0.62137f;
 
 float StoredDistance(const LogEntry& entry) {
     return static_cast<float>(entry.GetDistanceHundredths()) * kHundredthsFactor;

@@ -3,6 +3,7 @@
 #include "EntryFormat.h"
 
 #include "DisplayPrefs.h"
+#include "DistanceUnits.h"
 #include "LogEntry.h"
 #include "NumberText.h"
 #include "TimeFormat.h"
@@ -10,9 +11,6 @@
 namespace fellstride {
 namespace {
 
-constexpr float kHundredthsFactor = 0.01f;
-constexpr float kMilesToKm = 1.609344f;
-constexpr float kKmToMiles = 0.62137f;
 constexpr float kSecondsPerHour = 3600.0f;
 constexpr double kSmallestPace = 0.0001;
 

@@ -19,7 +19,7 @@ ControlTemplate Radio(int id, std::u16string text, int x, int y, int width, int 
     return {id, ControlKind::RadioButton, std::move(text), x, y, width, height, style, {}};
 }
 
-DialogTemplate Build() {
+DialogTemplate BuildDataEntry() {
     return {kDataEntryTemplateId,
             u"Data Entry",
             160,
@@ -67,7 +67,7 @@ DialogTemplate Build() {
 } // namespace
 
 const DialogTemplate& DataEntryTemplate() {
-    static const DialogTemplate dialogTemplate = Build();
+    static const DialogTemplate dialogTemplate = BuildDataEntry();
     return dialogTemplate;
 }
 

@@ -12,7 +12,7 @@ ControlTemplate Separator(int x, int y, int width, int height) {
     return {kNoControlId, ControlKind::Bitmap, u"", x, y, width, height, StyleNone, {}};
 }
 
-DialogTemplate Build() {
+DialogTemplate BuildEntryDetail() {
     return {kEntryDetailTemplateId,
             u"",
             158,
@@ -42,7 +42,7 @@ DialogTemplate Build() {
 } // namespace
 
 const DialogTemplate& EntryDetailTemplate() {
-    static const DialogTemplate dialogTemplate = Build();
+    static const DialogTemplate dialogTemplate = BuildEntryDetail();
     return dialogTemplate;
 }
 

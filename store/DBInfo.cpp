@@ -7,7 +7,7 @@ namespace fellstride {
 namespace {
 
 constexpr std::size_t kInfoVersionOffset = 4;
-constexpr std::size_t kNameOffset = 6;
+constexpr std::size_t kDbNameOffset = 6;
 constexpr std::size_t kFlagsOffset = 52;
 
 } // namespace
@@ -21,7 +21,7 @@ std::uint16_t DBInfo::GetInfoVersion() const {
 }
 
 std::u16string DBInfo::GetName() const {
-    return ReadAnsiField(m_bytes.data() + kNameOffset, kNameSize);
+    return ReadAnsiField(m_bytes.data() + kDbNameOffset, kNameSize);
 }
 
 std::uint16_t DBInfo::GetFlags() const {
@@ -33,7 +33,7 @@ void DBInfo::SetInfoVersion(std::uint16_t value) {
 }
 
 void DBInfo::SetName(std::u16string_view name) {
-    WriteAnsiField(m_bytes.data() + kNameOffset, kNameSize, name);
+    WriteAnsiField(m_bytes.data() + kDbNameOffset, kNameSize, name);
 }
 
 void DBInfo::SetFlags(std::uint16_t value) {

@@ -11,7 +11,7 @@
 namespace fellstride {
 namespace {
 
-constexpr std::size_t kNameOffset = 12;
+constexpr std::size_t kBlockNameOffset = 12;
 
 } // namespace
 
@@ -46,7 +46,7 @@ bool InfoBlock::IsConsistent() const {
 }
 
 std::u16string InfoBlock::GetName() const {
-    return ReadAnsiField(m_bytes.data() + kNameOffset, kNameSize);
+    return ReadAnsiField(m_bytes.data() + kBlockNameOffset, kNameSize);
 }
 
 void InfoBlock::SetTag(std::uint16_t value) {
@@ -54,11 +54,11 @@ void InfoBlock::SetTag(std::uint16_t value) {
 }
 
 void InfoBlock::SetName(std::u16string_view name) {
-    WriteAnsiField(m_bytes.data() + kNameOffset, kNameSize, name);
+    WriteAnsiField(m_bytes.data() + kBlockNameOffset, kNameSize, name);
 }
 
 void InfoBlock::SetNameBytes(std::string_view bytes) {
-    std::uint8_t* field = m_bytes.data() + kNameOffset;
+    std::uint8_t* field = m_bytes.data() + kBlockNameOffset;
     std::memset(field, 0, kNameSize);
     const std::size_t end = std::min(bytes.find('\0'), std::min(bytes.size(), kNameSize - 1));
     std::memcpy(field, bytes.data(), end);

@@ -13,7 +13,7 @@
 namespace fellstride {
 namespace {
 
-constexpr std::size_t kBufferSize = 1 << 16;
+constexpr std::size_t kWriteBufferSize = 1 << 16;
 constexpr int kNameAttempts = 100;
 
 // Temporary files are named "." + the file's name + the marker + a random
@@ -106,7 +106,7 @@ bool AtomicFileWriter::Begin(const std::string& path) {
     }
     TakeOverOwnerAndMode();
     m_buffer.clear();
-    m_buffer.reserve(kBufferSize);
+    m_buffer.reserve(kWriteBufferSize);
     return true;
 }
 
@@ -115,10 +115,10 @@ bool AtomicFileWriter::Write(const void* bytes, std::size_t count) {
         return false;
     }
     const auto* data = static_cast<const std::uint8_t*>(bytes);
-    if (m_buffer.size() + count > kBufferSize && !Flush()) {
+    if (m_buffer.size() + count > kWriteBufferSize && !Flush()) {
         return false;
     }
-    if (count >= kBufferSize) {
+    if (count >= kWriteBufferSize) {
         return WriteAll(data, count);
     }
     m_buffer.insert(m_buffer.end(), data, data + count);

@@ -10,7 +10,7 @@
 namespace fellstride {
 namespace {
 
-constexpr std::size_t kBufferSize = 1 << 16;
+constexpr std::size_t kReadBufferSize = 1 << 16;
 
 } // namespace
 
@@ -30,7 +30,7 @@ bool PosixFileReader::Open(const std::string& path) {
         m_calls->Close(fd);
         return false;
     }
-    m_buffer.resize(kBufferSize);
+    m_buffer.resize(kReadBufferSize);
     m_fd = fd;
     m_size = static_cast<std::uint64_t>(info.st_size);
     m_consumed = 0;

@@ -18,34 +18,34 @@ struct Slot {
     friend bool operator==(const Slot&, const Slot&) = default;
 };
 
-AppInfoBlock BlockWith(const std::vector<Slot>& slots) {
+AppInfoBlock BlockWith(const std::vector<Slot>& locations) {
     AppInfoBlock block = MakeDefaultAppInfo();
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        WriteAnsiField(block.recentLocations[i], kRecentLocationBytes, slots[i].name);
-        block.recentLocationDistances[i] = slots[i].distance;
-        block.recentLocationAttributes[i] = slots[i].attributes;
+    for (std::size_t i = 0; i < locations.size(); ++i) {
+        WriteAnsiField(block.recentLocations[i], kRecentLocationBytes, locations[i].name);
+        block.recentLocationDistances[i] = locations[i].distance;
+        block.recentLocationAttributes[i] = locations[i].attributes;
     }
     return block;
 }
 
 std::vector<Slot> SlotsOf(const AppInfoBlock& block) {
-    std::vector<Slot> slots;
+    std::vector<Slot> locations;
     for (int i = 0; i < kRecentLocationSlots; ++i) {
-        slots.push_back({ReadAnsiField(block.recentLocations[i], kRecentLocationBytes),
-                         block.recentLocationDistances[i], block.recentLocationAttributes[i]});
+        locations.push_back({ReadAnsiField(block.recentLocations[i], kRecentLocationBytes),
+                             block.recentLocationDistances[i], block.recentLocationAttributes[i]});
     }
-    return slots;
+    return locations;
 }
 
 std::vector<Slot> Numbered(int count) {
-    std::vector<Slot> slots;
+    std::vector<Slot> locations;
     for (int i = 0; i < count; ++i) {
         const std::u16string digit(1, static_cast<char16_t>(u'0' + i));
-        slots.push_back({u"Loc " + digit, static_cast<std::uint16_t>(100 * (i + 1)),
-                         static_cast<std::uint8_t>(i)});
+        locations.push_back({u"Loc " + digit, static_cast<std::uint16_t>(100 * (i + 1)),
+                             static_cast<std::uint8_t>(i)});
     }
-    slots.resize(kRecentLocationSlots);
-    return slots;
+    locations.resize(kRecentLocationSlots);
+    return locations;
 }
 
 struct RememberCase {
@@ -64,7 +64,7 @@ std::vector<RememberCase> RememberCases() {
     movedUp.erase(movedUp.begin() + 3);
     movedUp.insert(movedUp.begin(), {u"Loc 3", 512, 0x12});
     cases.push_back(
-        {"a held location moves up; the slots behind it stay", full, u"Loc 3", movedUp});
+        {"a held location moves up; the locations behind it stay", full, u"Loc 3", movedUp});
 
     std::vector<Slot> pushed = full;
     pushed.pop_back();
@@ -95,9 +95,9 @@ TEST(RecentLocationsTest, RememberLocationKeepsTheMostRecentFirst) {
 }
 
 TEST(RecentLocationsTest, NamesStopAtTheFirstEmptySlot) {
-    std::vector<Slot> slots = Numbered(5);
-    slots[2].name.clear();
-    const AppInfoBlock block = BlockWith(slots);
+    std::vector<Slot> locations = Numbered(5);
+    locations[2].name.clear();
+    const AppInfoBlock block = BlockWith(locations);
     EXPECT_EQ(RecentLocationNames(block), (std::vector<std::u16string>{u"Loc 0", u"Loc 1"}));
 }
 
