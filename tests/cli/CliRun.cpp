@@ -1,11 +1,7 @@
 #include "CliRun.h"
 
-#include "model/AppInfoBlock.h"
-#include "model/DisplayPrefs.h"
-#include "model/LogEntry.h"
-#include "model/LogFile.h"
 #include "platform/core/Utf8.h"
-#include "store/CPcMgr.h"
+#include "tests/support/TestLog.h"
 
 #include <fcntl.h>
 #include <filesystem>
@@ -19,36 +15,6 @@
 extern char** environ;
 
 namespace fellstride::test {
-
-namespace {
-
-void AddCategory(CPcMgr& store, int position, std::u16string_view name) {
-    Category category;
-    category.SetName(name);
-    category.SetIndex(position);
-    category.SetId(position);
-    store.GetCategoryMgr()->Add(category);
-}
-
-RawRecord RecordOf(const LogRow& row, const AppInfoBlock* appInfo, std::uint32_t id) {
-    DisplayPrefs prefs;
-    LogEntry entry(&prefs, appInfo);
-    entry.SetYear(row.date.year);
-    entry.SetMonth(row.date.month);
-    entry.SetDay(row.date.day);
-    entry.SetDistanceInKm(row.km);
-    entry.SetDistance(row.distance);
-    entry.SetDuration(0, row.minutes, 0);
-    entry.SetLocation(row.location);
-    const std::vector<std::uint8_t> bytes = entry.BuildRecordBytes(row.notes);
-    RawRecord record;
-    record.SetId(id);
-    record.SetCategory(row.category);
-    record.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data());
-    return record;
-}
-
-} // namespace
 
 CliSandbox::CliSandbox() {
     std::string pattern = (std::filesystem::temp_directory_path() / "fs-cli-XXXXXX").string();
@@ -65,19 +31,8 @@ CliSandbox::~CliSandbox() {
     std::filesystem::remove_all(m_root, ignored);
 }
 
-void CliSandbox::WriteLog(const std::string& path, const std::vector<LogRow>& rows) const {
-    std::unique_ptr<CPcMgr> store = MakeLogStore(FromUtf8(path));
-    LoadLog(*store);
-    AppInfoBlock* appInfo = CreateNewLogContent(*store);
-    AddCategory(*store, 1, u"Hills");
-    std::uint32_t id = 1;
-    for (const LogRow& row : rows) {
-        RawRecord record = RecordOf(row, appInfo, id++);
-        store->AddRec(record);
-    }
-    if (SaveLog(*store, appInfo) != 0) {
-        throw std::runtime_error("the test log could not be written");
-    }
+void CliSandbox::WriteLog(const std::string& path, const std::vector<EntryValues>& entries) const {
+    WriteTestLog(FromUtf8(path), {{.position = 1, .name = u"Hills", .id = 1}}, entries);
 }
 
 CliResult CliSandbox::Run(const std::vector<std::string>& args) const {

@@ -3,7 +3,7 @@
 // Runs the built command line in a folder of its own, with the XDG folders
 // pointed inside it, and writes logs there through the store.
 
-#include "platform/core/LocalDate.h"
+#include "tests/support/EntryValues.h"
 
 #include <string>
 #include <vector>
@@ -14,16 +14,6 @@ struct CliResult {
     int exitCode = -1;
     std::string out;
     std::string err;
-};
-
-struct LogRow {
-    LocalDate date;
-    float distance = 0.0f;
-    bool km = false;
-    int minutes = 0;
-    int category = 0;
-    std::u16string location{};
-    std::u16string notes{};
 };
 
 class CliSandbox {
@@ -38,9 +28,9 @@ public:
     std::string DataFolder() const { return m_root + "/data/FellstridePPC"; }
     std::string ConfigFile() const { return m_root + "/config/FellstridePPC/FellstridePPC.ini"; }
 
-    // A log with the categories "Untitled" and "Hills", holding the rows in
+    // A log with the categories "Untitled" and "Hills", holding the entries in
     // order, written by the store.
-    void WriteLog(const std::string& path, const std::vector<LogRow>& rows) const;
+    void WriteLog(const std::string& path, const std::vector<EntryValues>& entries) const;
     // Runs fellstride-cli with the sandbox as current folder.
     CliResult Run(const std::vector<std::string>& args) const;
 

@@ -12,10 +12,19 @@ namespace {
 class CliTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        sandbox.WriteLog(sandbox.File("log.dat"),
-                         {{{2003, 9, 5}, 5.0f, false, 40, 0, u"Park", u"easy"},
-                          {{2003, 9, 1}, 10.0f, true, 50, 1, u"Ridge", u"hot, \"dry\"\r\nwindy"},
-                          {{2003, 9, 7}, 0.0f, false, 30, 0, u"", u""}});
+        sandbox.WriteLog(sandbox.File("log.dat"), {{.date = {2003, 9, 5},
+                                                    .hundredths = 500,
+                                                    .minutes = 40,
+                                                    .location = u"Park",
+                                                    .notes = u"easy"},
+                                                   {.date = {2003, 9, 1},
+                                                    .hundredths = 1000,
+                                                    .km = true,
+                                                    .minutes = 50,
+                                                    .category = 1,
+                                                    .location = u"Ridge",
+                                                    .notes = u"hot, \"dry\"\r\nwindy"},
+                                                   {.date = {2003, 9, 7}, .minutes = 30}});
     }
 
     // Shows only the Date, Distance, Notes and Category columns.
@@ -71,7 +80,8 @@ TEST_F(CliTest, ListShowsTheDefaultColumnsOfTheLogScreen) {
 }
 
 TEST_F(CliTest, DataFileSettingIsReadFromTheUserDataFolder) {
-    sandbox.WriteLog(sandbox.DataFolder() + "/Fellstride.dat", {{{2004, 2, 29}, 1.0f}});
+    sandbox.WriteLog(sandbox.DataFolder() + "/Fellstride.dat",
+                     {{.date = {2004, 2, 29}, .hundredths = 100}});
     const CliResult fromDefault = sandbox.Run({"list", "--set", "LogView/Col_1=-1"});
     EXPECT_EQ(fromDefault.exitCode, 0) << fromDefault.err;
     EXPECT_EQ(fromDefault.out.substr(0, 9), "Date,Dist");

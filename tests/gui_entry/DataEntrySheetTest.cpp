@@ -29,7 +29,7 @@ class DataEntrySheetTest : public EntryTest {
 protected:
     // An entry added to the log, with the record the sheet works on.
     int Add(LogEntry& entry, const std::u16string& notes = u"", int category = 0) {
-        const int index = m_log->AddEntry(entry, notes, category);
+        const int index = m_log->Add(entry, notes, category);
         m_record = m_log->Record(index);
         return index;
     }

@@ -38,7 +38,7 @@ protected:
     }
 
     int AddRow(LogEntry& entry, const std::u16string& notes = u"", int category = 0) {
-        m_log->AddEntry(entry, notes, category);
+        m_log->Add(entry, notes, category);
         return m_rowCount++;
     }
 

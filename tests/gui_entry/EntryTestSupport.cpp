@@ -1,54 +1,10 @@
 #include "EntryTestSupport.h"
 
-#include "store/RawRecord.h"
-
-#include "model/AppInfoAccess.h"
-#include "model/LogFile.h"
-#include "store/ResultCodes.h"
 #include "tests/gui_support/QtTestApp.h"
 
 #include <cstdlib>
 
 namespace fellstride::entrytest {
-
-TestLog::TestLog(std::u16string path) : m_pStore(MakeLogStore(path)) {
-    if (LoadLog(*m_pStore) == kErrNewDatabase) {
-        m_bCreated = true;
-        m_pAppInfo = CreateNewLogContent(*m_pStore);
-        return;
-    }
-    m_pAppInfo = AttachAppInfo(*m_pStore);
-}
-
-void TestLog::AddCategory(int position, const char16_t* name) {
-    Category category;
-    category.SetName(name);
-    category.SetIndex(position);
-    category.SetId(position);
-    m_pStore->GetCategoryMgr()->Add(category);
-}
-
-int TestLog::AddEntry(LogEntry& entry, const std::u16string& notes, int category) {
-    const std::vector<std::uint8_t> bytes = entry.BuildRecordBytes(notes);
-    RawRecord record;
-    record.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data());
-    record.SetId(m_pStore->GetMaxRecordId() + 1);
-    record.SetCategory(category);
-    m_pStore->AddNewRecord(record);
-    std::uint32_t count = 0;
-    m_pStore->GetRecordCount(count);
-    return static_cast<int>(count) - 1;
-}
-
-RawRecord TestLog::Record(int index) const {
-    RawRecord record;
-    m_pStore->ReadRecordByPosition(index, record);
-    return record;
-}
-
-int TestLog::Save() {
-    return SaveLog(*m_pStore, m_pAppInfo);
-}
 
 void EntryTest::SetUp() {
     SetAppPrompts(&m_prompts);

@@ -4,13 +4,12 @@
 // does it, with settings in memory and scripted prompts.
 
 #include "dialogs/DataEntrySheet.h"
-#include "model/AppInfoBlock.h"
 #include "model/DisplayPrefs.h"
 #include "model/LogEntry.h"
 #include "model/MemoryProfile.h"
 #include "model/SettingsStore.h"
 #include "platform/qt/ScriptedPrompts.h"
-#include "store/CPcMgr.h"
+#include "tests/support/TestLog.h"
 #include "ui/LogContext.h"
 
 #include <gtest/gtest.h>
@@ -27,29 +26,7 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace fellstride::entrytest {
 
-// One data file: created in memory with the default block and "Untitled", or
-// read back from the file an earlier log saved.
-class TestLog {
-public:
-    explicit TestLog(std::u16string path);
-
-    CPcMgr& Store() { return *m_pStore; }
-    AppInfoBlock& AppInfo() { return *m_pAppInfo; }
-    bool Created() const { return m_bCreated; }
-
-    void AddCategory(int position, const char16_t* name);
-    // Adds a record for the entry and its notes; returns its record index.
-    int AddEntry(LogEntry& entry, const std::u16string& notes, int category = 0);
-    // The record at that index, or an empty record when there is none.
-    RawRecord Record(int index) const;
-    // Writes the whole file as the view's save does; 0 on success.
-    int Save();
-
-private:
-    std::unique_ptr<CPcMgr> m_pStore;
-    AppInfoBlock* m_pAppInfo = nullptr;
-    bool m_bCreated = false;
-};
+using test::TestLog;
 
 class EntryTest : public ::testing::Test {
 protected:

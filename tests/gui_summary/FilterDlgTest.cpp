@@ -30,10 +30,10 @@ QStringList Lines(const QComboBox& combo) {
 class FilterDlgTest : public GuiTest {
 protected:
     FilterDlgTest() {
-        log.AddCategory(3, u"Races");
-        log.appInfo.SetActivityName(5, u"Swim");
-        log.appInfo.AddEquipment(u"Shoes A");
-        log.appInfo.AddEquipment(u"Shoes B");
+        log.AddCategory(3, u"Races", 103);
+        log.AppInfo().SetActivityName(5, u"Swim");
+        log.AppInfo().AddEquipment(u"Shoes A");
+        log.AppInfo().AddEquipment(u"Shoes B");
     }
 
     std::unique_ptr<CFilterDlg> StartedDialog(FilterKind kind) {
@@ -52,7 +52,7 @@ protected:
         });
     }
 
-    TestLog log{{2003, 9, 10}};
+    ScreenLog log{{2003, 9, 10}};
 };
 
 TEST_F(FilterDlgTest, OffersAllAndTheNamedItemsAndHandsBackTheirValues) {

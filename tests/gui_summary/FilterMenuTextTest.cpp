@@ -13,14 +13,14 @@ constexpr FilterKind kKinds[] = {FilterKind::Category, FilterKind::Activity, Fil
 class FilterMenuTextTest : public GuiTest {
 protected:
     FilterMenuTextTest() {
-        log.AddCategory(3, u"Races");
-        log.appInfo.SetActivityName(5, u"Swim");
-        log.appInfo.AddEquipment(u"Shoes A");
-        log.appInfo.AddEquipment(u"Shoes B");
-        log.appInfo.AddEvent(u"Marathon");
+        log.AddCategory(3, u"Races", 103);
+        log.AppInfo().SetActivityName(5, u"Swim");
+        log.AppInfo().AddEquipment(u"Shoes A");
+        log.AppInfo().AddEquipment(u"Shoes B");
+        log.AppInfo().AddEvent(u"Marathon");
     }
 
-    TestLog log{{2003, 9, 10}};
+    ScreenLog log{{2003, 9, 10}};
 };
 
 TEST_F(FilterMenuTextTest, ShowsTheCurrentChoice) {
@@ -87,7 +87,7 @@ TEST_F(FilterMenuTextTest, ValueNamingNothingIsReportedEachTimeTheMenuOpens) {
 TEST_F(FilterMenuTextTest, CategoryFilterOnARemovedCategoryShowsError1018) {
     log.filters.category = 3;
     EXPECT_EQ(FilterMenuText(FilterKind::Category, log.Context()), "Category (Races)...");
-    log.RemoveCategory(3);
+    log.RemoveCategory(103);
     ExpectProgramError(res::kErrorUnexpected,
                        [&] { FilterMenuText(FilterKind::Category, log.Context()); });
     EXPECT_EQ(log.filters.category, 3) << "the filter keeps its value until changed";

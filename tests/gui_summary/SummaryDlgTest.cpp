@@ -39,12 +39,18 @@ struct Cell {
 class SummaryDlgTest : public GuiTest {
 protected:
     SummaryDlgTest() {
-        log.Add({{2003, 9, 10}, 500, false, 40, 0, 154, false});
-        log.Add({{2003, 9, 8}, 1000, true, 50, 1, 70, true});
-        log.Add({{2003, 9, 2}, 300, false, 30});
+        log.Add({.date = {2003, 9, 10}, .hundredths = 500, .minutes = 40, .weight = 154});
+        log.Add({.date = {2003, 9, 8},
+                 .hundredths = 1000,
+                 .km = true,
+                 .minutes = 50,
+                 .weight = 70,
+                 .kg = true,
+                 .activity = 1});
+        log.Add({.date = {2003, 9, 2}, .hundredths = 300, .minutes = 30});
         // A week with an entry but no distance, after a week without entries.
-        log.Add({{2003, 8, 20}, 0, false, 45});
-        log.Add({{2002, 5, 1}, 200, false, 20});
+        log.Add({.date = {2003, 8, 20}, .minutes = 45});
+        log.Add({.date = {2002, 5, 1}, .hundredths = 200, .minutes = 20});
     }
 
     std::unique_ptr<CSummaryDlg> MakeScreen() {
@@ -73,7 +79,7 @@ protected:
         }
     }
 
-    TestLog log{{2003, 9, 10}};
+    ScreenLog log{{2003, 9, 10}};
 };
 
 TEST_F(SummaryDlgTest, StartsWeeklyWithTheNineColumns) {
@@ -155,7 +161,7 @@ TEST_F(SummaryDlgTest, ChoosingATimeFrameRefreshes) {
 }
 
 TEST_F(SummaryDlgTest, EmptyLogShowsNoRowsAndNoBars) {
-    TestLog empty{{2003, 9, 10}};
+    ScreenLog empty{{2003, 9, 10}};
     CSummaryDlg screen(empty.Context(), nullptr);
     screen.RefreshSummary();
     EXPECT_EQ(screen.List()->topLevelItemCount(), 0);
@@ -184,8 +190,8 @@ TEST_F(SummaryDlgTest, FilterChangedWhileTheScreenShows) {
 
     log.filters.category = 0;
     log.filters.activity = -1;
-    log.AddCategory(3, u"Races");
-    log.Add({{2003, 9, 9}, 100, false, 10, 0, 0, false, 3});
+    log.AddCategory(3, u"Races", 103);
+    log.Add({.date = {2003, 9, 9}, .hundredths = 100, .minutes = 10, .category = 3});
     screen->RefreshSummary();
     EXPECT_EQ(ColumnTexts(*screen, kCount), QStringList({"2", "1", "0", "1"}))
         << "the entry in another category is left out";

@@ -41,7 +41,8 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         SkipWelcome();
-        WriteLogFile(DefaultDataPath(), {{2004, 5, 1, 500, false, 1}, {2004, 5, 2, 600, false, 1}});
+        WriteLogFile(DefaultDataPath(), {{.date = {2004, 5, 1}, .hundredths = 500, .category = 1},
+                                         {.date = {2004, 5, 2}, .hundredths = 600, .category = 1}});
         ASSERT_TRUE(Start());
     }
 

@@ -25,7 +25,8 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         SkipWelcome();
-        WriteLogFile(DefaultDataPath(), {{2004, 5, 1, 500, false, 0}, {2004, 5, 2, 600, false, 1}});
+        WriteLogFile(DefaultDataPath(), {{.date = {2004, 5, 1}, .hundredths = 500},
+                                         {.date = {2004, 5, 2}, .hundredths = 600, .category = 1}});
     }
 
     // Closes the entry sheet as soon as it runs.

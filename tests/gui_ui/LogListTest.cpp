@@ -20,11 +20,11 @@ namespace {
 using Answer = Prompts::Answer;
 
 // Record k's date and distance; 0.2 mi is shorter than 0.5 km.
-const std::vector<EntrySpec> kEntries = {
-    {2004, 3, 10, 500, false, 0}, // 0: 8.05 km
-    {2004, 1, 5, 300, true, 0},   // 1: 3 km
-    {2004, 2, 20, 20, false, 0},  // 2: 0.32 km
-    {2003, 12, 31, 50, true, 0},  // 3: 0.5 km
+const std::vector<test::EntryValues> kEntries = {
+    {.date = {2004, 3, 10}, .hundredths = 500},             // 0: 8.05 km
+    {.date = {2004, 1, 5}, .hundredths = 300, .km = true},  // 1: 3 km
+    {.date = {2004, 2, 20}, .hundredths = 20},              // 2: 0.32 km
+    {.date = {2003, 12, 31}, .hundredths = 50, .km = true}, // 3: 0.5 km
 };
 
 class LogListTest : public WindowTest {

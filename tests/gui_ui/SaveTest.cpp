@@ -31,7 +31,7 @@ TEST_F(SaveTest, FailedSaveKeepsTheEntryMarksTheTitleAndRetries) {
     m_prompts.ClearShown();
 
     m_prompts.QueueAnswer(Answer::Ok);
-    AddEntryAndCommit({2004, 6, 1, 1000, false, 0});
+    AddEntryAndCommit({.date = {2004, 6, 1}, .hundredths = 1000});
     ASSERT_EQ(m_prompts.Shown().size(), 1u);
     EXPECT_EQ(m_prompts.Shown()[0].text, "Unable to save the file to the destination:\n\"" + path +
                                              "\"\nThe destination folder may not exist, or the "
@@ -56,9 +56,9 @@ TEST_F(SaveTest, FailedSaveKeepsTheEntryMarksTheTitleAndRetries) {
 }
 
 TEST_F(SaveTest, TitleCountsEveryRecordWhateverTheFilter) {
-    WriteLogFile(
-        DefaultDataPath(),
-        {{2004, 5, 1, 500, false, 0}, {2004, 5, 2, 600, false, 1}, {2004, 5, 3, 700, false, 0}});
+    WriteLogFile(DefaultDataPath(), {{.date = {2004, 5, 1}, .hundredths = 500},
+                                     {.date = {2004, 5, 2}, .hundredths = 600, .category = 1},
+                                     {.date = {2004, 5, 3}, .hundredths = 700}});
     WriteSetting(SettingId::CategoryFilter, "1");
     ASSERT_TRUE(Start());
     EXPECT_EQ(List().Model().rowCount(), 1);
@@ -74,12 +74,12 @@ TEST_F(SaveTest, TitleCountsEveryRecordWhateverTheFilter) {
 TEST_F(SaveTest, DataFileLongerThanTheOldLimitWorksInFull) {
     const QString path = Home() + "/" + QString(120, 'a') + "/" + QString(60, 'b') + ".dat";
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-    WriteLogFile(path, {{2004, 5, 1, 500, false, 0}});
+    WriteLogFile(path, {{.date = {2004, 5, 1}, .hundredths = 500}});
     WriteSetting(SettingId::DataFile, path);
     ASSERT_TRUE(Start());
     EXPECT_EQ(View().DataFile(), path);
     EXPECT_EQ(Frame().windowTitle(), "Fellstride - (1)");
-    AddEntryAndCommit({2004, 5, 2, 500, false, 0});
+    AddEntryAndCommit({.date = {2004, 5, 2}, .hundredths = 500});
     EXPECT_EQ(RecordsInFile(path), 2);
 }
 

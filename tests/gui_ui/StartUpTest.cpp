@@ -74,7 +74,7 @@ TEST_F(StartUpTest, EmptyDataFileSettingLeavesTheCommandsHarmless) {
 
 TEST_F(StartUpTest, SecondProgramOnTheSameLogEndsWithoutTouchingIt) {
     SkipWelcome();
-    WriteLogFile(DefaultDataPath(), {{2004, 5, 1, 500, false, 0}});
+    WriteLogFile(DefaultDataPath(), {{.date = {2004, 5, 1}, .hundredths = 500}});
     const QByteArray before = ReadAll(DefaultDataPath());
     ASSERT_TRUE(Start());
 
@@ -106,8 +106,8 @@ TEST_F(StartUpTest, UnreadableFileIsKeptAsideBeforeTheFirstSave) {
         SkipWelcome();
         QDir().mkpath(QFileInfo(DefaultDataPath()).absolutePath());
         if (c.truncate) {
-            WriteLogFile(DefaultDataPath(),
-                         {{2004, 5, 1, 500, false, 0}, {2004, 5, 2, 700, false, 0}});
+            WriteLogFile(DefaultDataPath(), {{.date = {2004, 5, 1}, .hundredths = 500},
+                                             {.date = {2004, 5, 2}, .hundredths = 700}});
             QFile file(DefaultDataPath());
             ASSERT_TRUE(file.resize(file.size() - 30));
         } else {
@@ -146,7 +146,7 @@ TEST_F(StartUpTest, UnreadableFileIsKeptAsideBeforeTheFirstSave) {
 TEST_F(StartUpTest, ViewModePreferenceOneOpensOnTheSummaryScreen) {
     SkipWelcome();
     WriteSetting(SettingId::ViewModePref, "1");
-    WriteLogFile(DefaultDataPath(), {{2004, 5, 1, 500, false, 0}});
+    WriteLogFile(DefaultDataPath(), {{.date = {2004, 5, 1}, .hundredths = 500}});
     ASSERT_TRUE(Start());
     EXPECT_EQ(View().GetViewMode(), ViewMode::SummaryScreen);
     EXPECT_TRUE(View().Summary()->isVisible());

@@ -1,13 +1,11 @@
 #include "WindowTestSupport.h"
 
-#include "model/AppInfoBlock.h"
-#include "model/DisplayPrefs.h"
-#include "model/LogEntry.h"
 #include "model/LogFile.h"
 #include "model/SettingsStore.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/settings/QtSettingsProfile.h"
 #include "store/CPcMgr.h"
+#include "tests/support/TestLog.h"
 #include "ui/CLogApp.h"
 #include "ui/CLogListCtrl.h"
 #include "ui/CMainFrame.h"
@@ -24,47 +22,16 @@ namespace fellstride::uitest {
 
 namespace {
 
-std::vector<std::uint8_t> RecordBytes(const EntrySpec& spec) {
-    LogEntry entry;
-    entry.InitNewEntry(spec.year, spec.month, spec.day, true);
-    entry.SetDistanceInKm(spec.inKm);
-    entry.SetDistanceHundredths(static_cast<std::uint16_t>(spec.distanceHundredths));
-    return entry.BuildRecordBytes(u"");
-}
-
-void AddRecord(CPcMgr& store, const EntrySpec& spec) {
-    const std::vector<std::uint8_t> bytes = RecordBytes(spec);
-    RawRecord record;
-    record.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data());
-    record.SetId(store.GetMaxRecordId() + 1);
-    record.SetCategory(spec.category);
-    store.AddNewRecord(record);
-}
-
-void AddCategory(CPcMgr& store, int position, const char16_t* name) {
-    Category category;
-    category.SetName(name);
-    category.SetIndex(position);
-    category.SetId(position);
-    store.GetCategoryMgr()->Add(category);
-}
-
 std::unique_ptr<CPcMgr> OpenStore(const QString& path) {
     return MakeLogStore(path.toStdU16String());
 }
 
 } // namespace
 
-void WriteLogFile(const QString& path, const std::vector<EntrySpec>& entries) {
+void WriteLogFile(const QString& path, const std::vector<test::EntryValues>& entries) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    auto store = OpenStore(path);
-    AppInfoBlock* appInfo = CreateNewLogContent(*store);
-    ASSERT_NE(appInfo, nullptr);
-    AddCategory(*store, 1, u"Trail");
-    for (const EntrySpec& spec : entries) {
-        AddRecord(*store, spec);
-    }
-    ASSERT_EQ(SaveLog(*store, appInfo), 0) << path.toStdString();
+    test::WriteTestLog(path.toStdU16String(), {{.position = 1, .name = u"Trail", .id = 1}},
+                       entries);
 }
 
 int RecordsInFile(const QString& path) {
@@ -140,8 +107,8 @@ std::vector<int> WindowTest::RowRecords() const {
     return records;
 }
 
-void WindowTest::AddEntryAndCommit(const EntrySpec& spec) {
-    AddRecord(*View().Store(), spec);
+void WindowTest::AddEntryAndCommit(const test::EntryValues& values) {
+    ASSERT_EQ(test::AddEntryRecord(*View().Store(), *View().AppInfo(), values), 0);
     View().CommitChanges(nullptr, true);
     View().FillLogList();
 }

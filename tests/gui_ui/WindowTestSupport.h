@@ -5,6 +5,7 @@
 
 #include "model/SettingId.h"
 #include "platform/qt/ScriptedPrompts.h"
+#include "tests/support/EntryValues.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -23,17 +24,9 @@ class CMainView;
 
 namespace uitest {
 
-struct EntrySpec {
-    int year;
-    int month;
-    int day;
-    int distanceHundredths;
-    bool inKm;
-    int category; // 0 "Untitled" or 1 "Trail"
-};
-
-// Writes a log with the categories "Untitled" and "Trail" and these entries.
-void WriteLogFile(const QString& path, const std::vector<EntrySpec>& entries);
+// Writes a log with the categories "Untitled" and "Trail" (position and id 1)
+// and these entries.
+void WriteLogFile(const QString& path, const std::vector<test::EntryValues>& entries);
 // The records of the log file at path, or -1 when it does not read as a log.
 int RecordsInFile(const QString& path);
 
@@ -60,7 +53,7 @@ protected:
     // The record index shown in each row, top to bottom.
     std::vector<int> RowRecords() const;
     // Adds an entry through the store, as the entry sheet would, and commits.
-    void AddEntryAndCommit(const EntrySpec& spec);
+    void AddEntryAndCommit(const test::EntryValues& values);
 
     ScriptedPrompts m_prompts;
 

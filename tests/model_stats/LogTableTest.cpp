@@ -9,15 +9,13 @@
 namespace fellstride {
 namespace {
 
-using test::EntrySpec;
-
 // Five entries whose values give every column a known order, with ties that
 // must keep store order in both directions.
 class LogTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
         log.Add({.date = {2003, 9, 5},
-                 .distance = 1.0f,
+                 .hundredths = 100,
                  .minutes = 30,
                  .weight = 70,
                  .kg = true,
@@ -31,7 +29,7 @@ protected:
                  .temperatureWord = 0,
                  .equipmentSlot = 0});
         log.Add({.date = {2003, 9, 1},
-                 .distance = 1.6f,
+                 .hundredths = 160,
                  .km = true,
                  .hours = 1,
                  .weight = 154,
@@ -54,7 +52,7 @@ protected:
                  .equipmentSlot = 1,
                  .eventSlot = 1});
         log.Add({.date = {2002, 12, 31},
-                 .distance = 2.0f,
+                 .hundredths = 200,
                  .km = true,
                  .minutes = 30,
                  .weight = 150,
@@ -68,7 +66,7 @@ protected:
                  .temperatureWord = 2,
                  .equipmentSlot = 0});
         log.Add({.date = {2004, 1, 1},
-                 .distance = 1.0f,
+                 .hundredths = 100,
                  .seconds = 59,
                  .weight = 100,
                  .kg = true,
@@ -82,7 +80,7 @@ protected:
                  .eventSlot = 1});
         // Neither shown nor counted.
         log.Add({.deleted = true});
-        table.Fill(log.Store(), {}, &log.prefs, &log.appInfo);
+        table.Fill(log.Store(), {}, &log.prefs, &log.AppInfo());
     }
 
     std::vector<int> Order(std::uint16_t sortKey) {
@@ -155,7 +153,7 @@ TEST_F(LogTableTest, RowsFollowTheFiltersAndCellsTheColumnTexts) {
     EXPECT_EQ(table.CellText(0, LogColumnId::Notes), u"Z");
 
     LogTable hills;
-    hills.Fill(log.Store(), {.category = 1}, &log.prefs, &log.appInfo);
+    hills.Fill(log.Store(), {.category = 1}, &log.prefs, &log.AppInfo());
     ASSERT_EQ(hills.RowCount(), 2);
     EXPECT_EQ(hills.RecordIndexOfRow(0), 0);
     EXPECT_EQ(hills.RecordIndexOfRow(1), 3);

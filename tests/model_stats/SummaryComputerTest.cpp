@@ -8,26 +8,24 @@
 namespace fellstride {
 namespace {
 
-using test::EntrySpec;
-
 // Today is Sunday 7 September 2003.
 class SummaryComputerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // Two runs of today with a weight each, one in kg and one in lbs.
-        log.Add({.distance = 5.0f, .minutes = 40, .weight = 70, .kg = true});
-        log.Add({.distance = 10.0f, .km = true, .minutes = 50, .weight = 154, .category = 1});
-        log.Add({.distance = 30.0f, .minutes = 1, .deleted = true});
+        log.Add({.hundredths = 500, .minutes = 40, .weight = 70, .kg = true});
+        log.Add({.hundredths = 1000, .km = true, .minutes = 50, .weight = 154, .category = 1});
+        log.Add({.hundredths = 3000, .minutes = 1, .deleted = true});
         // Saturday: the week before with weeks from Sunday, this week from Monday.
-        log.Add({.date = {2003, 9, 6}, .distance = 3.0f, .activity = 2});
+        log.Add({.date = {2003, 9, 6}, .hundredths = 300, .activity = 2});
         // Two weeks on, a walk without distance; the week between stays empty.
         log.Add({.date = {2003, 8, 20}, .minutes = 30, .activity = 1});
-        log.Add({.date = {2002, 5, 1}, .distance = 1.0f, .minutes = 9});
-        log.appInfo.activitySpeedFlags = 0x0002; // "Hike/Walk" shows speed
+        log.Add({.date = {2002, 5, 1}, .hundredths = 100, .minutes = 9});
+        log.AppInfo().activitySpeedFlags = 0x0002; // "Hike/Walk" shows speed
     }
 
     Summary Compute(int mode, long weekStarts = 0, Filters filters = {}) {
-        SummaryInput input{&log.appInfo, log.prefs, filters, weekStarts};
+        SummaryInput input{&log.AppInfo(), log.prefs, filters, weekStarts};
         return ComputeSummary(log.Store(), input, mode, clock);
     }
 

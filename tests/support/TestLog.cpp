@@ -1,0 +1,134 @@
+#include "TestLog.h"
+
+#include "model/AppInfoAccess.h"
+#include "model/DisplayPrefs.h"
+#include "model/LogEntry.h"
+#include "model/LogFile.h"
+#include "store/ResultCodes.h"
+
+#include <gtest/gtest.h>
+
+namespace fellstride::test {
+
+namespace {
+
+constexpr int kOk = 0;
+
+std::unique_ptr<CPcMgr> MakeMemoryStore() {
+    auto store = std::make_unique<CPcMgr>(nullptr, 0, u"FellstrideDB", u"/nonexistent/test.dat",
+                                          u"", CPcMgr::kSyncDoNothing);
+    store->SetAppInfoSupported(true);
+    store->SetCategoriesSupported(true);
+    return store;
+}
+
+int AddRecord(CPcMgr& store, const std::vector<std::uint8_t>& bytes, int category, bool deleted) {
+    RawRecord record;
+    if (const int result = record.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data());
+        result != kOk) {
+        return result;
+    }
+    record.SetId(store.GetMaxRecordId() + 1);
+    record.SetCategory(category);
+    record.SetDeleted(deleted);
+    return store.AddRec(record);
+}
+
+int LastIndex(const CPcMgr& store) {
+    std::uint32_t count = 0;
+    store.GetRecordCount(count);
+    return static_cast<int>(count) - 1;
+}
+
+} // namespace
+
+TestLog::TestLog() : m_store(MakeMemoryStore()), m_created(true) {
+    m_appInfo = CreateNewLogContent(*m_store);
+    if (m_appInfo == nullptr) {
+        ADD_FAILURE() << "no new log content";
+    }
+}
+
+TestLog::TestLog(std::u16string_view path) : m_store(MakeLogStore(path)) {
+    m_created = LoadLog(*m_store) == kErrNewDatabase;
+    m_appInfo = m_created ? CreateNewLogContent(*m_store) : AttachAppInfo(*m_store);
+    if (m_appInfo == nullptr) {
+        ADD_FAILURE() << "the test log has no program block";
+    }
+}
+
+void TestLog::AddCategory(int position, std::u16string_view name, int id) {
+    Category category;
+    category.SetName(name);
+    category.SetIndex(position);
+    category.SetId(id);
+    EXPECT_EQ(m_store->GetCategoryMgr()->Add(category), kOk);
+}
+
+void TestLog::RemoveCategory(int id) {
+    EXPECT_EQ(m_store->GetCategoryMgr()->RemoveById(id), kOk);
+}
+
+int TestLog::Add(const EntryValues& values) {
+    EXPECT_EQ(AddEntryRecord(*m_store, *m_appInfo, values), kOk);
+    return LastIndex(*m_store);
+}
+
+int TestLog::Add(LogEntry entry, std::u16string_view notes, int category) {
+    EXPECT_EQ(AddRecord(*m_store, entry.BuildRecordBytes(std::u16string(notes)), category, false),
+              kOk);
+    return LastIndex(*m_store);
+}
+
+RawRecord TestLog::Record(int index) const {
+    RawRecord record;
+    m_store->ReadRecordByPosition(index, record);
+    return record;
+}
+
+int TestLog::Save() {
+    return SaveLog(*m_store, m_appInfo);
+}
+
+std::vector<std::uint8_t> EntryRecordBytes(const EntryValues& values, const AppInfoBlock& appInfo) {
+    const DisplayPrefs prefs;
+    LogEntry entry(&prefs, &appInfo);
+    entry.SetYear(values.date.year);
+    entry.SetMonth(values.date.month);
+    entry.SetDay(values.date.day);
+    entry.SetDistanceInKm(values.km);
+    entry.SetDistanceHundredths(static_cast<std::uint16_t>(values.hundredths));
+    entry.SetDuration(values.hours, values.minutes, values.seconds);
+    entry.SetWeight(values.weight, values.kg);
+    entry.SetActivity(values.activity);
+    entry.SetLocation(values.location);
+    entry.SetUserField(values.userField);
+    entry.SetHeartRate(values.heartRate);
+    entry.SetConditions(values.conditions);
+    entry.SetTemperatureWord(values.temperatureWord);
+    if (values.equipmentSlot >= 0) {
+        entry.SetEquipmentId(appInfo.equipmentIds[values.equipmentSlot]);
+    }
+    if (values.eventSlot >= 0) {
+        entry.SetEventId(appInfo.eventIds[values.eventSlot]);
+    }
+    return entry.BuildRecordBytes(values.notes);
+}
+
+int AddEntryRecord(CPcMgr& store, const AppInfoBlock& appInfo, const EntryValues& values) {
+    return AddRecord(store, EntryRecordBytes(values, appInfo), values.category, values.deleted);
+}
+
+void WriteTestLog(std::u16string_view path, const std::vector<CategoryValues>& categories,
+                  const std::vector<EntryValues>& entries) {
+    TestLog log(path);
+    for (const CategoryValues& category : categories) {
+        log.AddCategory(category.position, category.name, category.id);
+    }
+    for (const EntryValues& entry : entries) {
+        log.Add(entry);
+    }
+    EXPECT_EQ(log.Save(), kOk) << "the test log could not be written";
+}
+
+} // namespace fellstride::test
