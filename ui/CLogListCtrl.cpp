@@ -24,7 +24,7 @@ std::uint16_t g_wSortKey = kInitialSortKey;
 
 namespace {
 
-constexpr int kHoldMilliseconds = 600;
+constexpr std::chrono::milliseconds kHoldDelay{600};
 
 bool IsSideArrow(const QKeyEvent* event) {
     return event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
@@ -54,7 +54,7 @@ CLogListCtrl::CLogListCtrl(CMainView* view) : QTableView(view), m_pView(view) {
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &CLogListCtrl::OnColumnClick);
     connect(this, &QTableView::clicked, this, &CLogListCtrl::OnRowClicked);
     m_holdTimer.setSingleShot(true);
-    m_holdTimer.setInterval(kHoldMilliseconds);
+    m_holdTimer.setInterval(kHoldDelay);
     connect(&m_holdTimer, &QTimer::timeout, this, &CLogListCtrl::OnHold);
 }
 

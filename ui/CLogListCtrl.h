@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdint>
 
 namespace fellstride {
@@ -43,6 +44,8 @@ public:
     void ClearSelection();
     // Scrolls a row into view and makes it the current row, leaving the selection.
     void MarkRow(int row);
+    // How long a press must stay still to count as a hold (600 ms by default).
+    void SetHoldDelay(std::chrono::milliseconds delay) { m_holdTimer.setInterval(delay); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -169,12 +169,13 @@ TEST_F(LogListTest, PressAndHoldOffersTheEntryMenuWithoutOpeningTheEntry) {
             modal->close();
         }
     });
-    closer.start(20);
+    closer.start(5);
+    List().SetHoldDelay(std::chrono::milliseconds(20));
     const QPoint point = List().visualRect(List().model()->index(0, 0)).center();
     QTest::mousePress(List().viewport(), Qt::LeftButton, {}, point);
-    QTest::qWait(900);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !items.isEmpty(); }, 5000));
     QTest::mouseRelease(List().viewport(), Qt::LeftButton, {}, point);
-    QTest::qWait(100);
+    QApplication::processEvents();
     EXPECT_EQ(items, QStringList({"Edit", "Delete", "Duplicate"}));
     EXPECT_FALSE(entryOpened);
     EXPECT_EQ(List().SelectedRow(), 0);
