@@ -1,0 +1,148 @@
+// Replays the fuzz inputs through read, write and read again: a data file that
+// reads completely, once saved, reads back with the same records and program
+// block; an entry record that decodes, once rebuilt, decodes and rebuilds to the
+// same bytes and notes. Inputs that do not read are only read (under the
+// sanitizers that is the check).
+
+#include "model/AppInfoAccess.h"
+#include "model/AppInfoBlock.h"
+#include "model/LogEntry.h"
+#include "model/LogFile.h"
+#include "platform/core/FileCalls.h"
+#include "store/CPcMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace fellstride {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The seeds of a fuzz target, then what its runs have found.
+std::vector<fs::path> Inputs(const std::string& target) {
+    std::vector<fs::path> files;
+    for (const fs::path& folder :
+         {fs::path(FELLSTRIDE_FUZZ_SEEDS) / target, fs::path(FELLSTRIDE_FUZZ_CORPUS) / target}) {
+        std::error_code ignored;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+            if (entry.is_regular_file()) {
+                files.push_back(entry.path());
+            }
+        }
+    }
+    return files;
+}
+
+std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The copies are thrown away, so they need not wait for the disk.
+class NoSyncCalls : public FileCalls {
+public:
+    int Fsync(int) override { return 0; }
+};
+
+struct Record {
+    std::uint32_t id;
+    int category;
+    std::uint32_t attributes;
+    std::vector<std::uint8_t> data;
+
+    friend bool operator==(const Record&, const Record&) = default;
+};
+
+struct ReadLog {
+    std::unique_ptr<CPcMgr> store;
+    AppInfoBlock* block = nullptr;
+    std::vector<Record> records;
+};
+
+// The log at path as the program opens it, or nothing when any part of it
+// does not read.
+std::optional<ReadLog> ReadCompletely(const fs::path& path, FileCalls& calls) {
+    ReadLog log;
+    log.store = MakeLogStore(path.u16string());
+    log.store->SetFileCalls(calls);
+    if (LoadLog(*log.store) != 0) {
+        return std::nullopt;
+    }
+    log.block = AttachAppInfo(*log.store);
+    std::uint32_t count = 0;
+    if (log.block == nullptr || log.store->GetRecordCount(count) != 0) {
+        return std::nullopt;
+    }
+    for (std::uint32_t n = 0; n < count; ++n) {
+        RawRecord record;
+        if (log.store->ReadRecordByPosition(static_cast<int>(n), record) != 0) {
+            return std::nullopt;
+        }
+        const std::uint8_t* data = record.GetDataPtr();
+        log.records.push_back({record.GetId(), record.GetCategory(), record.GetAttributes(),
+                               data ? std::vector<std::uint8_t>(data, data + record.GetDataSize())
+                                    : std::vector<std::uint8_t>()});
+    }
+    return log;
+}
+
+TEST(FuzzInputReplayTest, DataFilesThatReadSaveAndReadBackUnchanged) {
+    const std::vector<fs::path> inputs = Inputs("fuzz_store_reader");
+    ASSERT_FALSE(inputs.empty()) << "no seeds under " << FELLSTRIDE_FUZZ_SEEDS;
+    const fs::path folder = fs::temp_directory_path() / ("fs-replay-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    NoSyncCalls calls;
+    int roundTrips = 0;
+    for (const fs::path& input : inputs) {
+        SCOPED_TRACE(input.string());
+        const fs::path copy = folder / "log.dat";
+        fs::copy_file(input, copy, fs::copy_options::overwrite_existing);
+        std::optional<ReadLog> first = ReadCompletely(copy, calls);
+        if (!first) {
+            continue;
+        }
+        ASSERT_EQ(SaveLog(*first->store, first->block), 0);
+        const std::optional<ReadLog> second = ReadCompletely(copy, calls);
+        ASSERT_TRUE(second.has_value()) << "the saved file does not read";
+        EXPECT_TRUE(first->records == second->records);
+        EXPECT_EQ(std::memcmp(first->block, second->block, sizeof(AppInfoBlock)), 0);
+        ++roundTrips;
+    }
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    EXPECT_GT(roundTrips, 0) << "no input read completely";
+}
+
+TEST(FuzzInputReplayTest, EntryRecordsThatDecodeRebuildToTheSameBytes) {
+    const std::vector<fs::path> inputs = Inputs("fuzz_entry_record");
+    ASSERT_FALSE(inputs.empty()) << "no seeds under " << FELLSTRIDE_FUZZ_SEEDS;
+    const AppInfoBlock block = MakeDefaultAppInfo();
+    for (const fs::path& input : inputs) {
+        SCOPED_TRACE(input.string());
+        const std::vector<std::uint8_t> bytes = ReadBytes(input);
+        LogEntry entry(nullptr, &block);
+        std::u16string notes;
+        if (!entry.DecodeRecordBytes(bytes.data(), bytes.size(), &notes)) {
+            continue;
+        }
+        const std::vector<std::uint8_t> written = entry.BuildRecordBytes(notes);
+        LogEntry again(nullptr, &block);
+        std::u16string notesAgain;
+        ASSERT_TRUE(again.DecodeRecordBytes(written.data(), written.size(), &notesAgain));
+        EXPECT_EQ(notesAgain, notes);
+        EXPECT_EQ(again.BuildRecordBytes(notesAgain), written);
+    }
+}
+
+} // namespace
+} // namespace fellstride
