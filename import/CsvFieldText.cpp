@@ -1,5 +1,6 @@
 #include "import/CsvFieldText.h"
 
+#include "import/IsoTime.h"
 #include "model/EntryFormat.h"
 #include "model/LogEntry.h"
 
@@ -12,8 +13,6 @@ namespace fellstride::import {
 namespace {
 
 constexpr std::u16string_view kUnknown = u"Unknown";
-constexpr int kFirstYear = 1904;
-constexpr int kLastYear = 1904 + 255;
 constexpr int kMaxHours = 255;
 constexpr int kWordCount = 4;
 constexpr int kConditionsCount = 8;
@@ -62,14 +61,8 @@ std::optional<int> Hundredths(std::u16string_view text) {
     return hundredths <= 0xFFFF ? std::optional<int>(hundredths) : std::nullopt;
 }
 
-int DaysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
-}
-
 bool SetDate(int year, int month, int day, LogEntry& entry) {
-    if (year < kFirstYear || year > kLastYear || month < 1 || month > 12 || day < 1 ||
+    if (year < kFirstEntryYear || year > kLastEntryYear || month < 1 || month > 12 || day < 1 ||
         day > DaysInMonth(year, month)) {
         return false;
     }

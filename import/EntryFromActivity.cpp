@@ -17,8 +17,6 @@ constexpr double kMetresPerKm = 1000.0;
 constexpr double kMetresPerMile = 1609.344;
 constexpr double kMaxHundredths = 65535.0;
 constexpr double kMaxDurationSeconds = 255.0 * 3600 + 59 * 60 + 59;
-constexpr int kFirstYear = 1904;
-constexpr int kLastYear = 1904 + 255;
 
 QString ToQString(std::u16string_view text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
@@ -75,7 +73,7 @@ std::u16string EntryFromActivity(const ImportedActivity& activity, const AppInfo
                                  const DisplayPrefs& prefs, std::u16string_view fileName,
                                  ImportedEntry& out) {
     const LocalDate date = LocalDateOf(activity.startUtcSeconds);
-    if (date.year < kFirstYear || date.year > kLastYear) {
+    if (date.year < kFirstEntryYear || date.year > kLastEntryYear) {
         return u"the start date " + ToWide(QString::number(date.year)) +
                u" lies outside the years an entry holds (1904-2159)";
     }

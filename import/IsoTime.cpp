@@ -44,12 +44,6 @@ private:
     std::size_t m_pos = 0;
 };
 
-int DaysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
-}
-
 // "Z", "+hh:mm", "-hh:mm", "+hhmm" or nothing; the offset in seconds east.
 bool ReadOffset(Cursor& cursor, int& offsetSeconds) {
     offsetSeconds = 0;
@@ -103,6 +97,12 @@ std::optional<double> ParseIsoTime(std::u16string_view text) {
     }
     const double days = static_cast<double>(DaysFromCivil(date));
     return days * 86400.0 + hour * 3600.0 + minute * 60.0 + second + fraction - offset;
+}
+
+int DaysInMonth(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
 } // namespace fellstride::import

@@ -13,4 +13,7 @@ namespace fellstride::import {
 // Nothing for a text that is not such a time or names an impossible one.
 std::optional<double> ParseIsoTime(std::u16string_view text);
 
+// Days in a month (1-12) of the Gregorian calendar.
+int DaysInMonth(int year, int month);
+
 } // namespace fellstride::import

@@ -10,6 +10,9 @@ namespace fellstride {
 
 inline constexpr std::size_t kLocationBytes = 21;
 inline constexpr std::size_t kUserFieldBytes = 5;
+// The years an entry can hold: one byte counted from 1904.
+inline constexpr int kFirstEntryYear = 1904;
+inline constexpr int kLastEntryYear = 1904 + 255;
 
 struct EntryFixedPart {
     std::uint8_t conditionsAndUnit;

@@ -1,6 +1,7 @@
 #include "AtomicFileWriter.h"
 
 #include "platform/core/FileInspection.h"
+#include "platform/core/PathParts.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -23,14 +24,6 @@ constexpr std::string_view kTempMarker = ".fellstride-save-";
 constexpr std::string_view kSuffixLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t kSuffixLength = 6;
 constexpr std::size_t kMaxNameBytes = 255;
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 std::string NameOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');

@@ -1,6 +1,7 @@
 #include "BackupCopy.h"
 
 #include "platform/core/FileInspection.h"
+#include "platform/core/PathParts.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -16,14 +17,6 @@ namespace fellstride {
 namespace {
 
 constexpr std::size_t kChunk = 1 << 16;
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 class Copier {
 public:
