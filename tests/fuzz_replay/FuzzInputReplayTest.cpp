@@ -139,7 +139,10 @@ TEST(FuzzInputReplayTest, EntryRecordsThatDecodeRebuildToTheSameBytes) {
         LogEntry again(nullptr, &block);
         std::u16string notesAgain;
         ASSERT_TRUE(again.DecodeRecordBytes(written.data(), written.size(), &notesAgain));
-        EXPECT_EQ(notesAgain, notes);
+        // The stored notes end at a NUL, and a record that would be as long as
+        // a legacy one gets one space more.
+        const std::u16string kept = notes.substr(0, notes.find(u'\0'));
+        EXPECT_TRUE(notesAgain == kept || notesAgain == kept + u' ');
         EXPECT_EQ(again.BuildRecordBytes(notesAgain), written);
     }
 }
