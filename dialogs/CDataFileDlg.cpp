@@ -26,7 +26,7 @@ CDataFileDlg::CDataFileDlg(SettingsStore& settings, QWidget* owner)
     : QDialog(owner), m_rSettings(settings) {
     setWindowTitle(QString::fromStdU16String(res::DataFileTemplate().caption));
     auto* controls = new QWidget(this);
-    BuildControls(res::DataFileTemplate(), controls);
+    BuildControls(res::DataFileTemplate(), controls)->setContentsMargins(0, 0, 0, 0);
     m_pPath = FindControl<QLineEdit>(controls, res::kDataFilePathId);
     connect(FindControl<QPushButton>(controls, res::kDataFileChooseId), &QPushButton::clicked, this,
             &CDataFileDlg::OnUseDifferentFile);
@@ -38,7 +38,7 @@ CDataFileDlg::CDataFileDlg(SettingsStore& settings, QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(controls);
     layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    KeepFixedSize(this);
 
     // Shown in full, however long: the setting is read without a length limit.
     m_pPath->setText(DataFileSetting(m_rSettings));

@@ -4,6 +4,7 @@
 #include "model/AppInfoBlock.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/Prompts.h"
+#include "platform/qt/RememberedSize.h"
 #include "res/EditListTemplate.h"
 #include "res/ProgramErrors.h"
 
@@ -44,6 +45,7 @@ CEditListDlg::CEditListDlg(const QString& type, int capacity, int maxName, QWidg
     ConnectButton(res::kEditListDelete, &CEditListDlg::OnDelete);
     ConnectButton(res::kEditListHelp, &CEditListDlg::OnHelp);
     Refill();
+    RememberSize(this, QStringLiteral("ListEditorSize"));
 }
 
 void CEditListDlg::SetIdRange(std::uint16_t maxId, std::vector<std::uint16_t> reservedIds) {

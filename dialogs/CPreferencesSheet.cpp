@@ -6,6 +6,7 @@
 #include "dialogs/CSummaryPrefsPage.h"
 #include "model/SettingsStore.h"
 #include "platform/qt/DialogBuilder.h"
+#include "platform/qt/RememberedSize.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -52,6 +53,8 @@ void WriteDigitSetting(SettingsStore& settings, SettingId id, int value) {
 
 CPreferencesSheet::CPreferencesSheet(QWidget* owner, AppInfoBlock& appInfo, SettingsStore& settings)
     : QDialog(owner), m_pTabs(new QTabWidget(this)), m_shown(PageCount, false) {
+    // The sheet has no title of its own; the program's name stands in.
+    setWindowTitle(QStringLiteral("Fellstride"));
     m_pages = {new CDataEntryPrefs(appInfo, settings), new CLogViewPrefsPage(settings),
                new CSummaryPrefsPage(settings), new CActivityPrefs(appInfo)};
     const char* const titles[PageCount] = {"Data Entry", "Log Screen", "Summary Screen",
@@ -65,7 +68,8 @@ CPreferencesSheet::CPreferencesSheet(QWidget* owner, AppInfoBlock& appInfo, Sett
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pTabs);
     layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    ShowWholeTabs(m_pTabs);
+    RememberSize(this, QStringLiteral("PreferencesSize"));
 
     OnPageShown(m_pTabs->currentIndex());
     connect(m_pTabs, &QTabWidget::currentChanged, this, &CPreferencesSheet::OnPageShown);

@@ -4,6 +4,8 @@
 #include "dialogs/CNotesDlg.h"
 #include "dialogs/ProgramError.h"
 #include "model/LogEntry.h"
+#include "platform/qt/DialogBuilder.h"
+#include "platform/qt/RememberedSize.h"
 #include "res/ProgramErrors.h"
 #include "store/CPcMgr.h"
 #include "store/RawRecord.h"
@@ -36,6 +38,8 @@ DataEntrySheet::DataEntrySheet(const EntrySheetContext& context, bool newMode, L
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pTabs);
     layout->addWidget(buttons);
+    ShowWholeTabs(m_pTabs);
+    RememberSize(this, QStringLiteral("EntrySheetSize"));
     m_pDataEntry->OnInitDialog();
     connect(m_pTabs, &QTabWidget::currentChanged, this, [this](int page) { OnPageChanged(page); });
 }

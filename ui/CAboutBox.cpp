@@ -12,6 +12,7 @@ namespace fellstride {
 
 CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent) {
     BuildDialog(res::AboutTemplate(), this);
+    KeepFixedSize(this);
     FindControl<QLabel>(this, res::kAboutProgramName)->setText(ToQString(kFullName));
     FindControl<QLabel>(this, res::kAboutVersion)
         ->setText(QStringLiteral("Version: ") + ToQString(kVersionText));

@@ -4,6 +4,7 @@
 #include "model/LogColumn.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/Prompts.h"
+#include "platform/qt/RememberedSize.h"
 #include "platform/settings/QtText.h"
 #include "res/CommandIds.h"
 #include "res/EntryDetailTemplate.h"
@@ -13,7 +14,7 @@
 #include "ui/LogContext.h"
 
 #include <QAction>
-#include <QEvent>
+#include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,8 +31,6 @@ namespace fellstride {
 namespace {
 
 constexpr int kTitleFontHeight = 24;
-constexpr int kHeaderBottom = 26;
-constexpr int kNotesTop = 140;
 
 QString ActivityLine(const LogEntry& entry) {
     QString line = ToQString(FormatEntryField(entry, kFieldActivity));
@@ -89,12 +88,13 @@ CEntryDetailDlg::CEntryDetailDlg(QWidget* owner, const LogContext& log,
                                  std::function<int(int)> recordIndexOfRow)
     : QDialog(owner), m_log(log), m_recordIndexOfRow(std::move(recordIndexOfRow)),
       m_entry(log.prefs, log.appInfo) {
+    setWindowTitle(QStringLiteral("Fellstride"));
     m_pContent = new QWidget(this);
-    BuildControls(res::EntryDetailTemplate(), m_pContent);
-    m_pContent->setMinimumSize(m_pContent->size());
-    m_pContent->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    m_pContent->installEventFilter(this);
+    QBoxLayout* content = BuildControls(res::EntryDetailTemplate(), m_pContent);
+    content->setContentsMargins(0, 0, 0, 0);
+    // The location heads the screen, across its width, above the template's lines.
     m_pHeader = new QLabel(m_pContent);
+    content->insertWidget(0, m_pHeader);
     m_pHeader->setObjectName(QStringLiteral("header"));
     m_pHeader->setFont(TitleFont());
     m_pHeader->setAutoFillBackground(true);
@@ -105,6 +105,7 @@ CEntryDetailDlg::CEntryDetailDlg(QWidget* owner, const LogContext& log,
     m_pNotes = FindControl<QPlainTextEdit>(m_pContent, res::kDetailNotesId);
     m_pNotes->setReadOnly(true);
     BuildCommandBar();
+    RememberSize(this, QStringLiteral("EntryDetailSize"));
 }
 
 void CEntryDetailDlg::BuildCommandBar() {
@@ -218,24 +219,6 @@ void CEntryDetailDlg::RefreshNotes() {
     m_pNotes->setVisible(hasNotes);
     FindControl<QLabel>(m_pContent, res::kDetailNotesLabelId)
         ->setText(hasNotes ? QStringLiteral("Notes") : QString());
-}
-
-// The header spans the screen; the notes box fills the rest of it below its label.
-void CEntryDetailDlg::LayoutContent() {
-    const int width = m_pContent->width();
-    const int height = m_pContent->height();
-    m_pHeader->setGeometry(1, 1, width - 2, kHeaderBottom);
-    const QWidget* label = FindControl<QLabel>(m_pContent, res::kDetailNotesLabelId);
-    const int top = std::max(kNotesTop, label->geometry().bottom() + 2);
-    const int left = m_pNotes->geometry().left();
-    m_pNotes->setGeometry(left, top, width - left, std::max(0, height - top));
-}
-
-bool CEntryDetailDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_pContent && event->type() == QEvent::Resize) {
-        LayoutContent();
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void CEntryDetailDlg::keyReleaseEvent(QKeyEvent* event) {

@@ -36,12 +36,10 @@ public:
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildCommandBar();
     QAction* AddCommand(int id, const QString& text);
-    void LayoutContent();
     void Refresh();
     void RefreshNotes();
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/ProgramError.h"
 #include "platform/qt/DialogBuilder.h"
+#include "platform/qt/RememberedSize.h"
 #include "res/FilterTemplate.h"
 #include "res/ProgramErrors.h"
 
@@ -34,6 +35,7 @@ CFilterDlg::CFilterDlg(QWidget* parent, const QString& kindWord, int value)
     if (auto* cancel = FindControl<QPushButton>(this, res::kFilterCancelId)) {
         connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     }
+    RememberSize(this, QStringLiteral("FilterSize"));
 }
 
 void CFilterDlg::AddItem(std::u16string_view name, int value) {
@@ -66,27 +68,10 @@ void CFilterDlg::OnInitDialog() {
     m_pChoice->setCurrentIndex(slot + 1);
 }
 
-// The text needs more lines on the desktop than the template's box holds; the
-// box grows downwards and moves the controls under it along.
 void CFilterDlg::ShowExplanation() {
-    auto* explanation = FindControl<QLabel>(this, res::kFilterExplanationId);
-    if (explanation == nullptr) {
-        return;
+    if (auto* explanation = FindControl<QLabel>(this, res::kFilterExplanationId)) {
+        explanation->setText(m_strExplanation);
     }
-    explanation->setWordWrap(true);
-    explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    explanation->setText(m_strExplanation);
-    const int extra = explanation->heightForWidth(explanation->width()) - explanation->height();
-    if (extra <= 0) {
-        return;
-    }
-    explanation->resize(explanation->width(), explanation->height() + extra);
-    for (const int id : {res::kFilterChoiceId, res::kFilterOkId, res::kFilterCancelId}) {
-        if (auto* control = FindControl<QWidget>(this, id)) {
-            control->move(control->x(), control->y() + extra);
-        }
-    }
-    setFixedSize(width(), height() + extra);
 }
 
 // Only filled slots count: an empty slot's value 0 would otherwise pass for a

@@ -15,9 +15,9 @@
 #include "res/SummaryTemplate.h"
 #include "ui/DistanceChart.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QLabel>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -27,13 +27,11 @@ namespace fellstride {
 
 namespace {
 
-// Pixels: the list starts no higher than kListTop; the chart keeps at most
-// kChartMaxHeight of the height.
-constexpr int kListTop = 35;
-constexpr int kSideMargin = 2;
-constexpr int kBottomMargin = 5;
-constexpr int kGap = 4;
+// Pixels: the screen's margin, and the most height the chart takes; otherwise
+// the list gets twice the chart's share.
+constexpr int kMargin = 2;
 constexpr int kChartMaxHeight = 240;
+constexpr int kListStretch = 2;
 
 std::vector<int> DefaultKinds() {
     std::vector<int> kinds;
@@ -68,37 +66,22 @@ QString ChartLabel(int mode, std::size_t rowIndex, const SummaryRow& row) {
 CSummaryDlg::CSummaryDlg(const LogContext& log, QWidget* parent)
     : QWidget(parent), m_log(log),
       m_anKinds(log.settings ? ReadStatisticKinds(*log.settings) : DefaultKinds()) {
-    BuildControls(res::SummaryTemplate(), this);
+    QBoxLayout* layout = BuildControls(res::SummaryTemplate(), this);
     m_pTimeFrame = FindControl<QComboBox>(this, res::kSummaryTimeFrameId);
     m_pList = FindControl<QTreeWidget>(this, res::kSummaryListId);
     m_pChart = new DistanceChart(this);
-    // The screen fills the view, whatever size the template gives it.
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    FitTimeFrameLabel();
+    m_pChart->setMaximumHeight(kChartMaxHeight);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->setStretch(0, kListStretch);
+    layout->addWidget(m_pChart, 1);
     m_pList->header()->setSectionsMovable(true);
     m_pList->setSortingEnabled(false);
     InsertColumns();
     m_pTimeFrame->setCurrentIndex(m_nMode);
     connect(m_pTimeFrame, &QComboBox::currentIndexChanged, this, &CSummaryDlg::OnTimeFrameChanged);
-    LayoutControls();
 }
 
 CSummaryDlg::~CSummaryDlg() = default;
-
-// The desktop font may be wider than the template allows for: the caption stays
-// on one line and the combo box moves right of it when needed.
-void CSummaryDlg::FitTimeFrameLabel() {
-    auto* label = FindControl<QLabel>(this, res::kSummaryTimeFrameLabelId);
-    if (label == nullptr) {
-        return;
-    }
-    label->setWordWrap(false);
-    label->resize(label->sizeHint().width(), std::max(label->height(), label->sizeHint().height()));
-    const int comboLeft = std::max(m_pTimeFrame->x(), label->geometry().right() + kGap + kGap);
-    m_pTimeFrame->move(comboLeft, m_pTimeFrame->y());
-    label->move(label->x(), m_pTimeFrame->geometry().center().y() - label->height() / 2);
-}
 
 void CSummaryDlg::InsertColumns() {
     m_nColumns = InsertedStatisticColumns(m_anKinds);
@@ -180,28 +163,6 @@ void CSummaryDlg::FillChart() {
         bars.push_back({ChartLabel(m_nMode, i, m_rows[i]), m_rows[i].distanceSum});
     }
     m_pChart->SetBars(std::move(bars), m_bKm ? QStringLiteral("km") : QStringLiteral("miles"));
-}
-
-void CSummaryDlg::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    LayoutControls();
-}
-
-void CSummaryDlg::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    LayoutControls();
-}
-
-// The list fills the width from just under the time-frame choice; the chart takes
-// the bottom, never more than a third of the height.
-void CSummaryDlg::LayoutControls() {
-    const int top = std::max(kListTop, m_pTimeFrame->geometry().bottom() + kGap);
-    const int innerWidth = std::max(0, width() - 2 * kSideMargin);
-    const int chartHeight = std::min(height() / 3, kChartMaxHeight);
-    const int listHeight = std::max(0, height() - top - chartHeight - kBottomMargin);
-    m_pList->setGeometry(kSideMargin, top, innerWidth, listHeight);
-    m_pChart->setGeometry(kSideMargin, top + listHeight + kGap, innerWidth,
-                          std::max(0, chartHeight - kGap));
 }
 
 } // namespace fellstride

@@ -36,18 +36,12 @@ public:
     QComboBox* TimeFrame() const { return m_pTimeFrame; }
     DistanceChart* Chart() const { return m_pChart; }
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void FitTimeFrameLabel();
     void InsertColumns();
     void OnTimeFrameChanged(int index);
     void ComputeRows();
     void FillList();
     void FillChart();
-    void LayoutControls();
 
     LogContext m_log;
     int m_nMode = 1;

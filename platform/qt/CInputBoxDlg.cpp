@@ -12,6 +12,7 @@ namespace fellstride {
 
 CInputBoxDlg::CInputBoxDlg(int maxChars, QWidget* parent) : QDialog(parent) {
     BuildDialog(InputBoxTemplate(), this);
+    KeepFixedSize(this);
     m_pEdit = FindControl<QLineEdit>(this, kInputBoxText);
     m_pEdit->setMaxLength(std::clamp(maxChars, 1, kMaxText));
     SetTitle(QStringLiteral("Input"));

@@ -1,9 +1,11 @@
 #include "platform/qt/DialogBuilder.h"
 
+#include "platform/qt/TemplateLayout.h"
 #include "platform/settings/QtText.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,7 +19,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTreeWidget>
+
+#include <algorithm>
+#include <numeric>
 
 namespace fellstride {
 
@@ -25,6 +31,12 @@ namespace {
 
 constexpr int kOkId = 1;
 constexpr int kCancelId = 2;
+// Dialog units: a label this high holds two lines of text.
+constexpr int kTwoLines = 16;
+// A drop-down's template height includes its open list; closed it is one line.
+constexpr int kClosedComboHeight = 12;
+// A one-line edit at least this wide is meant for long text.
+constexpr int kLongEditWidth = 100;
 
 bool Has(const ControlTemplate& control, std::uint32_t style) {
     return (control.style & style) != 0;
@@ -45,23 +57,75 @@ Qt::Alignment HorizontalAlignment(const ControlTemplate& control) {
     return Has(control, Center) ? Qt::AlignHCenter : Qt::AlignLeft;
 }
 
+// Text of two or more template lines wraps at the template's width, or wider
+// when there is room; its height follows from that width, so the dialog's
+// minimum size holds the whole text.
+class WrappingLabel : public QLabel {
+public:
+    WrappingLabel(const QString& text, int widthUnits, QWidget* parent)
+        : QLabel(text, parent), m_widthUnits(widthUnits) {
+        setWordWrap(true);
+    }
+    bool hasHeightForWidth() const override { return false; }
+    QSize minimumSizeHint() const override {
+        const int width = DialogUnitsToPixels(this, 0, 0, m_widthUnits, 0).width();
+        return {width, heightForWidth(width)};
+    }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+
+private:
+    int m_widthUnits;
+};
+
+// A one-line edit asks for the template's width; the layout may give it more.
+class SizedLineEdit : public QLineEdit {
+public:
+    SizedLineEdit(const QString& text, int widthUnits, QWidget* parent)
+        : QLineEdit(text, parent), m_widthUnits(widthUnits) {}
+    QSize sizeHint() const override {
+        const int width = DialogUnitsToPixels(this, 0, 0, m_widthUnits, 0).width();
+        return {std::max(width, minimumSizeHint().width()), QLineEdit::sizeHint().height()};
+    }
+
+private:
+    int m_widthUnits;
+};
+
+// A drop-down never narrower than its longest item. (The toolkit keeps the
+// smallest size it measured before the items came, which may be less.)
+class WholeItemsComboBox : public QComboBox {
+public:
+    explicit WholeItemsComboBox(QWidget* parent) : QComboBox(parent) {
+        setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
+bool Wraps(const ControlTemplate& control) {
+    return control.kind == ControlKind::Label && control.height >= kTwoLines;
+}
+
 QWidget* MakeLabel(const ControlTemplate& control, QWidget* parent) {
-    auto* label = new QLabel(ToQString(control.text), parent);
-    label->setAlignment(HorizontalAlignment(control) | Qt::AlignTop);
-    label->setWordWrap(true);
+    QLabel* label = Wraps(control)
+                        ? new WrappingLabel(ToQString(control.text), control.width, parent)
+                        : new QLabel(ToQString(control.text), parent);
+    label->setAlignment(HorizontalAlignment(control) | Qt::AlignVCenter);
     return label;
 }
 
 QWidget* MakePicture(const ControlTemplate& control, QWidget* parent) {
-    auto* label = new QLabel(parent);
     if (control.kind == ControlKind::Icon) {
+        auto* label = new QLabel(parent);
         const QRect box = DialogUnitsToPixels(parent, 0, 0, control.width, control.height);
         label->setPixmap(QApplication::windowIcon().pixmap(box.size()));
-    } else if (control.text.empty()) {
-        label->setFrameShape(QFrame::HLine);
-        label->setFrameShadow(QFrame::Sunken);
+        return label;
     }
-    return label;
+    auto* picture = new QLabel(parent);
+    if (control.text.empty()) {
+        picture->setFrameShape(QFrame::HLine);
+        picture->setFrameShadow(QFrame::Sunken);
+    }
+    return picture;
 }
 
 QWidget* MakeButton(const ControlTemplate& control, QWidget* parent) {
@@ -78,14 +142,14 @@ QWidget* MakeEdit(const ControlTemplate& control, QWidget* parent) {
         edit->setTabChangesFocus(true);
         return edit;
     }
-    auto* edit = new QLineEdit(ToQString(control.text), parent);
+    auto* edit = new SizedLineEdit(ToQString(control.text), control.width, parent);
     edit->setReadOnly(Has(control, ReadOnly));
     edit->setAlignment(HorizontalAlignment(control));
     return edit;
 }
 
 QWidget* MakeCombo(const ControlTemplate& control, QWidget* parent) {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new WholeItemsComboBox(parent);
     combo->setEditable(control.kind == ControlKind::ComboEdit);
     combo->addItems(Items(control));
     return combo;
@@ -141,13 +205,39 @@ QWidget* MakeWidget(const ControlTemplate& control, QWidget* parent) {
     return new QWidget(parent);
 }
 
-// A drop-down's template height includes its open list; the closed box is one line.
-QRect ControlRect(const ControlTemplate& control, const QWidget* widget, const QWidget* parent) {
-    QRect rect = DialogUnitsToPixels(parent, control.x, control.y, control.width, control.height);
-    if (control.kind == ControlKind::ComboList || control.kind == ControlKind::ComboEdit) {
-        rect.setHeight(widget->sizeHint().height());
+QRect UnitsOf(const ControlTemplate& control) {
+    const bool combo =
+        control.kind == ControlKind::ComboList || control.kind == ControlKind::ComboEdit;
+    return {control.x, control.y, control.width,
+            combo ? std::min(control.height, kClosedComboHeight) : control.height};
+}
+
+PlacedWidget Placed(const ControlTemplate& control, QWidget* widget) {
+    const bool list = control.kind == ControlKind::ListBox ||
+                      control.kind == ControlKind::ReportList ||
+                      (control.kind == ControlKind::Edit && Has(control, MultiLine));
+    const bool longEdit = control.kind == ControlKind::Edit && control.width >= kLongEditWidth;
+    const bool separator = control.kind == ControlKind::Bitmap && control.text.empty();
+    return {widget, UnitsOf(control), list || longEdit || separator || Wraps(control), list,
+            control.kind == ControlKind::Button};
+}
+
+// The group box whose rectangle holds the control, the smallest if several do.
+int EnclosingBox(const std::vector<ControlTemplate>& controls, std::size_t index) {
+    const QRect units = UnitsOf(controls[index]);
+    int box = -1;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const QRect candidate = UnitsOf(controls[i]);
+        // Of two boxes on the same rectangle, the earlier holds the later.
+        if (i == index || controls[i].kind != ControlKind::GroupBox || !candidate.contains(units) ||
+            (candidate == units && i > index)) {
+            continue;
+        }
+        if (box < 0 || UnitsOf(controls[static_cast<std::size_t>(box)]).contains(candidate)) {
+            box = static_cast<int>(i);
+        }
     }
-    return rect;
+    return box;
 }
 
 // Radio buttons from one GroupStart button to the next GroupStart control form a
@@ -203,22 +293,69 @@ QRect DialogUnitsToPixels(const QWidget* widget, int x, int y, int width, int he
     return QRect(x * cx / 4, y * cy / 8, width * cx / 4, height * cy / 8);
 }
 
-void BuildControls(const DialogTemplate& dialogTemplate, QWidget* parent) {
-    RadioGrouper grouper(parent);
-    for (const ControlTemplate& control : dialogTemplate.controls) {
-        QWidget* widget = MakeWidget(control, parent);
-        ApplyCommonStyles(control, widget);
-        widget->setGeometry(ControlRect(control, widget, parent));
-        grouper.Add(control, widget);
+QBoxLayout* BuildControls(const DialogTemplate& dialogTemplate, QWidget* parent) {
+    const std::vector<ControlTemplate>& controls = dialogTemplate.controls;
+    std::vector<int> boxOf(controls.size());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        boxOf[i] = EnclosingBox(controls, i);
     }
-    const QRect size =
-        DialogUnitsToPixels(parent, 0, 0, dialogTemplate.width, dialogTemplate.height);
-    parent->setFixedSize(size.size());
+    // Widgets in template order, so that the focus moves as on the old platform;
+    // a group box's contents belong to the box.
+    std::vector<QWidget*> widgets(controls.size());
+    RadioGrouper grouper(parent);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        QWidget* owner = boxOf[i] >= 0 && widgets[static_cast<std::size_t>(boxOf[i])] != nullptr
+                             ? widgets[static_cast<std::size_t>(boxOf[i])]
+                             : parent;
+        widgets[i] = MakeWidget(controls[i], owner);
+        ApplyCommonStyles(controls[i], widgets[i]);
+        grouper.Add(controls[i], widgets[i]);
+    }
+    // Boxes inside out, so that a box knows whether its contents grow.
+    std::vector<std::vector<PlacedWidget>> contents(controls.size() + 1);
+    std::vector<PlacedWidget> placed(controls.size());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        placed[i] = Placed(controls[i], widgets[i]);
+    }
+    std::vector<int> depth(controls.size(), 0);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        for (int box = boxOf[i]; box >= 0; box = boxOf[static_cast<std::size_t>(box)]) {
+            ++depth[i];
+        }
+    }
+    std::vector<std::size_t> order(controls.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&depth](std::size_t a, std::size_t b) { return depth[a] > depth[b]; });
+    for (const std::size_t i : order) {
+        if (controls[i].kind == ControlKind::GroupBox && !contents[i].empty()) {
+            ArrangeWidgets(contents[i], widgets[i]);
+            for (const PlacedWidget& inner : contents[i]) {
+                placed[i].growsWide = placed[i].growsWide || inner.growsWide;
+                placed[i].growsTall = placed[i].growsTall || inner.growsTall;
+            }
+        }
+        const std::size_t owner =
+            boxOf[i] >= 0 ? static_cast<std::size_t>(boxOf[i]) : controls.size();
+        contents[owner].push_back(placed[i]);
+    }
+    return ArrangeWidgets(contents.back(), parent);
 }
 
 QButtonGroup* RadioGroupOf(const QWidget* parent, int radioId) {
     auto* radio = FindControl<QAbstractButton>(parent, radioId);
     return radio != nullptr ? radio->group() : nullptr;
+}
+
+void ShowWholeTabs(QTabWidget* tabs) {
+    tabs->setUsesScrollButtons(false);
+    tabs->setElideMode(Qt::ElideNone);
+}
+
+void KeepFixedSize(QDialog* dialog) {
+    dialog->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
 
 void BuildDialog(const DialogTemplate& dialogTemplate, QDialog* dialog) {

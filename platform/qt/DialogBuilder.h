@@ -1,9 +1,10 @@
 #pragma once
 
-// Turns a dialog template into widgets. Positions convert from dialog units to
-// pixels through the font's average character width and height, as the old
-// platform did (x * width / 4, y * height / 8). Every control's objectName is its
-// template id in decimal, so code and tests find it with FindControl.
+// Turns a dialog template into widgets in Qt layouts (see TemplateLayout.h): the
+// template's positions give the order and grouping, the widgets their sizes.
+// Controls inside a group box's rectangle belong to the box. Every control's
+// objectName is its template id in decimal, so code and tests find it with
+// FindControl.
 //
 // Kinds: Label -> QLabel, GroupBox -> QGroupBox, Bitmap/Icon -> QLabel,
 // Button -> QPushButton, CheckBox -> QCheckBox, RadioButton -> QRadioButton (each
@@ -18,19 +19,23 @@
 #include <QString>
 #include <QWidget>
 
+class QBoxLayout;
 class QButtonGroup;
 class QDialog;
+class QTabWidget;
 
 namespace fellstride {
 
-// Creates the template's controls as children of parent, sized to the template.
-void BuildControls(const DialogTemplate& dialogTemplate, QWidget* parent);
+// Creates the template's controls in parent and returns parent's layout, to
+// which a caller may add more below.
+QBoxLayout* BuildControls(const DialogTemplate& dialogTemplate, QWidget* parent);
 
 template <typename T> T* FindControl(const QWidget* parent, int id) {
     return parent->findChild<T*>(QString::number(id));
 }
 
-// Dialog units of a rectangle to pixels, with the font of widget.
+// Dialog units of a rectangle to pixels, with the font of widget: the old
+// platform's x * width / 4, y * height / 8.
 QRect DialogUnitsToPixels(const QWidget* widget, int x, int y, int width, int height);
 
 // The old platform's horizontal base unit: the average width of the 52 letters
@@ -43,5 +48,12 @@ QButtonGroup* RadioGroupOf(const QWidget* parent, int radioId);
 // Gives dialog the template's caption and controls; buttons 1 and 2 run accept()
 // and reject(), so a dialog class overrides those to act on OK and Cancel.
 void BuildDialog(const DialogTemplate& dialogTemplate, QDialog* dialog);
+
+// A sheet's tabs show their whole titles: no scroll arrows, nothing elided.
+void ShowWholeTabs(QTabWidget* tabs);
+
+// For a dialog whose content cannot grow: its layout fixes its size, and the
+// title bar offers no maximise button.
+void KeepFixedSize(QDialog* dialog);
 
 } // namespace fellstride

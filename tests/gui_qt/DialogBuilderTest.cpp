@@ -114,7 +114,7 @@ TEST_F(DialogBuilderTest, EachKindBecomesItsWidgetNamedByItsId) {
         QWidget* widget = Control(c.id);
         ASSERT_NE(widget, nullptr) << c.id;
         EXPECT_STREQ(widget->metaObject()->className(), c.className) << c.id;
-        EXPECT_EQ(widget->parentWidget(), &m_dialog) << c.id;
+        EXPECT_TRUE(m_dialog.isAncestorOf(widget)) << c.id;
     }
 }
 
@@ -136,11 +136,75 @@ TEST_F(DialogBuilderTest, DialogUnitsUseTheAverageLetterWidthAndTheFontHeight) {
         metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     const int cx = (letters / 26 + 1) / 2;
     const int cy = metrics.height();
-    EXPECT_EQ(Control(kOk)->geometry(), QRect(110 * cx / 4, 4 * cy / 8, 40 * cx / 4, 14 * cy / 8));
-    EXPECT_EQ(m_dialog.minimumSize(), QSize(160 * cx / 4, 120 * cy / 8));
-    EXPECT_EQ(m_dialog.maximumSize(), m_dialog.minimumSize());
+    EXPECT_EQ(DialogUnitsToPixels(&m_dialog, 110, 4, 40, 14),
+              QRect(110 * cx / 4, 4 * cy / 8, 40 * cx / 4, 14 * cy / 8));
+}
+
+// Geometry of a control relative to the dialog.
+QRect InDialog(const QWidget* control, const QDialog& dialog) {
+    return QRect(control->mapTo(&dialog, QPoint(0, 0)), control->size());
+}
+
+TEST_F(DialogBuilderTest, PositionsBecomeRowsColumnsAndBoxes) {
+    m_dialog.show();
+    const auto at = [this](int id) { return InDialog(Control(id), m_dialog); };
+    // One band of height: a row, left to right.
+    EXPECT_LT(at(kNameLabel).right(), at(kOk).left());
+    EXPECT_LT(at(kOk).top(), at(kNameLabel).bottom());
+    // Stacked in one column, in order.
+    EXPECT_LE(at(kOk).bottom(), at(kCancel).top());
+    EXPECT_LE(at(kNameLabel).bottom(), at(kLine).top());
+    // Inside a group box's rectangle: inside the box.
+    auto* box = Control(kBox);
+    for (const int id : {kRadioA, kRadioB, kRadioC}) {
+        EXPECT_TRUE(box->isAncestorOf(Control(id))) << id;
+    }
+    EXPECT_FALSE(box->isAncestorOf(Control(kMultiLineEdit)));
+    EXPECT_LE(at(kRadioA).bottom(), at(kRadioB).top());
     // A drop-down's template height includes its open list; the box is one line high.
-    EXPECT_LT(Control(kDropList)->height(), 60 * cy / 8);
+    EXPECT_LT(Control(kDropList)->height(), 60 * QFontMetrics(m_dialog.font()).height() / 8);
+    EXPECT_EQ(Control(kDropList)->y(), Control(kDropEdit)->y());
+    // Nothing smaller than it needs, and the dialog grows with the user.
+    for (QWidget* control : m_dialog.findChildren<QWidget*>()) {
+        if (!control->objectName().isEmpty() && control->isVisible()) {
+            EXPECT_GE(control->width(), control->minimumSizeHint().width())
+                << control->objectName().toStdString();
+        }
+    }
+    EXPECT_GT(m_dialog.maximumWidth(), m_dialog.minimumWidth());
+}
+
+TEST(DialogBuilderWrapTest, TextOfSeveralLinesWrapsAndShowsWhole) {
+    constexpr int kWrapped = 40;
+    constexpr int kSingleLine = 41;
+    test::EnsureQtApplication();
+    const QString text = QStringLiteral("Select the parameters you want to record with each log "
+                                        "entry from the choices below, and more words.");
+    QDialog dialog;
+    BuildDialog(
+        {1,
+         u"Wrap",
+         100,
+         60,
+         {{kWrapped, ControlKind::Label, text.toStdU16String(), 4, 4, 80, 18, StyleNone, {}},
+          {41,
+           ControlKind::Label,
+           u"One line that is longer than its box",
+           4,
+           30,
+           20,
+           8,
+           StyleNone,
+           {}}}},
+        &dialog);
+    dialog.show();
+    dialog.resize(1, 1);
+    auto* wrapped = FindControl<QLabel>(&dialog, kWrapped);
+    auto* single = FindControl<QLabel>(&dialog, kSingleLine);
+    EXPECT_TRUE(wrapped->wordWrap());
+    EXPECT_GE(wrapped->height(), wrapped->heightForWidth(wrapped->width()));
+    EXPECT_FALSE(single->wordWrap());
+    EXPECT_GE(single->width(), single->fontMetrics().horizontalAdvance(single->text()));
 }
 
 TEST_F(DialogBuilderTest, StylesAndFixedItemsApply) {

@@ -234,7 +234,7 @@ TEST_F(SummaryDlgTest, ListFillsTheWidthAndTheChartAtMostAThird) {
         const QRect list = screen->List()->geometry();
         EXPECT_EQ(list.left(), 2);
         EXPECT_EQ(list.width(), size.width() - 4);
-        EXPECT_GE(list.top(), 35);
+        EXPECT_GT(list.top(), screen->TimeFrame()->geometry().bottom());
         EXPECT_GT(chart->height(), 0);
         EXPECT_LE(chart->height(), size.height() / 3);
         EXPECT_GT(chart->geometry().top(), list.bottom());

@@ -1,0 +1,58 @@
+#include "platform/qt/RememberedSize.h"
+
+#include <QEvent>
+#include <QSettings>
+#include <QWidget>
+
+namespace fellstride {
+
+namespace {
+
+// The program's settings file, as QtSettingsProfile opens it.
+constexpr char kProgramKey[] = "FellstridePPC";
+
+QString KeyOf(const QString& name) {
+    return QLatin1String(kWindowGroup) + QLatin1Char('/') + name;
+}
+
+QSize ReadSize(const QString& name) {
+    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, QLatin1String(kProgramKey),
+                             QLatin1String(kProgramKey));
+    return settings.value(KeyOf(name)).toSize();
+}
+
+void WriteSize(const QString& name, const QSize& size) {
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QLatin1String(kProgramKey),
+                       QLatin1String(kProgramKey));
+    settings.setValue(KeyOf(name), size);
+}
+
+class SizeKeeper : public QObject {
+public:
+    SizeKeeper(QWidget* dialog, QString name) : QObject(dialog), m_name(std::move(name)) {
+        dialog->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide) {
+            auto* dialog = static_cast<QWidget*>(watched);
+            WriteSize(m_name, dialog->size());
+        }
+        return false;
+    }
+
+private:
+    QString m_name;
+};
+
+} // namespace
+
+void RememberSize(QWidget* dialog, const QString& name) {
+    const QSize size = ReadSize(name);
+    if (size.isValid()) {
+        dialog->resize(size.expandedTo(dialog->minimumSizeHint()));
+    }
+    new SizeKeeper(dialog, name);
+}
+
+} // namespace fellstride
