@@ -1,0 +1,261 @@
+// Every dialog, page and screen, shown and laid out, must show each label, check
+// box, radio button, button, tab, drop-down and date whole. CMake runs these
+// tests at the default font, at a font twice as large and at QT_SCALE_FACTOR=2.
+
+#include "dialogs/CDataFileDlg.h"
+#include "dialogs/CEditListDlg.h"
+#include "dialogs/CPreferencesSheet.h"
+#include "dialogs/DataEntrySheet.h"
+#include "model/LogEntry.h"
+#include "platform/qt/CInputBoxDlg.h"
+#include "store/RawRecord.h"
+#include "tests/gui_layout/LargerFont.h"
+#include "tests/gui_summary/SummaryTestSupport.h"
+#include "ui/CAboutBox.h"
+#include "ui/CEntryDetailDlg.h"
+#include "ui/CFilterDlg.h"
+#include "ui/CSummaryDlg.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace fellstride::test {
+namespace {
+
+// The widest letters, as long as the lists allow.
+constexpr char16_t kLongEquipment[] = u"WWWWWWWWWWWWWWW";
+constexpr char16_t kLongEvent[] = u"MMMMMMMMMMMM";
+
+QString Describe(const QWidget* widget, const QString& text) {
+    return QStringLiteral("%1 \"%2\" (%3) %4x%5")
+        .arg(QString::fromLatin1(widget->metaObject()->className()), text, widget->objectName())
+        .arg(widget->width())
+        .arg(widget->height());
+}
+
+// True when the widget's rectangle lies inside each of its parents up to its window.
+bool InsideParents(const QWidget* widget) {
+    QRect rect = widget->geometry();
+    for (const QWidget* parent = widget->parentWidget(); parent != nullptr;
+         parent = parent->parentWidget()) {
+        if (!parent->rect().contains(rect)) {
+            return false;
+        }
+        if (parent->isWindow()) {
+            break;
+        }
+        rect.translate(parent->pos());
+    }
+    return true;
+}
+
+bool Fits(const QWidget* widget, QSize needed) {
+    return widget->width() >= needed.width() && widget->height() >= needed.height();
+}
+
+// What of one widget's text a user would miss: empty when it shows whole.
+QStringList CutTexts(const QWidget* widget) {
+    QStringList cut;
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        const bool whole = label->wordWrap()
+                               ? label->height() >= label->heightForWidth(label->width())
+                               : Fits(label, label->minimumSizeHint());
+        if (!label->text().isEmpty() && (!whole || !InsideParents(label))) {
+            cut << Describe(label, label->text());
+        }
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        const bool tabArrow = qobject_cast<const QTabBar*>(button->parentWidget()) != nullptr;
+        if (tabArrow) {
+            cut << QStringLiteral("tab bar scroll arrow shown");
+        } else if (!button->text().isEmpty() &&
+                   (!Fits(button, button->minimumSizeHint()) || !InsideParents(button))) {
+            cut << Describe(button, button->text());
+        }
+    } else if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QRect tab = tabs->tabRect(i);
+            const int textWidth = tabs->fontMetrics().horizontalAdvance(tabs->tabText(i));
+            if (tab.width() < textWidth || !tabs->rect().contains(tab) || !InsideParents(tabs)) {
+                cut << Describe(tabs, tabs->tabText(i));
+            }
+        }
+    } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+        // As wide as its longest item.
+        if (!Fits(combo, combo->sizeHint()) || !InsideParents(combo)) {
+            cut << Describe(combo, combo->currentText());
+        }
+    } else if (const auto* date = qobject_cast<const QDateEdit*>(widget)) {
+        if (!Fits(date, date->sizeHint()) || !InsideParents(date)) {
+            cut << Describe(date, date->text());
+        }
+    }
+    return cut;
+}
+
+QStringList CutTextsOfWindow(const QWidget* window) {
+    QStringList cut;
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->isVisible()) {
+            cut << CutTexts(widget);
+        }
+    }
+    return cut;
+}
+
+struct Screen {
+    const char* name;
+    std::function<std::unique_ptr<QWidget>(class WholeTextTest&)> open;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.name;
+}
+
+class WholeTextTest : public GuiTest, public ::testing::WithParamInterface<Screen> {
+public:
+    static void SetUpTestSuite() { UseFontScaleFromEnvironment(); }
+
+    void SetUp() override {
+        GuiTest::SetUp();
+        log.settings.WriteSettingString(SettingId::HeartRate, u"1");
+        log.settings.WriteSettingString(SettingId::Weight, u"1");
+        log.settings.WriteSettingString(SettingId::Equipment, u"1");
+        log.settings.WriteSettingString(SettingId::Event, u"1");
+        log.settings.WriteSettingString(SettingId::UserField, u"1");
+        log.appInfo.SetEquipmentName(0, kLongEquipment);
+        log.appInfo.equipmentIds[0] = 1;
+        log.appInfo.SetEventName(0, kLongEvent);
+        log.appInfo.eventIds[0] = 1;
+        log.AddCategory(1, u"Long Category");
+        log.Add({{2003, 9, 8}, 4213, false, 185, 0, 160, false, 1, 1, 1});
+    }
+
+    std::unique_ptr<QWidget> EntrySheet() {
+        m_entry = std::make_unique<LogEntry>(&log.prefs, &log.appInfo);
+        m_entry->SetYear(2003);
+        m_entry->SetMonth(12);
+        m_entry->SetDay(17);
+        m_entry->SetLocation(u"Moorland Loop Wide");
+        m_entry->SetEquipmentId(1);
+        m_entry->SetEventId(1);
+        m_entry->SetWeight(160, false);
+        m_entry->SetHeartRate(150);
+        m_sheetContext = {nullptr, nullptr, log.store.get(), &log.appInfo, &log.settings};
+        return std::make_unique<DataEntrySheet>(m_sheetContext, true, *m_entry, m_record, m_notes);
+    }
+
+    std::unique_ptr<QWidget> Filter() {
+        auto dialog = std::make_unique<CFilterDlg>(nullptr, QStringLiteral("Equipment"), 1);
+        dialog->AddItem(kLongEquipment, 1);
+        dialog->OnInitDialog();
+        return dialog;
+    }
+
+    std::unique_ptr<QWidget> Detail() {
+        m_logContext = log.Context();
+        auto dialog =
+            std::make_unique<CEntryDetailDlg>(nullptr, m_logContext, [](int row) { return row; });
+        dialog->ShowRow(0, 0);
+        return dialog;
+    }
+
+    std::unique_ptr<QWidget> Summary() {
+        m_logContext = log.Context();
+        auto screen = std::make_unique<CSummaryDlg>(m_logContext, nullptr);
+        screen->RefreshSummary();
+        return screen;
+    }
+
+    std::unique_ptr<QWidget> EditList() {
+        auto dialog = std::make_unique<CEditListDlg>(QStringLiteral("Equipment"), kEquipmentSlots,
+                                                     kEquipmentNameBytes - 1, nullptr);
+        dialog->SetItems({{kLongEquipment, 1}});
+        return dialog;
+    }
+
+    std::unique_ptr<QWidget> InputBox() {
+        auto dialog = std::make_unique<CInputBoxDlg>(15);
+        dialog->SetTitle(QStringLiteral("Rename Equipment"));
+        dialog->SetPrompt(QStringLiteral("Please enter a new name for the Equipment:"));
+        return dialog;
+    }
+
+    TestLog log{{2003, 9, 10}};
+
+private:
+    std::unique_ptr<LogEntry> m_entry;
+    RawRecord m_record;
+    std::u16string m_notes = u"Notes";
+    EntrySheetContext m_sheetContext;
+    LogContext m_logContext;
+};
+
+// Shows the window and each page of every sheet in it, and collects what is cut.
+QStringList CutTextsOfEveryPage(QWidget* window) {
+    window->show();
+    QApplication::processEvents();
+    QStringList cut = CutTextsOfWindow(window);
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            QApplication::processEvents();
+            for (const QString& text : CutTextsOfWindow(window)) {
+                cut << tabs->tabText(page) + QStringLiteral(": ") + text;
+            }
+        }
+    }
+    cut.removeDuplicates();
+    return cut;
+}
+
+TEST_P(WholeTextTest, EveryTextShowsWhole) {
+    const std::unique_ptr<QWidget> window = GetParam().open(*this);
+    EXPECT_EQ(CutTextsOfEveryPage(window.get()).join(QStringLiteral("\n")).toStdString(), "");
+}
+
+TEST_P(WholeTextTest, TextsStayWholeAtTheSmallestSize) {
+    const std::unique_ptr<QWidget> window = GetParam().open(*this);
+    window->show();
+    window->resize(1, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(CutTextsOfEveryPage(window.get()).join(QStringLiteral("\n")).toStdString(), "");
+}
+
+const Screen kScreens[] = {
+    {"About",
+     [](WholeTextTest&) -> std::unique_ptr<QWidget> {
+         return std::make_unique<CAboutBox>(nullptr);
+     }},
+    {"InputBox", [](WholeTextTest& test) { return test.InputBox(); }},
+    {"EditList", [](WholeTextTest& test) { return test.EditList(); }},
+    {"DataFile",
+     [](WholeTextTest& test) -> std::unique_ptr<QWidget> {
+         test.log.settings.WriteSettingString(SettingId::DataFile, u"/a/long/path/to/Run.dat");
+         return std::make_unique<CDataFileDlg>(test.log.settings);
+     }},
+    {"Filter", [](WholeTextTest& test) { return test.Filter(); }},
+    {"EntrySheet", [](WholeTextTest& test) { return test.EntrySheet(); }},
+    {"Preferences",
+     [](WholeTextTest& test) -> std::unique_ptr<QWidget> {
+         return std::make_unique<CPreferencesSheet>(nullptr, test.log.appInfo, test.log.settings);
+     }},
+    {"EntryDetail", [](WholeTextTest& test) { return test.Detail(); }},
+    {"SummaryScreen", [](WholeTextTest& test) { return test.Summary(); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(AllScreens, WholeTextTest, ::testing::ValuesIn(kScreens),
+                         [](const auto& screen) { return std::string(screen.param.name); });
+
+} // namespace
+} // namespace fellstride::test
