@@ -5,8 +5,10 @@
 #include "dialogs/CLogViewPrefsPage.h"
 #include "dialogs/CSummaryPrefsPage.h"
 #include "model/SettingsStore.h"
+#include "platform/core/ProgramIdentity.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/RememberedSize.h"
+#include "platform/settings/QtText.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -54,7 +56,7 @@ void WriteDigitSetting(SettingsStore& settings, SettingId id, int value) {
 CPreferencesSheet::CPreferencesSheet(QWidget* owner, AppInfoBlock& appInfo, SettingsStore& settings)
     : QDialog(owner), m_pTabs(new QTabWidget(this)), m_shown(PageCount, false) {
     // The sheet has no title of its own; the program's name stands in.
-    setWindowTitle(QStringLiteral("Fellstride"));
+    setWindowTitle(ToQString(kDisplayName));
     m_pages = {new CDataEntryPrefs(appInfo, settings), new CLogViewPrefsPage(settings),
                new CSummaryPrefsPage(settings), new CActivityPrefs(appInfo)};
     const char* const titles[PageCount] = {"Data Entry", "Log Screen", "Summary Screen",

@@ -2,6 +2,7 @@
 
 #include "model/EntryFormat.h"
 #include "model/LogColumn.h"
+#include "platform/core/ProgramIdentity.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/Prompts.h"
 #include "platform/qt/RememberedSize.h"
@@ -88,7 +89,7 @@ CEntryDetailDlg::CEntryDetailDlg(QWidget* owner, const LogContext& log,
                                  std::function<int(int)> recordIndexOfRow)
     : QDialog(owner), m_log(log), m_recordIndexOfRow(std::move(recordIndexOfRow)),
       m_entry(log.prefs, log.appInfo) {
-    setWindowTitle(QStringLiteral("Fellstride"));
+    setWindowTitle(ToQString(kDisplayName));
     m_pContent = new QWidget(this);
     QBoxLayout* content = BuildControls(res::EntryDetailTemplate(), m_pContent);
     content->setContentsMargins(0, 0, 0, 0);

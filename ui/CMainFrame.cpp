@@ -16,14 +16,22 @@ namespace fellstride {
 
 namespace {
 
+// Each image at 16 pixels and, for screens scaled by two, at 32.
+QIcon TwoResolutionIcon(const QString& name) {
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/%1.png").arg(name), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/icons/%1@2x.png").arg(name), QSize(32, 32));
+    return icon;
+}
+
 QIcon ToolbarIcon(int command) {
     switch (command) {
     case res::kCmdLogScreen:
-        return QIcon(QStringLiteral(":/icons/log-screen.png"));
+        return TwoResolutionIcon(QStringLiteral("log-screen"));
     case res::kCmdSummaryScreen:
-        return QIcon(QStringLiteral(":/icons/summary-screen.png"));
+        return TwoResolutionIcon(QStringLiteral("summary-screen"));
     default:
-        return QIcon(QStringLiteral(":/icons/about.png"));
+        return TwoResolutionIcon(QStringLiteral("about"));
     }
 }
 
@@ -31,7 +39,7 @@ QIcon ToolbarIcon(int command) {
 
 CMainFrame::CMainFrame(SettingsStore& settings, const Clock& clock, QWidget* parent)
     : QMainWindow(parent), m_settings(settings), m_clock(clock) {
-    setWindowTitle(ToQString(kProgramName));
+    setWindowTitle(ToQString(kDisplayName));
     setFocusPolicy(Qt::StrongFocus);
 }
 

@@ -33,7 +33,7 @@ void CMainView::FillLogList() {
 void CMainView::BuildColumns() {
     ColumnLayout layout = BuildColumnLayout(m_settings, m_pAppInfo);
     if (layout.warningDue) {
-        AppPrompts().Message(this, ToQString(kColumnsDisabledWarning), ToQString(kProgramName),
+        AppPrompts().Message(this, ToQString(kColumnsDisabledWarning), ToQString(kDisplayName),
                              Prompts::Icon::Information, Prompts::Buttons::Ok);
     }
     m_wndLogList->SetColumns(std::move(layout.columns));

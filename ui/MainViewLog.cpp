@@ -46,7 +46,7 @@ bool CMainView::LockDataFile(const QString& path) {
                                         "%2 window.  Use that window, or close it "
                                         "and start the program again.")
                              .arg(QDir::toNativeSeparators(path), ToQString(kDisplayName)),
-                         ToQString(kProgramName), Prompts::Icon::Warning, Prompts::Buttons::Ok);
+                         ToQString(kDisplayName), Prompts::Icon::Warning, Prompts::Buttons::Ok);
     return false;
 }
 
@@ -140,7 +140,7 @@ bool CMainView::KeepUnreadableOriginal() {
                        "original has been kept as:\n\"%1\"\nYour log is now "
                        "saved to \"%2\".")
             .arg(QDir::toNativeSeparators(kept), QDir::toNativeSeparators(original)),
-        ToQString(kProgramName), Prompts::Icon::Information, Prompts::Buttons::Ok);
+        ToQString(kDisplayName), Prompts::Icon::Information, Prompts::Buttons::Ok);
     return true;
 }
 

@@ -6,11 +6,10 @@
 namespace fellstride {
 
 // The program's own name: organisation and application name of its settings,
-// the name of its folders under $XDG_CONFIG_HOME and $XDG_DATA_HOME, and the
-// caption of its messages.
+// and the name of its folders under $XDG_CONFIG_HOME and $XDG_DATA_HOME.
 inline constexpr char16_t kProgramName[] = u"FellstridePPC";
 
-// The name in the window title.
+// The name in the titles of its windows and message boxes.
 inline constexpr char16_t kDisplayName[] = u"Fellstride";
 
 // The name in the about box.

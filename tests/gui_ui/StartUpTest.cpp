@@ -85,7 +85,7 @@ TEST_F(StartUpTest, SecondProgramOnTheSameLogEndsWithoutTouchingIt) {
         EXPECT_FALSE(other.InitInstance());
     }
     ASSERT_EQ(m_prompts.Shown().size(), 1u);
-    EXPECT_EQ(m_prompts.Shown()[0].caption, "FellstridePPC");
+    EXPECT_EQ(m_prompts.Shown()[0].caption, "Fellstride");
     EXPECT_TRUE(m_prompts.Shown()[0].text.contains("already open"))
         << m_prompts.Shown()[0].text.toStdString();
     EXPECT_EQ(ReadAll(DefaultDataPath()), before);
