@@ -115,6 +115,8 @@ def about():
 if __name__ == "__main__":
     for size in (16, 32, 48, 64, 128, 256):
         write_png(f"fellstride-{size}.png", render(size, program_icon()))
-    write_png("log-screen.png", render(16, log_screen()))
-    write_png("summary-screen.png", render(16, summary_screen()))
-    write_png("about.png", render(16, about()))
+    # Toolbar images at 1x and, for screens scaled by two, at 2x.
+    for name, layers in (("log-screen", log_screen()), ("summary-screen", summary_screen()),
+                         ("about", about())):
+        write_png(f"{name}.png", render(16, layers))
+        write_png(f"{name}@2x.png", render(32, layers))

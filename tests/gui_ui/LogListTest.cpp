@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QIcon>
 #include <QMenu>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -192,6 +194,16 @@ TEST_F(LogListTest, ScreenCommandsSwitchAndMarkTheToolbar) {
     Frame().CommandAction(res::kCmdLogScreen)->trigger();
     EXPECT_EQ(View().GetViewMode(), ViewMode::LogScreen);
     EXPECT_FALSE(Frame().CommandAction(res::kCmdSummaryScreen)->isChecked());
+}
+
+TEST_F(LogListTest, ToolbarImagesHaveTwiceThePixelsOnAScreenScaledByTwo) {
+    for (const int command : {res::kCmdLogScreen, res::kCmdSummaryScreen, res::kCmdAbout}) {
+        const QIcon icon = Frame().CommandAction(command)->icon();
+        EXPECT_EQ(icon.pixmap(QSize(16, 16), 1.0).size(), QSize(16, 16)) << command;
+        const QPixmap sharp = icon.pixmap(QSize(16, 16), 2.0);
+        EXPECT_EQ(sharp.size(), QSize(32, 32)) << command;
+        EXPECT_EQ(sharp.devicePixelRatio(), 2.0) << command;
+    }
 }
 
 } // namespace
