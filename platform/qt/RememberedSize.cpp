@@ -1,5 +1,8 @@
 #include "platform/qt/RememberedSize.h"
 
+#include "platform/core/ProgramIdentity.h"
+#include "platform/settings/QtText.h"
+
 #include <QEvent>
 #include <QSettings>
 #include <QWidget>
@@ -8,22 +11,20 @@ namespace fellstride {
 
 namespace {
 
-// The program's settings file, as QtSettingsProfile opens it.
-constexpr char kProgramKey[] = "FellstridePPC";
-
 QString KeyOf(const QString& name) {
     return QLatin1String(kWindowGroup) + QLatin1Char('/') + name;
 }
 
+// Both open the program's settings file as QtSettingsProfile opens it.
 QSize ReadSize(const QString& name) {
-    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, QLatin1String(kProgramKey),
-                             QLatin1String(kProgramKey));
+    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, ToQString(kProgramName),
+                             ToQString(kProgramName));
     return settings.value(KeyOf(name)).toSize();
 }
 
 void WriteSize(const QString& name, const QSize& size) {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QLatin1String(kProgramKey),
-                       QLatin1String(kProgramKey));
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, ToQString(kProgramName),
+                       ToQString(kProgramName));
     settings.setValue(KeyOf(name), size);
 }
 
