@@ -13,7 +13,7 @@ const DialogTemplate& ActivityPrefsTemplate() {
             {kNoControlId, ControlKind::GroupBox, u"", 7, 36, 153, 112, StyleNone, {}},
             {kNoControlId,
              ControlKind::Label,
-             u"Select and activity from the list below to view or modify it's settings:",
+             u"Select an activity from the list below to view or modify its settings:",
              7,
              3,
              139,

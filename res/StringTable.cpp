@@ -32,7 +32,7 @@ constexpr std::array kStrings{
     StringEntry{kErrorNothingSelected, u"No entry is selected."},
     StringEntry{kErrorListFull, u"Can't add any more items to the list"},
     StringEntry{kErrorCannotRemove, u"Can't remove that item from the list."},
-    StringEntry{kErrorUnexpected, u"An unexpected error occured."},
+    StringEntry{kErrorUnexpected, u"An unexpected error occurred."},
     StringEntry{kIdsDisplayMenu, u"Display"},
 };
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),

@@ -17,6 +17,7 @@ TEST_F(ProgramErrorTest, ShowsNumberAndFullTableText) {
         {res::kErrorInvalidDataFile, "Error 1010 Invalid data filename."},
         {res::kErrorNothingSelected, "Error 1015 No entry is selected."},
         {res::kErrorCannotRemove, "Error 1017 Can't remove that item from the list."},
+        {res::kErrorUnexpected, "Error 1018 An unexpected error occurred."},
         // Longer than 100 characters: shown in full.
         {res::kErrorListOutOfStep,
          "Error 1007 There was a synchronization problem encountered while editing the "
