@@ -206,7 +206,8 @@ void LogEntry::SetExactTemperature(int value, bool celsius) {
     m_fixed.monthAndTempFlags = flags;
     std::uint16_t word = m_fixed.notesLengthAndTemp & kNotesLengthMask;
     if (value != kNoTemperatureValue) {
-        const int stored = std::clamp(value, -17, 109) + kTemperatureOffset;
+        const int stored =
+            std::clamp(value, kMinExactTemperature, kMaxExactTemperature) + kTemperatureOffset;
         word = static_cast<std::uint16_t>(word | (stored << kTemperatureShift));
     }
     m_fixed.notesLengthAndTemp = word;

@@ -22,6 +22,16 @@ class CPcMgr;
 inline constexpr std::size_t kMaxNotesChars = 251;
 // The exact temperature "recorded, but no value yet".
 inline constexpr int kNoTemperatureValue = -273;
+// The exact temperatures a record holds, in either scale.
+inline constexpr int kMinExactTemperature = -17;
+inline constexpr int kMaxExactTemperature = 109;
+// Weights a record holds as given: 20 and below mean "not recorded" and the
+// byte ends at 275; pounds beyond it are kept in kg, which holds up to 606 lbs.
+inline constexpr int kMinWeight = 21;
+inline constexpr int kMaxWeightKg = 275;
+inline constexpr int kMaxWeightLbs = 606;
+// Hours, minutes, seconds and the heart rate are one byte each.
+inline constexpr int kMaxByteField = 255;
 
 class LogEntry {
 public:

@@ -21,9 +21,17 @@ struct WeightCase {
 TEST(LogEntryFields, SetWeightEncodesWithinTheByte) {
     const WeightCase cases[] = {
         {20, false, 0, false, 0}, // 20 and below mean not recorded
-        {5, true, 0, true, 0},         {150, true, 130, true, 150},
-        {274, false, 254, false, 274}, {275, false, 104, true, 124}, // kept as kg
-        {700, false, 255, false, 275}, {300, true, 255, true, 275},
+        {5, true, 0, true, 0},
+        {150, true, 130, true, 150},
+        {274, false, 254, false, 274},
+        {275, false, 104, true, 124}, // kept as kg
+        {700, false, 255, false, 275},
+        {300, true, 255, true, 275},
+        // The limits the entry sheet and the default weight hold typed weights to.
+        {kMinWeight, false, 1, false, kMinWeight},
+        {kMaxWeightKg, true, 255, true, kMaxWeightKg},
+        {kMaxWeightLbs, false, 254, true, 274},
+        {kMaxWeightLbs + 1, false, 255, false, 275}, // beyond: no longer what was typed
     };
     for (const WeightCase& c : cases) {
         LogEntry entry;
