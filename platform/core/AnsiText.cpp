@@ -71,6 +71,22 @@ std::string WideToAnsi(std::u16string_view text, std::size_t maxBytes) {
     return out;
 }
 
+std::u16string CharactersOutsideAnsi(std::u16string_view text) {
+    std::u16string outside;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::u16string_view character = text.substr(i, 1);
+        if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+            character = text.substr(i++, 2);
+        } else if (text[i] == u'?' || CharToByte(text[i]) != '?') {
+            continue;
+        }
+        if (outside.find(character) == std::u16string::npos) {
+            outside += character;
+        }
+    }
+    return outside;
+}
+
 std::u16string AnsiToWide(std::string_view bytes) {
     std::size_t length = bytes.find('\0');
     if (length == std::string_view::npos) {

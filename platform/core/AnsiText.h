@@ -14,6 +14,11 @@ namespace fellstride {
 // surrogate pair counts as one character) becomes '?'. At most maxBytes bytes.
 std::string WideToAnsi(std::u16string_view text, std::size_t maxBytes = std::string::npos);
 
+// The characters of text that Windows-1252 has no byte for, each once, in the
+// order they first appear (a surrogate pair counts as one character): those
+// that WideToAnsi turns into '?'.
+std::u16string CharactersOutsideAnsi(std::u16string_view text);
+
 // Converts Windows-1252 bytes to wide text, stopping at the first NUL.
 std::u16string AnsiToWide(std::string_view bytes);
 
