@@ -9,6 +9,7 @@
 #include "model/NumberText.h"
 #include "model/SettingsStore.h"
 #include "platform/core/AnsiText.h"
+#include "platform/qt/AnsiTextPrompt.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/Prompts.h"
 #include "platform/settings/QtText.h"
@@ -18,13 +19,12 @@
 #include "store/RawRecord.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include <charconv>
-#include <climits>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -56,13 +56,6 @@ QString LimitedText(const QString& text, int limit) {
 
 std::u16string LimitedText(const QLineEdit* edit, int limit) {
     return LimitedText(edit->text(), limit).toStdU16String();
-}
-
-// A decimal integer as the old platform read it: leading blanks, a sign and
-// digits; nothing readable gives 0.
-int ReadInteger(const std::u16string& text) {
-    const long value = ParseSettingNumber(text);
-    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
 }
 
 QString IntOrEmpty(int value) {
@@ -118,8 +111,11 @@ void CDataEntryDlg::BindControls() {
     m_pEquipment = FindControl<QComboBox>(this, res::kEntryEquipmentId);
     m_pUserField = FindControl<QLineEdit>(this, res::kEntryUserFieldId);
 
-    // The user cannot type more than is read back.
+    // The user cannot type more than is read back. A recent location is taken
+    // only when picked: typing neither completes nor changes letter case.
     m_pLocation->setInsertPolicy(QComboBox::NoInsert);
+    m_pLocation->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    m_pLocation->completer()->setCaseSensitivity(Qt::CaseSensitive);
     m_pLocation->lineEdit()->setMaxLength(kLocationChars);
     m_pDistance->setMaxLength(kDistanceLimit - 1);
     for (QLineEdit* edit : {m_pHours, m_pMinutes, m_pSeconds}) {
@@ -298,35 +294,93 @@ void CDataEntryDlg::SelectListItems() {
     m_pEvent->setCurrentIndex(PositionOf(m_eventSlots, m_entry.FindEventIndex()) + 1);
 }
 
-bool CDataEntryDlg::OnOK() {
-    const double distance = ReadDecimalNumber(WideToAnsi(LimitedText(m_pDistance, kDistanceLimit)));
-    if (!CheckDistance(distance)) {
+bool CDataEntryDlg::OnOK(const QString& notes) {
+    TypedNumbers numbers;
+    if (!ReadTypedNumbers(numbers) ||
+        !ConfirmAnsiText(this, m_pLocation->currentText() + m_pUserField->text() + notes)) {
         return false;
     }
     StoreDate();
     m_entry.SetLocation(m_pLocation->currentText().left(kLocationChars).toStdU16String());
-    StoreDistanceAndDuration(distance);
-    StoreConditions();
+    StoreDistanceAndDuration(numbers);
+    StoreConditions(numbers.exactTemperature);
     StoreCategoryAndActivity();
     StoreEventAndEquipment();
-    StoreWeight();
-    StoreRest();
+    StoreWeight(numbers.weight);
+    StoreRest(numbers.heartRate);
     RememberLocation(*m_context.appInfo, m_entry.GetLocation(), m_entry.GetDistanceHundredths(),
                      m_entry.Fixed().conditionsAndUnit);
     return true;
 }
 
-// The entry holds hundredths in 16 bits; anything else would be stored as a
-// different number without a word.
-bool CDataEntryDlg::CheckDistance(double distance) {
-    const float value = static_cast<float>(distance);
-    if (value >= 0.0f && value <= kMaxDistance) {
+// Every number is read before anything is stored, so that a refused one leaves
+// the entry as it was. An empty field is "not given".
+bool CDataEntryDlg::ReadTypedNumbers(TypedNumbers& numbers) {
+    const QString distance = LimitedText(m_pDistance->text(), kDistanceLimit);
+    if (!distance.trimmed().isEmpty()) {
+        const std::optional<double> value = ReadWholeDecimalNumber(distance.toStdU16String());
+        if (!value || !CanHoldDistance(*value)) {
+            return RefuseNumber(m_pDistance, QStringLiteral("Distance"),
+                                QStringLiteral("The distance must be between 0 and 655.35."));
+        }
+        numbers.distance = *value;
+    }
+    const bool inKg = m_pKg->isChecked();
+    const NumberField fields[] = {
+        {m_pHours, "Hours", "hours", 0, kMaxByteField, "", &numbers.hours},
+        {m_pMinutes, "Minutes", "minutes", 0, kMaxByteField, "", &numbers.minutes},
+        {m_pSeconds, "Seconds", "seconds", 0, kMaxByteField, "", &numbers.seconds},
+        {m_pHeartRate, "Heart Rate", "heart rate", 0, kMaxByteField, "", &numbers.heartRate},
+        {m_pWeight, "Weight", "weight", kMinWeight, inKg ? kMaxWeightKg : kMaxWeightLbs,
+         inKg ? " kg" : " lbs", &numbers.weight},
+    };
+    for (const NumberField& field : fields) {
+        if (!ReadNumberField(field)) {
+            return false;
+        }
+    }
+    if (m_pExactTemperature->isHidden()) {
         return true;
     }
-    AppPrompts().Message(this, QStringLiteral("The distance must be between 0 and 655.35."),
-                         QStringLiteral("Distance"), Prompts::Icon::Warning, Prompts::Buttons::Ok);
-    m_pDistance->setFocus();
-    m_pDistance->selectAll();
+    int temperature = kNoTemperatureValue;
+    if (!ReadNumberField({m_pExactTemperature, "Temperature", "temperature", kMinExactTemperature,
+                          kMaxExactTemperature, "", &temperature})) {
+        return false;
+    }
+    numbers.exactTemperature = temperature;
+    return true;
+}
+
+// 0 is "not given" as much as an empty field is, below the field's minimum too.
+bool CDataEntryDlg::ReadNumberField(const NumberField& field) {
+    const QString text = field.edit->text();
+    if (text.trimmed().isEmpty()) {
+        return true;
+    }
+    const std::optional<long long> value = ReadWholeInteger(text.toStdU16String());
+    if (value && (*value == 0 || (*value >= field.min && *value <= field.max))) {
+        *field.value = static_cast<int>(*value);
+        return true;
+    }
+    return RefuseNumber(field.edit, QString::fromUtf8(field.caption),
+                        QStringLiteral("The %1 must be a whole number between %2 and %3%4.")
+                            .arg(QString::fromUtf8(field.name))
+                            .arg(field.min)
+                            .arg(field.max)
+                            .arg(QString::fromUtf8(field.unit)));
+}
+
+// The entry holds hundredths in 16 bits; anything else would be stored as a
+// different number without a word.
+bool CDataEntryDlg::CanHoldDistance(double distance) {
+    const float value = static_cast<float>(distance);
+    return value >= 0.0f && value <= kMaxDistance;
+}
+
+bool CDataEntryDlg::RefuseNumber(QLineEdit* edit, const QString& caption, const QString& text) {
+    AppPrompts().Message(this, text, caption, Prompts::Icon::Warning, Prompts::Buttons::Ok);
+    edit->setFocus();
+    edit->selectAll();
     return false;
 }
 
@@ -337,28 +391,26 @@ void CDataEntryDlg::StoreDate() {
     m_entry.SetYear(date.year());
 }
 
-void CDataEntryDlg::StoreDistanceAndDuration(double distance) {
-    m_entry.SetDistance(static_cast<float>(distance));
+void CDataEntryDlg::StoreDistanceAndDuration(const TypedNumbers& numbers) {
+    m_entry.SetDistance(static_cast<float>(numbers.distance));
     m_entry.SetDistanceInKm(m_pKm->isChecked());
-    m_entry.SetDuration(ReadInteger(LimitedText(m_pHours, kDurationLimit)),
-                        ReadInteger(LimitedText(m_pMinutes, kDurationLimit)),
-                        ReadInteger(LimitedText(m_pSeconds, kDurationLimit)));
+    m_entry.SetDuration(numbers.hours, numbers.minutes, numbers.seconds);
 }
 
 // The exact temperature takes the scale set now, not the one it was entered in.
-void CDataEntryDlg::StoreConditions() {
+void CDataEntryDlg::StoreConditions(std::optional<int> exactTemperature) {
     if (m_pConditions->currentIndex() >= 0) {
         m_entry.SetConditions(m_pConditions->currentIndex());
     }
     if (m_pTemperatureWord->currentIndex() >= 0) {
         m_entry.SetTemperatureWord(m_pTemperatureWord->currentIndex());
     }
-    if (m_pExactTemperature->isHidden()) {
+    if (!exactTemperature) {
         m_entry.ClearExactTemperature();
         return;
     }
     const bool celsius = m_context.settings->ReadSettingNumber(SettingId::ExactTempUnits) != 0;
-    m_entry.SetExactTemperature(ReadInteger(m_pExactTemperature->text().toStdU16String()), celsius);
+    m_entry.SetExactTemperature(*exactTemperature, celsius);
 }
 
 // Activities are told apart by name; with two of the same name the later slot wins.
@@ -389,19 +441,19 @@ void CDataEntryDlg::StoreEventAndEquipment() {
                                           : 0);
 }
 
-void CDataEntryDlg::StoreWeight() {
-    const std::u16string typed = LimitedText(m_pWeight, kNumberLimit);
+void CDataEntryDlg::StoreWeight(int weight) {
     const bool inKg = m_pKg->isChecked();
-    m_entry.SetWeight(ReadInteger(typed), inKg);
+    m_entry.SetWeight(weight, inKg);
     SettingsStore& settings = *m_context.settings;
     if (settings.ReadSettingNumber(SettingId::DefaultWeightAuto) != 0) {
-        settings.WriteSettingString(SettingId::DefaultWeight, typed);
+        settings.WriteSettingString(SettingId::DefaultWeight,
+                                    m_pWeight->text().trimmed().toStdU16String());
         settings.WriteSettingNumber(SettingId::DefaultWeightInKg, inKg ? 1 : 0);
     }
 }
 
-void CDataEntryDlg::StoreRest() {
-    m_entry.SetHeartRate(ReadInteger(LimitedText(m_pHeartRate, kNumberLimit)));
+void CDataEntryDlg::StoreRest(int heartRate) {
+    m_entry.SetHeartRate(heartRate);
     m_entry.SetUserField(LimitedText(m_pUserField, kUserFieldLimit));
 }
 

@@ -4,6 +4,7 @@
 // its controls and, on OK, stores them back into the entry and its record.
 
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -30,13 +31,38 @@ public:
     // Fills the lists and loads the entry into the controls.
     void OnInitDialog();
     // Stores the controls into the entry and the record and remembers the
-    // location. A distance the entry cannot hold is refused with a message and
-    // nothing is stored: false, and the page stays open.
-    bool OnOK();
+    // location. A number the entry cannot hold, or text that is no number, is
+    // refused with a message naming the field and its range, and nothing is
+    // stored: false, and the page stays open. So is text the file cannot hold
+    // (the page's own and the notes stored beside the entry) when the user
+    // chooses to go back.
+    bool OnOK(const QString& notes = QString());
     // The user picked a recent location: its distance and unit come along.
     void OnLocationSelected(int position);
 
 private:
+    // The numbers typed, 0 where not given; no exact temperature when its field
+    // is hidden, kNoTemperatureValue when it is empty.
+    struct TypedNumbers {
+        double distance = 0.0;
+        int hours = 0;
+        int minutes = 0;
+        int seconds = 0;
+        int heartRate = 0;
+        int weight = 0;
+        std::optional<int> exactTemperature;
+    };
+    // A whole-number field and the values the entry holds for it.
+    struct NumberField {
+        QLineEdit* edit;
+        const char* caption;
+        const char* name;
+        int min;
+        int max;
+        const char* unit;
+        int* value;
+    };
+
     void BindControls();
     void ShowExactTemperature();
     void HideUnrecordedFields();
@@ -51,14 +77,17 @@ private:
     void LoadNumbers();
     void SelectListItems();
 
-    bool CheckDistance(double distance);
+    bool ReadTypedNumbers(TypedNumbers& numbers);
+    bool ReadNumberField(const NumberField& field);
+    static bool CanHoldDistance(double distance);
+    bool RefuseNumber(QLineEdit* edit, const QString& caption, const QString& text);
     void StoreDate();
-    void StoreDistanceAndDuration(double distance);
-    void StoreConditions();
+    void StoreDistanceAndDuration(const TypedNumbers& numbers);
+    void StoreConditions(std::optional<int> exactTemperature);
     void StoreCategoryAndActivity();
     void StoreEventAndEquipment();
-    void StoreWeight();
-    void StoreRest();
+    void StoreWeight(int weight);
+    void StoreRest(int heartRate);
 
     const EntrySheetContext& m_context;
     LogEntry& m_entry;

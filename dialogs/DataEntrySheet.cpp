@@ -52,11 +52,11 @@ void DataEntrySheet::OnPageChanged(int page) {
 }
 
 void DataEntrySheet::accept() {
-    if (!m_pDataEntry->OnOK()) {
+    m_pNotes->SaveData();
+    if (!m_pDataEntry->OnOK(QString::fromStdU16String(m_pNotes->Notes()))) {
         m_pTabs->setCurrentWidget(m_pDataEntry);
         return;
     }
-    m_pNotes->SaveData();
     m_notes = m_pNotes->Notes().substr(0, kMaxNotesChars);
     const std::vector<std::uint8_t> bytes = m_entry.BuildRecordBytes(m_notes);
     m_record.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data());

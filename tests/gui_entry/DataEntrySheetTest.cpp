@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include <cstring>
 #include <vector>
@@ -104,7 +105,7 @@ TEST_F(DataEntrySheetTest, NewEntryTypedFieldByFieldIsInTheSavedFile) {
     Choose(*sheet, res::kEntryActivityId, "Bike");
     Type(*sheet, res::kEntryDistanceId, "12.345");
     Check(*sheet, res::kEntryKmId);
-    Type(*sheet, res::kEntryHoursId, "300");
+    Type(*sheet, res::kEntryHoursId, "3");
     Type(*sheet, res::kEntryMinutesId, "90");
     Type(*sheet, res::kEntrySecondsId, "75");
     Choose(*sheet, res::kEntryConditionsId, "Rainy");
@@ -133,8 +134,8 @@ TEST_F(DataEntrySheetTest, NewEntryTypedFieldByFieldIsInTheSavedFile) {
     EXPECT_EQ(stored.GetActivity(), 2);
     EXPECT_EQ(stored.GetDistanceHundredths(), 1235);
     EXPECT_TRUE(stored.IsDistanceInKm());
-    // Hours are kept modulo 256; minutes and seconds are not limited to 59.
-    EXPECT_EQ(stored.GetDurationSeconds(), 44u * 3600 + 90 * 60 + 75);
+    // Minutes and seconds are not limited to 59.
+    EXPECT_EQ(stored.GetDurationSeconds(), 3u * 3600 + 90 * 60 + 75);
     EXPECT_EQ(stored.GetConditions(), 2);
     EXPECT_EQ(stored.GetTemperatureWord(), 3);
     EXPECT_EQ(stored.GetHeartRate(), 150);
@@ -283,6 +284,87 @@ TEST_F(DataEntrySheetTest, PickingARecentLocationBringsItsDistanceAndUnit) {
     EXPECT_EQ(m_prompts.MessageTexts(), QStringList{"Error 1001 Selection is out of range."});
 }
 
+// Typing neither completes a recent location nor changes its letter case, and
+// brings no remembered distance along: only picking one does.
+TEST_F(DataEntrySheetTest, LocationIsSavedExactlyAsTyped) {
+    RememberLocation(m_log->AppInfo(), u"Gym", 300, 0x00);
+    RememberLocation(m_log->AppInfo(), u"Brand New", 1050, 0x02);
+    for (const char* typed : {"Brand", "gym", "Bra"}) {
+        SCOPED_TRACE(typed);
+        LogEntry entry = NewEntry();
+        entry.SetDistance(5.0f);
+        const int index = Add(entry);
+        auto sheet = Open(entry);
+        sheet->show();
+        QLineEdit* edit = Control<QComboBox>(*sheet, res::kEntryLocationId)->lineEdit();
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, QString::fromUtf8(typed));
+        QTest::keyClick(edit, Qt::Key_Return);
+        if (sheet->result() != QDialog::Accepted) {
+            sheet->accept();
+        }
+        ASSERT_EQ(sheet->result(), QDialog::Accepted);
+        const LogEntry stored = ReadEntry(*m_log, index);
+        EXPECT_EQ(stored.GetLocation(), QString::fromUtf8(typed).toStdU16String());
+        EXPECT_EQ(stored.GetDistanceHundredths(), 500);
+    }
+}
+
+// Characters the file cannot hold are named before anything is stored; "No"
+// goes back to the sheet, "Yes" stores them as "?".
+TEST_F(DataEntrySheetTest, TextsOutsideWindows1252AreNamedFirst) {
+    struct Case {
+        const char* location;
+        const char* userField;
+        const char* notes;
+        const char* named; // nullptr: no question
+    };
+    const Case cases[] = {
+        {"Wald Łódź", "", "", "Ł ź"},
+        {"Park", "Łą", "", "Ł ą"},
+        {"Park", "", "Żółw", "Ż"},
+        {"Café", "", "naïve €", nullptr},
+    };
+    Set(SettingId::UserField, u"1");
+    for (const Case& c : cases) {
+        for (Prompts::Answer answer : {Prompts::Answer::No, Prompts::Answer::Yes}) {
+            SCOPED_TRACE(std::string(c.location) +
+                         (answer == Prompts::Answer::Yes ? " yes" : " no"));
+            m_prompts.ClearShown();
+            LogEntry entry = NewEntry();
+            const int index = Add(entry);
+            const std::vector<std::uint8_t> before = StoredBytes(index);
+            auto sheet = Open(entry);
+            Control<QComboBox>(*sheet, res::kEntryLocationId)->setEditText(c.location);
+            Type(*sheet, res::kEntryUserFieldId, c.userField);
+            OpenNotesPage(*sheet)->setPlainText(QString::fromUtf8(c.notes));
+            if (c.named != nullptr) {
+                m_prompts.QueueAnswer(answer);
+            }
+            sheet->accept();
+            const bool stored = c.named == nullptr || answer == Prompts::Answer::Yes;
+            EXPECT_EQ(sheet->result() == QDialog::Accepted, stored);
+            if (c.named == nullptr) {
+                EXPECT_TRUE(m_prompts.Shown().empty());
+                break;
+            }
+            ASSERT_EQ(m_prompts.Shown().size(), 1u);
+            EXPECT_TRUE(m_prompts.Shown()[0].text.contains(QString::fromUtf8(c.named)))
+                << m_prompts.Shown()[0].text.toStdString();
+            EXPECT_EQ(m_prompts.Shown()[0].buttons, Prompts::Buttons::YesNo);
+            if (!stored) {
+                EXPECT_EQ(StoredBytes(index), before);
+                continue;
+            }
+            EXPECT_EQ(ReadEntry(*m_log, index).GetLocation(),
+                      QString::fromStdU16String(
+                          AnsiToWide(WideToAnsi(QString::fromUtf8(c.location).toStdU16String())))
+                          .toStdU16String());
+        }
+    }
+}
+
 // The exact temperature edit follows the entry, and its value is stored in the
 // scale set now.
 TEST_F(DataEntrySheetTest, ExactTemperatureIsStoredInTheCurrentScale) {
@@ -300,7 +382,8 @@ TEST_F(DataEntrySheetTest, ExactTemperatureIsStoredInTheCurrentScale) {
     };
     const Case cases[] = {
         {"entered in F, now C", true, 50, false, u"1", "50", "°F", true, 50, true},
-        {"recorded without value", true, kNoTemperatureValue, true, u"0", "", "°C", true, 0, false},
+        {"recorded without value", true, kNoTemperatureValue, true, u"0", "", "°C", true,
+         kNoTemperatureValue, false}, // an empty field is no temperature, not 0 degrees
         {"a temperature word", false, 0, false, u"1", "", "F", false, 0, false},
     };
     Set(SettingId::ExactTemp, u"1");
@@ -332,8 +415,8 @@ TEST_F(DataEntrySheetTest, ExactTemperatureIsStoredInTheCurrentScale) {
     }
 }
 
-// The typed distance is read in the C locale up to the first character that
-// cannot continue the number; one the entry cannot hold is refused.
+// The typed distance is read in the C locale; text that is not a number
+// throughout, or one the entry cannot hold, is refused.
 TEST_F(DataEntrySheetTest, TypedDistanceIsReadAsADecimalNumberWithinTheLimit) {
     struct Case {
         const char* typed;
@@ -341,9 +424,9 @@ TEST_F(DataEntrySheetTest, TypedDistanceIsReadAsADecimalNumberWithinTheLimit) {
         int hundredths;
     };
     const Case cases[] = {
-        {"5,5", true, 500},  {"12.345", true, 1235},  {" +2.5e1", true, 2500}, {"abc", true, 0},
+        {"5,5", false, 0},   {"12.345", true, 1235},  {" +2.5e1", true, 2500}, {"abc", false, 0},
         {"", true, 0},       {"655.35", true, 65535}, {"655.36", false, 0},    {"-1", false, 0},
-        {"1e999", false, 0}, {"700", false, 0},
+        {"1e999", false, 0}, {"700", false, 0},       {"5 km", false, 0},
     };
     for (const Case& c : cases) {
         m_prompts.ClearShown();
@@ -371,6 +454,86 @@ TEST_F(DataEntrySheetTest, TypedDistanceIsReadAsADecimalNumberWithinTheLimit) {
         EXPECT_EQ(m_prompts.Shown()[0].text, "The distance must be between 0 and 655.35.");
         EXPECT_EQ(m_prompts.Shown()[0].caption, "Distance");
         EXPECT_EQ(m_prompts.Shown()[0].icon, Prompts::Icon::Warning);
+    }
+}
+
+// Every other number field refuses what its byte cannot hold and text that is
+// no number, naming the field and its range; the sheet stays open and the
+// stored entry, here one of 5.25 miles, is left as it was. Empty is "not given".
+TEST_F(DataEntrySheetTest, NumberFieldsRefuseWhatTheEntryCannotHold) {
+    using Stored = int (*)(const LogEntry&);
+    const Stored heartRate = [](const LogEntry& e) { return e.GetHeartRate(); };
+    const Stored hours = [](const LogEntry& e) { return int{e.Fixed().hours}; };
+    const Stored minutes = [](const LogEntry& e) { return int{e.Fixed().minutes}; };
+    const Stored seconds = [](const LogEntry& e) { return int{e.Fixed().seconds}; };
+    const Stored weight = [](const LogEntry& e) { return e.GetWeight(); };
+    const Stored temperature = [](const LogEntry& e) {
+        int value = 0;
+        return e.GetExactTemperature(value) ? value : -1000;
+    };
+    struct Case {
+        int id;
+        const char* typed;
+        bool inKg;
+        Stored stored;
+        int value;           // when accepted
+        const char* caption; // when refused
+        const char* message;
+    };
+    const char* const heartRange = "The heart rate must be a whole number between 0 and 255.";
+    const char* const lbsRange = "The weight must be a whole number between 21 and 606 lbs.";
+    const char* const tempRange = "The temperature must be a whole number between -17 and 109.";
+    const Case cases[] = {
+        {res::kEntryHeartRateId, "300", false, heartRate, 0, "Heart Rate", heartRange},
+        {res::kEntryHeartRateId, "abc", false, heartRate, 0, "Heart Rate", heartRange},
+        {res::kEntryHeartRateId, "255", false, heartRate, 255, nullptr, nullptr},
+        {res::kEntryHeartRateId, "", false, heartRate, 0, nullptr, nullptr},
+        {res::kEntryHoursId, "300", false, hours, 0, "Hours",
+         "The hours must be a whole number between 0 and 255."},
+        {res::kEntryMinutesId, "90", false, minutes, 90, nullptr, nullptr},
+        {res::kEntrySecondsId, "-5", false, seconds, 0, "Seconds",
+         "The seconds must be a whole number between 0 and 255."},
+        {res::kEntrySecondsId, "1.5", false, seconds, 0, "Seconds",
+         "The seconds must be a whole number between 0 and 255."},
+        {res::kEntryWeightId, "700", false, weight, 0, "Weight", lbsRange},
+        {res::kEntryWeightId, "15", false, weight, 0, "Weight", lbsRange},
+        {res::kEntryWeightId, "300", true, weight, 0, "Weight",
+         "The weight must be a whole number between 21 and 275 kg."},
+        {res::kEntryWeightId, "606", false, weight, 274, nullptr, nullptr}, // kept in kg
+        {res::kEntryWeightId, "0", false, weight, 0, nullptr, nullptr},
+        {res::kEntryExactTemperatureId, "500", false, temperature, 0, "Temperature", tempRange},
+        {res::kEntryExactTemperatureId, "x", false, temperature, 0, "Temperature", tempRange},
+        {res::kEntryExactTemperatureId, "-17", false, temperature, -17, nullptr, nullptr},
+        {res::kEntryExactTemperatureId, "", false, temperature, kNoTemperatureValue, nullptr,
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " " + c.typed);
+        m_prompts.ClearShown();
+        LogEntry entry = NewEntry();
+        entry.SetDistance(5.25f);
+        entry.SetExactTemperature(20, false);
+        const int index = Add(entry);
+        const std::vector<std::uint8_t> before = StoredBytes(index);
+        const EntryFixedPart fixedBefore = entry.Fixed();
+        auto sheet = Open(entry);
+        Type(*sheet, c.id, c.typed);
+        Check(*sheet, c.inKg ? res::kEntryKgId : res::kEntryLbsId);
+        if (c.message != nullptr) {
+            m_prompts.QueueAnswer(Prompts::Answer::Ok);
+        }
+        sheet->accept();
+        if (c.message == nullptr) {
+            EXPECT_EQ(sheet->result(), QDialog::Accepted);
+            EXPECT_EQ(c.stored(ReadEntry(*m_log, index)), c.value);
+            EXPECT_TRUE(m_prompts.Shown().empty());
+            continue;
+        }
+        EXPECT_NE(sheet->result(), QDialog::Accepted);
+        EXPECT_EQ(StoredBytes(index), before);
+        EXPECT_EQ(std::memcmp(&entry.Fixed(), &fixedBefore, sizeof fixedBefore), 0);
+        EXPECT_EQ(m_prompts.MessageTexts(), QStringList{c.message});
+        EXPECT_EQ(m_prompts.MessageCaptions(), QStringList{c.caption});
     }
 }
 
@@ -419,7 +582,7 @@ TEST_F(DataEntrySheetTest, DateThePickerRefusesIsReported) {
     Add(entry);
     m_prompts.QueueAnswer(Prompts::Answer::Ok);
     auto sheet = Open(entry);
-    EXPECT_EQ(m_prompts.MessageTexts(), QStringList{"Error 1018 An unexpected error occured."});
+    EXPECT_EQ(m_prompts.MessageTexts(), QStringList{"Error 1018 An unexpected error occurred."});
     EXPECT_TRUE(Control<QDateEdit>(*sheet, res::kEntryDateId)->date().isValid());
 }
 
