@@ -111,8 +111,8 @@ private:
 };
 
 // The date a new entry is preset to after the entry dated day, month and year:
-// the next day, rolling into the next month and year. Year 0 means no entry
-// was ever made.
+// the next calendar day. Year 0 when there is none: no entry was ever made, or
+// the remembered date is no calendar date.
 LocalDate DayAfterPreviousEntry(int day, int month, int year);
 
 } // namespace fellstride

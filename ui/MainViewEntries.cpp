@@ -23,20 +23,6 @@ namespace {
 
 constexpr int kMaxRecordSlot = 32767;
 
-int DaysInMonth(int month, int year) {
-    switch (month) {
-    case 4:
-    case 6:
-    case 9:
-    case 11:
-        return 30;
-    case 2:
-        return year % 4 == 0 ? 29 : 28;
-    default:
-        return 31;
-    }
-}
-
 // The position among the store's records of the record with that id, or -1.
 int PositionOfRecordId(const CPcMgr& store, std::uint32_t id) {
     std::uint32_t count = 0;
@@ -53,17 +39,8 @@ int PositionOfRecordId(const CPcMgr& store, std::uint32_t id) {
 } // namespace
 
 LocalDate DayAfterPreviousEntry(int day, int month, int year) {
-    LocalDate date{year, month, day + 1};
-    if (month < 1 || month > 12 || date.day <= DaysInMonth(month, year)) {
-        return date;
-    }
-    date.day = 1;
-    date.month = month + 1;
-    if (date.month > 12) {
-        date.month = 1;
-        date.year = year + 1;
-    }
-    return date;
+    const LocalDate previous{year, month, day};
+    return IsCalendarDate(previous) ? AddDays(previous, 1) : LocalDate{};
 }
 
 void CMainView::NewEntryWithPresetDate() {

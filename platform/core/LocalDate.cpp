@@ -37,6 +37,11 @@ LocalDate AddDays(const LocalDate& date, long days) {
     return CivilFromDays(DaysFromCivil(date) + days);
 }
 
+bool IsCalendarDate(const LocalDate& date) {
+    return date.month >= 1 && date.month <= 12 && date.day >= 1 &&
+           CivilFromDays(DaysFromCivil(date)) == date;
+}
+
 LocalDate SystemClock::Today() const {
     std::time_t now = std::time(nullptr);
     std::tm local{};

@@ -30,6 +30,9 @@ LocalDate CivilFromDays(long days);
 // 0 = Sunday ... 6 = Saturday.
 int DayOfWeek(const LocalDate& date);
 LocalDate AddDays(const LocalDate& date, long days);
+// True when the month is 1-12 and the day exists in it (29 February only in
+// leap years: every fourth, but not 2100, which is no leap year).
+bool IsCalendarDate(const LocalDate& date);
 
 class Clock {
 public:
