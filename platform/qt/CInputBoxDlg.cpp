@@ -2,6 +2,7 @@
 
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/InputBoxTemplate.h"
+#include "platform/qt/Prompts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,11 +11,11 @@
 
 namespace fellstride {
 
-CInputBoxDlg::CInputBoxDlg(int maxChars, QWidget* parent) : QDialog(parent) {
+CInputBoxDlg::CInputBoxDlg(int maxChars, QWidget* parent)
+    : QDialog(parent), m_nMaxChars(std::clamp(maxChars, 1, kMaxText)) {
     BuildDialog(InputBoxTemplate(), this);
     KeepFixedSize(this);
     m_pEdit = FindControl<QLineEdit>(this, kInputBoxText);
-    m_pEdit->setMaxLength(std::clamp(maxChars, 1, kMaxText));
     SetTitle(QStringLiteral("Input"));
     SetPrompt(QStringLiteral("Prompt:"));
 }
@@ -34,7 +35,14 @@ void CInputBoxDlg::SetText(const QString& text) {
 }
 
 void CInputBoxDlg::accept() {
-    m_strText = m_pEdit->text().left(kMaxText);
+    if (m_pEdit->text().size() > m_nMaxChars) {
+        AppPrompts().Message(
+            this, QStringLiteral("This text holds at most %1 characters.").arg(m_nMaxChars),
+            windowTitle(), Prompts::Icon::Warning, Prompts::Buttons::Ok);
+        m_pEdit->setFocus();
+        return;
+    }
+    m_strText = m_pEdit->text();
     QDialog::accept();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The generic input box (template 2300): a title, a prompt and one line of text
-// limited to a number of characters.
+// of at most a number of characters. Longer text is refused on OK with a
+// message, never cut: a limited edit would cut pasted text without a word.
 
 #include <QDialog>
 #include <QString>
@@ -31,6 +32,7 @@ protected:
 private:
     QLineEdit* m_pEdit;
     QString m_strText;
+    int m_nMaxChars;
 };
 
 } // namespace fellstride

@@ -101,11 +101,9 @@ std::optional<QString> ScriptedPrompts::Input(QWidget*, const QString& title, co
         RecordUnexpected(shown);
         return std::nullopt;
     }
+    // Returned as queued: the input box refuses, rather than cuts, a longer text.
     std::optional<QString> answer = m_inputs.front();
     m_inputs.pop_front();
-    if (answer) {
-        answer = answer->left(maxChars);
-    }
     return answer;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/qt/CInputBoxDlg.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/InputBoxTemplate.h"
+#include "platform/qt/ScriptedPrompts.h"
 #include "tests/gui_support/QtTestApp.h"
 
 #include <QLabel>
@@ -15,6 +16,13 @@ namespace {
 class InputBoxTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { test::EnsureQtApplication(); }
+    void SetUp() override { SetAppPrompts(&m_prompts); }
+    void TearDown() override {
+        EXPECT_TRUE(m_prompts.Unexpected().empty());
+        SetAppPrompts(nullptr);
+    }
+
+    ScriptedPrompts m_prompts;
 };
 
 TEST_F(InputBoxTest, ShowsTitlePromptAndSelectedLimitedText) {
@@ -29,11 +37,18 @@ TEST_F(InputBoxTest, ShowsTitlePromptAndSelectedLimitedText) {
     EXPECT_EQ(dialog.windowTitle(), "Rename Activity");
     EXPECT_EQ(FindControl<QLabel>(&dialog, kInputBoxPrompt)->text(),
               "Please enter a new name for the Activity:");
-    EXPECT_EQ(edit->maxLength(), 8);
     EXPECT_EQ(edit->selectedText(), "Cycling");
 
+    // Text beyond the limit, typed or pasted, is refused with a message and
+    // the box stays open with the text as it was; nothing is cut.
     edit->setText("Mountain biking");
-    EXPECT_EQ(edit->text(), "Mountain");
+    m_prompts.QueueAnswer(Prompts::Answer::Ok);
+    FindControl<QPushButton>(&dialog, kInputBoxOk)->click();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(m_prompts.MessageTexts(), QStringList{"This text holds at most 8 characters."});
+    EXPECT_EQ(edit->text(), "Mountain biking");
+
+    edit->setText("Mountain");
     FindControl<QPushButton>(&dialog, kInputBoxOk)->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.Text(), "Mountain");

@@ -28,7 +28,8 @@ TEST_F(PromptsTest, ScriptedAnswersAreUsedInOrderAcrossKinds) {
 
     EXPECT_EQ(AppPrompts().Message(nullptr, "Q1", "C", Prompts::Icon::Question, Buttons::YesNo),
               Answer::Yes);
-    EXPECT_EQ(AppPrompts().Input(nullptr, "Add", "Name:", "", 5), std::optional<QString>("Trail"));
+    EXPECT_EQ(AppPrompts().Input(nullptr, "Add", "Name:", "", 5),
+              std::optional<QString>("Trail running"));
     EXPECT_EQ(AppPrompts().Message(nullptr, "Q2", "C", Prompts::Icon::Question, Buttons::YesNo),
               Answer::No);
     EXPECT_EQ(AppPrompts().Input(nullptr, "Rename", "Name:", "old", 20), std::nullopt);
