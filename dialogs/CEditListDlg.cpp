@@ -2,6 +2,7 @@
 
 #include "dialogs/ProgramError.h"
 #include "model/AppInfoBlock.h"
+#include "platform/qt/AnsiTextPrompt.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/Prompts.h"
 #include "platform/qt/RememberedSize.h"
@@ -40,6 +41,7 @@ CEditListDlg::CEditListDlg(const QString& type, int capacity, int maxName, QWidg
     FindControl<QLabel>(this, res::kEditListCaption)->setText(m_strCaption);
     m_pList = FindControl<QListWidget>(this, res::kEditListItems);
     connect(m_pList, &QListWidget::itemDoubleClicked, this, [this] { OnRename(); });
+    connect(m_pList, &QListWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
     ConnectButton(res::kEditListAddNew, &CEditListDlg::OnAddNew);
     ConnectButton(res::kEditListRename, &CEditListDlg::OnRename);
     ConnectButton(res::kEditListDelete, &CEditListDlg::OnDelete);
@@ -51,6 +53,11 @@ CEditListDlg::CEditListDlg(const QString& type, int capacity, int maxName, QWidg
 void CEditListDlg::SetIdRange(std::uint16_t maxId, std::vector<std::uint16_t> reservedIds) {
     m_nMaxId = maxId;
     m_reservedIds = std::move(reservedIds);
+}
+
+void CEditListDlg::SetEntryCounts(std::map<std::uint16_t, int> counts, const QString& fate) {
+    m_entryCounts = std::move(counts);
+    m_strFate = fate;
 }
 
 void CEditListDlg::SetItems(const std::vector<ListItem>& items) {
@@ -80,14 +87,15 @@ void CEditListDlg::OnAddNew() {
                            QStringLiteral("Please enter a name for the new %1:").arg(m_strType),
                            QString(), m_nMaxName);
     const int slot = ItemCount();
-    if (!name || name->isEmpty() || slot >= kSlotCount) {
+    const std::optional<std::u16string> accepted = AcceptableName(name, -1);
+    if (!accepted || slot >= kSlotCount) {
         return;
     }
     const std::uint16_t id = TakeNewId();
     if (id == 0) {
         return;
     }
-    m_aItems[slot] = ListItem{CutText(name->toStdU16String()), id};
+    m_aItems[slot] = ListItem{*accepted, id};
     Refill();
 }
 
@@ -97,15 +105,19 @@ void CEditListDlg::OnRename() {
         ShowProgramError(res::kErrorNothingSelected);
         return;
     }
+    if (position < m_nFirstRenamable) {
+        return;
+    }
     ListItem& item = m_aItems[position];
     const std::optional<QString> name =
         AppPrompts().Input(this, QStringLiteral("Rename %1").arg(m_strType),
                            QStringLiteral("Please enter a new name for the %1:").arg(m_strType),
                            QString::fromStdU16String(item.text), m_nMaxName);
-    if (!name || name->isEmpty()) {
+    const std::optional<std::u16string> accepted = AcceptableName(name, position);
+    if (!accepted) {
         return;
     }
-    item.text = CutText(name->toStdU16String());
+    item.text = *accepted;
     Refill();
 }
 
@@ -177,13 +189,68 @@ std::uint16_t CEditListDlg::TakeNewId() {
 
 bool CEditListDlg::ConfirmRemoval(int position) {
     const QString question =
-        !m_strRemoveQuestion.isEmpty()
-            ? m_strRemoveQuestion
-            : QStringLiteral("Are you sure you want to remove \"%1\" from the %2 list?")
-                  .arg(QString::fromStdU16String(m_aItems[position].text), m_strType);
+        (!m_strRemoveQuestion.isEmpty()
+             ? m_strRemoveQuestion
+             : QStringLiteral("Are you sure you want to remove \"%1\" from the %2 list?")
+                   .arg(QString::fromStdU16String(m_aItems[position].text), m_strType)) +
+        QStringLiteral("\n\n") + UseText(position);
     return AppPrompts().Message(this, question, QStringLiteral("Confirm Removal"),
                                 Prompts::Icon::Question,
                                 Prompts::Buttons::YesNo) == Prompts::Answer::Yes;
+}
+
+QString CEditListDlg::UseText(int position) const {
+    const auto found = m_entryCounts.find(m_aItems[position].id);
+    const int count = found == m_entryCounts.end() ? 0 : found->second;
+    if (count == 0) {
+        return QStringLiteral("No entry uses it.");
+    }
+    const QString uses = count == 1 ? QStringLiteral("1 entry uses it.")
+                                    : QStringLiteral("%1 entries use it.").arg(count);
+    return m_strFate.isEmpty() ? uses : uses + QLatin1Char(' ') + m_strFate;
+}
+
+std::optional<std::u16string> CEditListDlg::AcceptableName(const std::optional<QString>& typed,
+                                                           int position) {
+    if (!typed || typed->isEmpty()) {
+        return std::nullopt;
+    }
+    const QString name = typed->trimmed();
+    if (name.isEmpty()) {
+        RefuseName(QStringLiteral("A name cannot be blank."));
+        return std::nullopt;
+    }
+    if (name.size() > m_nMaxName) {
+        RefuseName(QStringLiteral("A name in the %1 list holds at most %2 characters.")
+                       .arg(m_strType)
+                       .arg(m_nMaxName));
+        return std::nullopt;
+    }
+    const std::u16string text = name.toStdU16String();
+    for (int other = 0; other < ItemCount(); ++other) {
+        if (other != position && m_aItems[other].text == text) {
+            RefuseName(QStringLiteral("The %1 list already holds \"%2\".").arg(m_strType, name));
+            return std::nullopt;
+        }
+    }
+    if (!ConfirmAnsiText(this, name)) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+void CEditListDlg::RefuseName(const QString& text) {
+    AppPrompts().Message(this, text, m_strCaption, Prompts::Icon::Warning, Prompts::Buttons::Ok);
+}
+
+// Buttons that could only answer with an error are not offered.
+void CEditListDlg::UpdateButtons() {
+    const int position = SelectedPosition();
+    FindControl<QPushButton>(this, res::kEditListAddNew)->setEnabled(ItemCount() < m_nCapacity);
+    FindControl<QPushButton>(this, res::kEditListRename)
+        ->setEnabled(position >= 0 && position >= m_nFirstRenamable);
+    FindControl<QPushButton>(this, res::kEditListDelete)
+        ->setEnabled(position >= 0 && position >= m_nFirstRemovable);
 }
 
 void CEditListDlg::RemoveSlot(int position) {
@@ -198,6 +265,7 @@ void CEditListDlg::Refill() {
         m_pList->addItem(QString::fromStdU16String(m_aItems[i].text));
     }
     m_pList->setCurrentRow(-1);
+    UpdateButtons();
 }
 
 } // namespace fellstride

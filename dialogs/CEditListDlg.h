@@ -10,6 +10,8 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,11 @@ public:
     void SetPlaceholders(bool placeholders) { m_bPlaceholders = placeholders; }
     void SetRemoveQuestion(const QString& question) { m_strRemoveQuestion = question; }
     void SetFirstRemovable(int position) { m_nFirstRemovable = position; }
+    // Items before this position keep their name ("Run"): Rename is not offered.
+    void SetFirstRenamable(int position) { m_nFirstRenamable = position; }
+    // How many entries use each item, by id, and what becomes of them when it
+    // is removed: both are part of the removal question.
+    void SetEntryCounts(std::map<std::uint16_t, int> counts, const QString& fate);
     // Ids Add New must never hand out; above maxId it starts again from the
     // lowest unused id (a category id is one byte in the file).
     void SetIdRange(std::uint16_t maxId, std::vector<std::uint16_t> reservedIds);
@@ -60,6 +67,13 @@ private:
     bool IdInUse(std::uint16_t id) const;
     std::uint16_t TakeNewId();
     bool ConfirmRemoval(int position);
+    QString UseText(int position) const;
+    // The name typed, trimmed; nullopt (after saying why, unless nothing was
+    // typed) for a blank, over-long or duplicate name, or when the user goes
+    // back rather than have characters stored as "?".
+    std::optional<std::u16string> AcceptableName(const std::optional<QString>& typed, int position);
+    void RefuseName(const QString& text);
+    void UpdateButtons();
     void RemoveSlot(int position);
     void Refill();
 
@@ -69,6 +83,9 @@ private:
     int m_nCapacity;
     int m_nMaxName;
     int m_nFirstRemovable = 0;
+    int m_nFirstRenamable = 0;
+    std::map<std::uint16_t, int> m_entryCounts;
+    QString m_strFate;
     bool m_bPlaceholders = false;
     QString m_strRemoveQuestion;
     QString m_strCaption;

@@ -1,12 +1,14 @@
 #include "dialogs/CategoryListEditor.h"
 
 #include "dialogs/CEditListDlg.h"
+#include "model/EntryUse.h"
 #include "platform/qt/Prompts.h"
 #include "store/CPCategoryMgr.h"
 #include "store/CPcMgr.h"
 #include "store/ResultCodes.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace fellstride {
@@ -80,20 +82,26 @@ void AddNewCategory(QWidget* owner, CPCategoryMgr& categories, const ListItem& i
 
 } // namespace
 
-std::unique_ptr<CEditListDlg> MakeCategoryEditor(QWidget* owner, const CPCategoryMgr& categories) {
+std::unique_ptr<CEditListDlg> MakeCategoryEditor(QWidget* owner, const CPCategoryMgr& categories,
+                                                 const EntryUse& use) {
     auto editor = std::make_unique<CEditListDlg>(
         QStringLiteral("Category"), kCategoryEditorCapacity, kCategoryNameChars, owner);
     editor->SetRemoveQuestion(kRemoveQuestion);
     const std::vector<int> listed = ListedPositions(categories);
     std::vector<ListItem> items;
+    std::map<std::uint16_t, int> counts;
     std::uint16_t largestId = 0;
     for (const int position : listed) {
         const Category* category = categories.GetCategory(position);
         const auto id = static_cast<std::uint16_t>(category->GetId());
         items.push_back(ListItem{category->GetNameText(), id});
         largestId = std::max(largestId, id);
+        if (const auto found = use.categories.find(position); found != use.categories.end()) {
+            counts[id] = found->second;
+        }
     }
     editor->SetItems(items);
+    editor->SetEntryCounts(std::move(counts), QString());
     editor->SetNextId(items.empty() ? 0 : static_cast<std::uint16_t>(largestId + 1));
     editor->SetIdRange(kMaxCategoryId, UnlistedIds(categories, listed));
     return editor;

@@ -5,6 +5,8 @@
 // keep their position and id, removed ones hand their entries to "Untitled",
 // and new ones take the lowest free position.
 
+#include "model/EntryUse.h"
+
 #include <memory>
 
 class QWidget;
@@ -14,8 +16,11 @@ namespace fellstride {
 class CEditListDlg;
 class CPCategoryMgr;
 class CPcMgr;
+struct EntryUse;
 
-std::unique_ptr<CEditListDlg> MakeCategoryEditor(QWidget* owner, const CPCategoryMgr& categories);
+// use says how many entries each category holds, for the removal question.
+std::unique_ptr<CEditListDlg> MakeCategoryEditor(QWidget* owner, const CPCategoryMgr& categories,
+                                                 const EntryUse& use = {});
 // A category that cannot be added is reported in a message box owned by owner.
 void StoreCategoryItems(QWidget* owner, const CEditListDlg& editor, CPcMgr& store);
 

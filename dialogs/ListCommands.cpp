@@ -7,8 +7,8 @@
 
 namespace fellstride {
 
-bool RunActivityList(QWidget* owner, AppInfoBlock& appInfo) {
-    const auto editor = MakeActivityEditor(owner, appInfo);
+bool RunActivityList(QWidget* owner, AppInfoBlock& appInfo, const EntryUse& use) {
+    const auto editor = MakeActivityEditor(owner, appInfo, use);
     if (editor->exec() != QDialog::Accepted) {
         return false;
     }
@@ -16,8 +16,8 @@ bool RunActivityList(QWidget* owner, AppInfoBlock& appInfo) {
     return true;
 }
 
-bool RunEquipmentList(QWidget* owner, AppInfoBlock& appInfo) {
-    const auto editor = MakeEquipmentEditor(owner, appInfo);
+bool RunEquipmentList(QWidget* owner, AppInfoBlock& appInfo, const EntryUse& use) {
+    const auto editor = MakeEquipmentEditor(owner, appInfo, use);
     if (editor->exec() != QDialog::Accepted) {
         return false;
     }
@@ -25,8 +25,8 @@ bool RunEquipmentList(QWidget* owner, AppInfoBlock& appInfo) {
     return true;
 }
 
-bool RunEventList(QWidget* owner, AppInfoBlock& appInfo) {
-    const auto editor = MakeEventEditor(owner, appInfo);
+bool RunEventList(QWidget* owner, AppInfoBlock& appInfo, const EntryUse& use) {
+    const auto editor = MakeEventEditor(owner, appInfo, use);
     if (editor->exec() != QDialog::Accepted) {
         return false;
     }
@@ -34,12 +34,12 @@ bool RunEventList(QWidget* owner, AppInfoBlock& appInfo) {
     return true;
 }
 
-bool RunCategoryList(QWidget* owner, CPcMgr& store) {
+bool RunCategoryList(QWidget* owner, CPcMgr& store, const EntryUse& use) {
     const CPCategoryMgr* categories = store.GetCategoryMgr();
     if (categories == nullptr) {
         return false;
     }
-    const auto editor = MakeCategoryEditor(owner, *categories);
+    const auto editor = MakeCategoryEditor(owner, *categories, use);
     if (editor->exec() != QDialog::Accepted) {
         return false;
     }

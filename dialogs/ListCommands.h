@@ -4,6 +4,8 @@
 // list editor, runs it, and on OK writes the result back and returns true; the
 // caller then saves and refreshes as each list requires.
 
+#include "model/EntryUse.h"
+
 class QWidget;
 
 namespace fellstride {
@@ -11,9 +13,10 @@ namespace fellstride {
 class CPcMgr;
 struct AppInfoBlock;
 
-bool RunActivityList(QWidget* owner, AppInfoBlock& appInfo);
-bool RunEquipmentList(QWidget* owner, AppInfoBlock& appInfo);
-bool RunEventList(QWidget* owner, AppInfoBlock& appInfo);
-bool RunCategoryList(QWidget* owner, CPcMgr& store);
+// Each removal question says how many entries use the item (use).
+bool RunActivityList(QWidget* owner, AppInfoBlock& appInfo, const EntryUse& use = {});
+bool RunEquipmentList(QWidget* owner, AppInfoBlock& appInfo, const EntryUse& use = {});
+bool RunEventList(QWidget* owner, AppInfoBlock& appInfo, const EntryUse& use = {});
+bool RunCategoryList(QWidget* owner, CPcMgr& store, const EntryUse& use = {});
 
 } // namespace fellstride

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <vector>
 
 namespace fellstride {
@@ -51,10 +52,20 @@ void WriteIdList(const std::vector<ListItem>& items, std::uint16_t* ids, int slo
 
 } // namespace
 
-std::unique_ptr<CEditListDlg> MakeActivityEditor(QWidget* owner, const AppInfoBlock& appInfo) {
+std::unique_ptr<CEditListDlg> MakeActivityEditor(QWidget* owner, const AppInfoBlock& appInfo,
+                                                 const EntryUse& use) {
     auto editor = std::make_unique<CEditListDlg>(
         QStringLiteral("Activity"), kActivityEditorCapacity, kActivityNameChars, owner);
     editor->SetFirstRemovable(1);
+    editor->SetFirstRenamable(1);
+    std::map<std::uint16_t, int> counts;
+    for (const auto& [activity, count] : use.activities) {
+        counts[ActivityItemId(activity)] = count;
+    }
+    // Entries refer to an activity by its place in the list, not by its name.
+    editor->SetEntryCounts(std::move(counts),
+                           QStringLiteral("They keep its place: an activity named there later "
+                                          "takes them over."));
     editor->SetPlaceholders(true);
     std::vector<ListItem> items{ListItem{appInfo.ActivityName(0), kRunId}};
     for (int activity = 1; activity < kActivityCount; ++activity) {
@@ -84,9 +95,11 @@ void StoreActivityItems(const CEditListDlg& editor, AppInfoBlock& appInfo) {
     }
 }
 
-std::unique_ptr<CEditListDlg> MakeEventEditor(QWidget* owner, const AppInfoBlock& appInfo) {
+std::unique_ptr<CEditListDlg> MakeEventEditor(QWidget* owner, const AppInfoBlock& appInfo,
+                                              const EntryUse& use) {
     auto editor = std::make_unique<CEditListDlg>(QStringLiteral("Event"), kEventSlots,
                                                  kEventNameChars, owner);
+    editor->SetEntryCounts(use.events, QStringLiteral("They will show no event."));
     editor->SetItems(ReadIdList(appInfo.eventIds, kEventSlots,
                                 [&appInfo](int slot) { return appInfo.EventName(slot); }));
     editor->SetNextId(appInfo.nextEventId);
@@ -100,9 +113,11 @@ void StoreEventItems(const CEditListDlg& editor, AppInfoBlock& appInfo) {
     appInfo.nextEventId = editor.NextId();
 }
 
-std::unique_ptr<CEditListDlg> MakeEquipmentEditor(QWidget* owner, const AppInfoBlock& appInfo) {
+std::unique_ptr<CEditListDlg> MakeEquipmentEditor(QWidget* owner, const AppInfoBlock& appInfo,
+                                                  const EntryUse& use) {
     auto editor = std::make_unique<CEditListDlg>(QStringLiteral("Equipment"), kEquipmentSlots,
                                                  kEquipmentNameChars, owner);
+    editor->SetEntryCounts(use.equipment, QStringLiteral("They will show no equipment."));
     editor->SetItems(ReadIdList(appInfo.equipmentIds, kEquipmentSlots,
                                 [&appInfo](int slot) { return appInfo.EquipmentName(slot); }));
     editor->SetNextId(appInfo.nextEquipmentId);

@@ -183,25 +183,26 @@ bool CMainView::OnCommand(int command) {
 }
 
 void CMainView::RunListCommand(int command) {
+    const EntryUse use = CountEntryUse(*m_pStore);
     switch (command) {
     case res::kCmdCategoryList:
-        if (RunCategoryList(this, *m_pStore)) {
+        if (RunCategoryList(this, *m_pStore, use)) {
             CommitChanges(nullptr, true);
         }
         break;
     case res::kCmdActivityList:
-        if (RunActivityList(this, *m_pAppInfo)) {
+        if (RunActivityList(this, *m_pAppInfo, use)) {
             CommitChanges(nullptr, true);
         }
         break;
     case res::kCmdEquipmentList:
-        if (RunEquipmentList(this, *m_pAppInfo)) {
+        if (RunEquipmentList(this, *m_pAppInfo, use)) {
             FillLogList();
             CommitChanges(nullptr, true);
         }
         break;
     case res::kCmdEventList:
-        if (RunEventList(this, *m_pAppInfo)) {
+        if (RunEventList(this, *m_pAppInfo, use)) {
             CommitChanges(nullptr, true);
         }
         break;

@@ -1,5 +1,6 @@
 #include "ListsTestSupport.h"
 
+#include "platform/core/AnsiText.h"
 #include "platform/qt/DialogBuilder.h"
 #include "res/EditListTemplate.h"
 #include "res/ProgramErrors.h"
@@ -35,10 +36,85 @@ TEST_F(EditListDlgTest, ShowsCaptionItemsAndNoSelection) {
     EXPECT_TRUE(FindControl<QPushButton>(&m_editor, res::kEditListHelp)->isHidden());
 }
 
-TEST_F(EditListDlgTest, ErrorsOfTheButtons) {
-    ExpectProgramError(res::kErrorNoHelp, [&] { Click(m_editor, res::kEditListHelp); });
-    ExpectProgramError(res::kErrorNothingSelected, [&] { Click(m_editor, res::kEditListRename); });
-    ExpectProgramError(res::kErrorCannotRemove, [&] { Click(m_editor, res::kEditListDelete); });
+// Rename and Delete need a selection, Add New room in the list: without it they
+// are not offered rather than answering with an error box.
+TEST_F(EditListDlgTest, ButtonsThatCannotSucceedAreDisabled) {
+    CEditListDlg full(QStringLiteral("Event"), 3, 12, nullptr);
+    full.SetItems({{u"A", 1}, {u"B", 2}, {u"C", 3}});
+    const struct {
+        CEditListDlg* editor;
+        int row;
+        bool add;
+        bool renameAndDelete;
+    } cases[] = {
+        {&m_editor, -1, true, false},
+        {&m_editor, 1, true, true},
+        {&full, -1, false, false},
+        {&full, 2, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        Select(*c.editor, c.row);
+        EXPECT_EQ(FindControl<QPushButton>(c.editor, res::kEditListAddNew)->isEnabled(), c.add);
+        for (int id : {res::kEditListRename, res::kEditListDelete}) {
+            EXPECT_EQ(FindControl<QPushButton>(c.editor, id)->isEnabled(), c.renameAndDelete);
+        }
+    }
+    // After a delete nothing is selected, and Rename and Delete go grey again.
+    Select(m_editor, 1);
+    m_prompts.QueueAnswer(Answer::Yes);
+    Click(m_editor, res::kEditListDelete);
+    EXPECT_FALSE(FindControl<QPushButton>(&m_editor, res::kEditListDelete)->isEnabled());
+    ExpectProgramError(res::kErrorNoHelp, [&] { m_editor.OnHelp(); });
+}
+
+// Names are trimmed; blank, over-long and duplicate names are refused with a
+// reason, and characters the file cannot hold are named first.
+TEST_F(EditListDlgTest, NamesAreTrimmedAndCheckedBeforeTheyAreTaken) {
+    struct Case {
+        const char* typed;
+        const char16_t* stored; // nullptr: refused
+        const char* message;
+        Answer answer;
+    };
+    const Case cases[] = {
+        {"  Relay 2  ", u"Relay 2", nullptr, Answer::Ok},
+        {"   ", nullptr, "A name cannot be blank.", Answer::Ok},
+        {"Thirteen char", nullptr, "A name in the Event list holds at most 12 characters.",
+         Answer::Ok},
+        {"10K", nullptr, "The Event list already holds \"10K\".", Answer::Ok},
+        {" Relay", nullptr, "The Event list already holds \"Relay\".", Answer::Ok},
+        {"Wald Łódź", nullptr, "Ł ź", Answer::No},
+        {"Wald Łódź", u"Wald ?ód?", "Ł ź", Answer::Yes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        m_editor.SetItems({{u"Marathon", 4}, {u"10K", 7}, {u"Relay", 9}});
+        m_prompts.ClearShown();
+        m_prompts.QueueInput(QString::fromUtf8(c.typed));
+        if (c.message != nullptr) {
+            m_prompts.QueueAnswer(c.answer);
+        }
+        Click(m_editor, res::kEditListAddNew);
+        const std::vector<ListItem> items = m_editor.Items();
+        if (c.stored == nullptr) {
+            EXPECT_EQ(items.size(), 3u);
+        } else {
+            ASSERT_EQ(items.size(), 4u);
+            EXPECT_EQ(QString::fromStdU16String(AnsiToWide(WideToAnsi(items.back().text))),
+                      QString::fromStdU16String(c.stored));
+        }
+        if (c.message != nullptr) {
+            ASSERT_EQ(m_prompts.Shown().size(), 2u);
+            EXPECT_TRUE(m_prompts.Shown()[1].text.contains(QString::fromUtf8(c.message)))
+                << m_prompts.Shown()[1].text.toStdString();
+        }
+    }
+    // A rename may keep the item's own name.
+    Select(m_editor, 1);
+    m_prompts.QueueInput(QStringLiteral("10K "));
+    Click(m_editor, res::kEditListRename);
+    EXPECT_EQ(m_editor.Items()[1].text, u"10K");
 }
 
 TEST_F(EditListDlgTest, AddNewAsksForTheNameAndTakesTheCounter) {
@@ -69,12 +145,6 @@ TEST_F(EditListDlgTest, EmptyOrCancelledNamesChangeNothing) {
     EXPECT_EQ(m_editor.NextId(), 10);
 }
 
-TEST_F(EditListDlgTest, AddNewOnAFullListAsksNothing) {
-    CEditListDlg editor(QStringLiteral("Event"), 3, 12, nullptr);
-    editor.SetItems({{u"A", 1}, {u"B", 2}, {u"C", 3}});
-    ExpectProgramError(res::kErrorListFull, [&] { Click(editor, res::kEditListAddNew); });
-}
-
 TEST_F(EditListDlgTest, RenameKeepsTheIdAndOffersTheOldText) {
     Select(m_editor, 1);
     m_prompts.QueueInput(QStringLiteral("5K"));
@@ -100,6 +170,7 @@ TEST_F(EditListDlgTest, DoubleClickRenames) {
 }
 
 TEST_F(EditListDlgTest, DeleteAsksAndMovesTheLaterItemsUp) {
+    m_editor.SetEntryCounts({{4, 208}, {7, 1}}, QStringLiteral("They will show no event."));
     Select(m_editor, 0);
     m_prompts.QueueAnswer(Answer::No);
     Click(m_editor, res::kEditListDelete);
@@ -107,7 +178,8 @@ TEST_F(EditListDlgTest, DeleteAsksAndMovesTheLaterItemsUp) {
     const ScriptedPrompts::ShownPrompt& shown = m_prompts.Shown().front();
     EXPECT_EQ(shown.caption, QStringLiteral("Confirm Removal"));
     EXPECT_EQ(shown.text,
-              QStringLiteral("Are you sure you want to remove \"Marathon\" from the Event list?"));
+              QStringLiteral("Are you sure you want to remove \"Marathon\" from the Event list?"
+                             "\n\n208 entries use it. They will show no event."));
     EXPECT_EQ(shown.icon, Prompts::Icon::Question);
     EXPECT_EQ(shown.buttons, Prompts::Buttons::YesNo);
     EXPECT_EQ(m_editor.Items().size(), 3u);
@@ -128,7 +200,7 @@ TEST_F(EditListDlgTest, TheListsOwnQuestionReplacesTheStandardOne) {
     Select(m_editor, 2);
     m_prompts.QueueAnswer(Answer::Yes);
     Click(m_editor, res::kEditListDelete);
-    EXPECT_EQ(m_prompts.MessageTexts(), QStringList{"Really?"});
+    EXPECT_EQ(m_prompts.MessageTexts(), QStringList{"Really?\n\nNo entry uses it."});
     EXPECT_EQ(m_editor.Items().size(), 2u);
 }
 

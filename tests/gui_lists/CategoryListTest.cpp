@@ -1,5 +1,7 @@
 #include "ListsTestSupport.h"
 
+#include "model/EntryUse.h"
+
 #include "dialogs/CategoryListEditor.h"
 #include "model/LogFile.h"
 #include "res/EditListTemplate.h"
@@ -81,7 +83,9 @@ protected:
         return reloaded;
     }
 
-    std::unique_ptr<CEditListDlg> Editor() { return MakeCategoryEditor(nullptr, Categories()); }
+    std::unique_ptr<CEditListDlg> Editor() {
+        return MakeCategoryEditor(nullptr, Categories(), CountEntryUse(*m_store));
+    }
 
     void Commit(const CEditListDlg& editor) { StoreCategoryItems(nullptr, editor, *m_store); }
 
@@ -106,7 +110,8 @@ TEST_F(CategoryListTest, RemovedCategoryHandsItsEntriesToUntitledInTheFile) {
     Select(*editor, 0);
     m_prompts.QueueAnswer(Answer::Yes);
     Click(*editor, res::kEditListDelete);
-    EXPECT_EQ(m_prompts.MessageTexts(), QStringList{kCategoryQuestion});
+    EXPECT_EQ(m_prompts.MessageTexts(),
+              QStringList{kCategoryQuestion + QStringLiteral("\n\n2 entries use it.")});
     Commit(*editor);
 
     auto reloaded = SaveAndReload();

@@ -1,5 +1,9 @@
 #include "ListsTestSupport.h"
 
+#include "platform/qt/DialogBuilder.h"
+
+#include <QPushButton>
+
 #include "dialogs/ListEditors.h"
 #include "model/AppInfoBlock.h"
 #include "res/EditListTemplate.h"
@@ -38,7 +42,7 @@ TEST_F(IdListTest, FullEventListTakesOneMoreAfterADelete) {
     const std::uint16_t nextId = m_appInfo.nextEventId;
     const std::uint16_t fourthId = m_appInfo.eventIds[3];
     auto editor = MakeEventEditor(nullptr, m_appInfo);
-    ExpectProgramError(res::kErrorListFull, [&] { Click(*editor, res::kEditListAddNew); });
+    EXPECT_FALSE(FindControl<QPushButton>(editor.get(), res::kEditListAddNew)->isEnabled());
 
     DeleteRow(*editor, 2);
     EXPECT_EQ(editor->Items().size(), 15u);
@@ -74,17 +78,25 @@ TEST_F(IdListTest, ReAddedEquipmentGetsANewIdAndOldEntriesLoseIt) {
     EXPECT_NE(m_appInfo.equipmentIds[slot], oldId);
 }
 
+// A name longer than its slot is refused, never cut; one that fits fills it.
 TEST_F(IdListTest, RenamedEquipmentKeepsItsIdAndNamesFitTheirSlots) {
     m_appInfo.AddEquipment(u"Trainers");
     const std::uint16_t id = m_appInfo.equipmentIds[0];
     auto editor = MakeEquipmentEditor(nullptr, m_appInfo);
     Select(*editor, 0);
     m_prompts.QueueInput(QStringLiteral("Racing flats, size 44"));
+    m_prompts.QueueAnswer(Prompts::Answer::Ok);
+    Click(*editor, res::kEditListRename);
+    EXPECT_EQ(m_prompts.MessageTexts(),
+              QStringList{"A name in the Equipment list holds at most 15 characters."});
+    EXPECT_EQ(editor->Items()[0].text, u"Trainers");
+    Select(*editor, 0);
+    m_prompts.QueueInput(QStringLiteral("Racing flats 44"));
     Click(*editor, res::kEditListRename);
     StoreEquipmentItems(*editor, m_appInfo);
 
     EXPECT_EQ(m_appInfo.equipmentIds[0], id);
-    EXPECT_EQ(m_appInfo.EquipmentName(0), u"Racing flats, s");
+    EXPECT_EQ(m_appInfo.EquipmentName(0), u"Racing flats 44");
     EXPECT_EQ(m_appInfo.equipmentNames[0][15], 0);
 }
 

@@ -36,22 +36,22 @@ protected:
         m_appInfo.AddEvent(u"Marathon");
         m_appInfo.AddEvent(u"Relay");
         m_appInfo.AddEquipment(u"Trainers");
+        m_appInfo.AddEquipment(u"Spikes");
     }
 
-    // Deletes the second row, adds an item (a full list refuses it) and renames
-    // the first, then leaves with the given button.
+    // Deletes the second row, adds an item (a full list does not offer it) and
+    // renames the first that may be renamed ("Run" may not), then leaves with
+    // the given button.
     void EditThenClose(int closeButton, bool listIsFull = false) {
         WhenEditorRuns([this, closeButton, listIsFull](CEditListDlg& editor) {
             Select(editor, 1);
             m_prompts.QueueAnswer(Answer::Yes);
             Click(editor, res::kEditListDelete);
-            if (listIsFull) {
-                m_prompts.QueueAnswer(Answer::Ok);
-            } else {
+            if (!listIsFull) {
                 m_prompts.QueueInput(QStringLiteral("Added"));
             }
             Click(editor, res::kEditListAddNew);
-            Select(editor, 0);
+            Select(editor, listIsFull ? 2 : 0);
             m_prompts.QueueInput(QStringLiteral("Renamed"));
             Click(editor, res::kEditListRename);
             Click(editor, closeButton);
@@ -63,7 +63,7 @@ protected:
 
 struct BlockCommand {
     const char* name;
-    bool (*run)(QWidget*, AppInfoBlock&);
+    bool (*run)(QWidget*, AppInfoBlock&, const EntryUse&);
     bool listIsFull; // the activity list always is
 };
 
@@ -78,7 +78,7 @@ TEST_F(RunListCommandsTest, CancelLeavesTheBlockAsItWas) {
         SCOPED_TRACE(command.name);
         const AppInfoBlock before = m_appInfo;
         EditThenClose(res::kEditListCancel, command.listIsFull);
-        EXPECT_FALSE(command.run(nullptr, m_appInfo));
+        EXPECT_FALSE(command.run(nullptr, m_appInfo, {}));
         EXPECT_EQ(std::memcmp(&before, &m_appInfo, sizeof m_appInfo), 0);
     }
 }

@@ -1,0 +1,31 @@
+#include "model/EntryUse.h"
+
+#include "model/LogEntry.h"
+#include "store/CPcMgr.h"
+#include "store/RawRecord.h"
+
+namespace fellstride {
+
+EntryUse CountEntryUse(const CPcMgr& store) {
+    EntryUse use;
+    std::uint32_t count = 0;
+    store.GetRecordCount(count);
+    for (int position = 0; position < static_cast<int>(count); ++position) {
+        const RawRecord* record = store.RecordAtPosition(position);
+        if (record == nullptr) {
+            continue;
+        }
+        ++use.categories[record->GetCategory()];
+        LogEntry entry;
+        std::string_view notes;
+        if (!entry.DecodeRecordView(record->GetDataPtr(), record->GetDataSize(), notes)) {
+            continue;
+        }
+        ++use.activities[entry.GetActivity()];
+        ++use.equipment[entry.GetEquipmentId()];
+        ++use.events[entry.GetEventId()];
+    }
+    return use;
+}
+
+} // namespace fellstride

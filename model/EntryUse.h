@@ -1,0 +1,24 @@
+#pragma once
+
+// How many entries use each activity, equipment item, event and category, so
+// that removing an item from its list can say what it touches.
+
+#include <cstdint>
+#include <map>
+
+namespace fellstride {
+
+class CPcMgr;
+
+struct EntryUse {
+    std::map<int, int> activities;          // by activity number
+    std::map<std::uint16_t, int> equipment; // by equipment id
+    std::map<std::uint16_t, int> events;    // by event id
+    std::map<int, int> categories;          // by category position
+};
+
+// Counts over every record of the store; a record too short to decode counts
+// for its category only.
+EntryUse CountEntryUse(const CPcMgr& store);
+
+} // namespace fellstride
