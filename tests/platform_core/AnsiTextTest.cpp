@@ -13,9 +13,12 @@ TEST(CharactersOutsideAnsi, NamesEachCharacterThatBecomesAQuestionMarkOnce) {
         const char16_t* text;
         const char16_t* outside;
     } cases[] = {
-        {u"Wald Łódź", u"Łź"}, {u"Café – naïve €5?", u""}, // all in Windows-1252, the dash and euro
-                                                           // too
-        {u"ŁŁ łł", u"Łł"},     {u"Run 🏃 🏃", u"🏃"},         {u"", u""},
+        {u"Wald Łódź", u"Łź"},
+        {u"Café – naïve €5?", u""}, // all in Windows-1252, the dash and euro
+                                    // too
+        {u"ŁŁ łł", u"Łł"},
+        {u"Run 🏃 🏃", u"🏃"},
+        {u"", u""},
     };
     for (const auto& c : cases) {
         const std::u16string text = c.text;
