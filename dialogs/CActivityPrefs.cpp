@@ -69,26 +69,32 @@ void CActivityPrefs::OnPageStart() {
     {
         const QSignalBlocker blocker(m_pActivities);
         m_pActivities->clear();
-        m_pActivities->addItem(QString::fromStdU16String(m_appInfo.ActivityName(0)));
-        // Slot 1 is listed even when empty; the later slots up to the first empty one.
-        m_pActivities->addItem(QString::fromStdU16String(m_appInfo.ActivityName(1)));
-        for (int activity = 2; activity <= kActivityNameSlots; ++activity) {
+        m_activities.clear();
+        // Every named activity, also those behind an emptied slot.
+        for (int activity = 0; activity <= kActivityNameSlots; ++activity) {
             const std::u16string name = m_appInfo.ActivityName(activity);
-            if (name.empty()) {
-                break;
+            if (activity == 0 || !name.empty()) {
+                m_pActivities->addItem(QString::fromStdU16String(name));
+                m_activities.push_back(activity);
             }
-            m_pActivities->addItem(QString::fromStdU16String(name));
         }
         m_pActivities->setCurrentIndex(0);
     }
     ShowActivity(0);
 }
 
+int CActivityPrefs::SelectedActivity() const {
+    const int position = m_pActivities->currentIndex();
+    return position >= 0 && position < static_cast<int>(m_activities.size())
+               ? m_activities[static_cast<std::size_t>(position)]
+               : -1;
+}
+
 void CActivityPrefs::OnActivitySelected() {
     if (m_nPending != -1) {
         StorePending();
     }
-    ShowActivity(m_pActivities->currentIndex());
+    ShowActivity(SelectedActivity());
 }
 
 void CActivityPrefs::ShowActivity(int activity) {
@@ -105,7 +111,7 @@ void CActivityPrefs::ShowActivity(int activity) {
 }
 
 void CActivityPrefs::OnControlChanged() {
-    m_nPending = m_pActivities->currentIndex();
+    m_nPending = SelectedActivity();
 }
 
 void CActivityPrefs::StorePending() {

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class QComboBox;
 class QLineEdit;
 
@@ -22,6 +24,8 @@ public:
     void OnOk() override;
 
 private:
+    // The activity number shown at the selected position, or -1.
+    int SelectedActivity() const;
     void OnActivitySelected();
     void ShowActivity(int activity);
     void OnControlChanged();
@@ -29,6 +33,8 @@ private:
 
     AppInfoBlock& m_rLiveAppInfo;
     AppInfoBlock m_appInfo{};
+    // The activity number at each list position.
+    std::vector<int> m_activities;
     // The activity whose controls were changed and not yet stored; -1 when none.
     int m_nPending = -1;
     // The rate text as shown for the activity on screen, to tell a typed rate

@@ -40,16 +40,18 @@ protected:
     QComboBox* m_pBasis = nullptr;
 };
 
-TEST_F(ActivityPrefsTest, ListsRunThenSlotOneThenNamesUpToTheFirstEmpty) {
+// Every named activity is listed, also behind an emptied slot (as the normal
+// Delete in the Activity List leaves one), and the choices reach that activity.
+TEST_F(ActivityPrefsTest, ListsRunThenEveryNamedActivity) {
     struct Case {
         std::vector<const char16_t*> names; // slots 0, 1, 2 ...
         QStringList expected;
     };
     const Case cases[] = {
         {{u"Hike/Walk", u"Bike", u"Other"}, {"Run", "Hike/Walk", "Bike", "Other"}},
-        {{u"", u"", u""}, {"Run", ""}},
-        {{u"", u"Swim", u""}, {"Run", "", "Swim"}},
-        {{u"Row", u"", u"Ski"}, {"Run", "Row"}},
+        {{u"", u"", u""}, {"Run"}},
+        {{u"", u"Swim", u""}, {"Run", "Swim"}},
+        {{u"Row", u"", u"Ski", u"", u"", u"", u"", u"", u"Yoga"}, {"Run", "Row", "Ski", "Yoga"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected.join(QLatin1Char(',')).toStdString());
@@ -60,6 +62,14 @@ TEST_F(ActivityPrefsTest, ListsRunThenSlotOneThenNamesUpToTheFirstEmpty) {
         Open();
         EXPECT_EQ(ActivityTexts(), c.expected);
     }
+    // "Yoga" is activity 9, "Ski" activity 3.
+    m_pActivities->setCurrentIndex(2);
+    m_pDisplay->setCurrentIndex(1);
+    m_pActivities->setCurrentIndex(3);
+    m_pRate->setText(QStringLiteral("2"));
+    m_sheet->accept();
+    EXPECT_EQ(m_appInfo.activitySpeedFlags, 1u << 3);
+    EXPECT_EQ(m_appInfo.activityCalorieRules[9], 2000);
 }
 
 TEST_F(ActivityPrefsTest, ShowsTheRuleOfTheSelectedActivity) {
