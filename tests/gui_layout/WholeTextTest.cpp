@@ -133,16 +133,23 @@ public:
         log.settings.WriteSettingString(SettingId::Equipment, u"1");
         log.settings.WriteSettingString(SettingId::Event, u"1");
         log.settings.WriteSettingString(SettingId::UserField, u"1");
-        log.appInfo.SetEquipmentName(0, kLongEquipment);
-        log.appInfo.equipmentIds[0] = 1;
-        log.appInfo.SetEventName(0, kLongEvent);
-        log.appInfo.eventIds[0] = 1;
+        log.AppInfo().SetEquipmentName(0, kLongEquipment);
+        log.AppInfo().equipmentIds[0] = 1;
+        log.AppInfo().SetEventName(0, kLongEvent);
+        log.AppInfo().eventIds[0] = 1;
         log.AddCategory(1, u"Long Category");
-        log.Add({{2003, 9, 8}, 4213, false, 185, 0, 160, false, 1, 1, 1});
+        log.Add({.date = {2003, 9, 8},
+                 .hundredths = 4213,
+                 .minutes = 185,
+                 .weight = 160,
+                 .activity = 1,
+                 .category = 1,
+                 .equipmentSlot = 0,
+                 .eventSlot = 0});
     }
 
     std::unique_ptr<QWidget> EntrySheet() {
-        m_entry = std::make_unique<LogEntry>(&log.prefs, &log.appInfo);
+        m_entry = std::make_unique<LogEntry>(&log.prefs, &log.AppInfo());
         m_entry->SetYear(2003);
         m_entry->SetMonth(12);
         m_entry->SetDay(17);
@@ -151,7 +158,7 @@ public:
         m_entry->SetEventId(1);
         m_entry->SetWeight(160, false);
         m_entry->SetHeartRate(150);
-        m_sheetContext = {nullptr, nullptr, log.store.get(), &log.appInfo, &log.settings};
+        m_sheetContext = {nullptr, nullptr, &log.Store(), &log.AppInfo(), &log.settings};
         return std::make_unique<DataEntrySheet>(m_sheetContext, true, *m_entry, m_record, m_notes);
     }
 
@@ -191,7 +198,7 @@ public:
         return dialog;
     }
 
-    TestLog log{{2003, 9, 10}};
+    ScreenLog log{{2003, 9, 10}};
 
 private:
     std::unique_ptr<LogEntry> m_entry;
@@ -248,7 +255,7 @@ const Screen kScreens[] = {
     {"EntrySheet", [](WholeTextTest& test) { return test.EntrySheet(); }},
     {"Preferences",
      [](WholeTextTest& test) -> std::unique_ptr<QWidget> {
-         return std::make_unique<CPreferencesSheet>(nullptr, test.log.appInfo, test.log.settings);
+         return std::make_unique<CPreferencesSheet>(nullptr, test.log.AppInfo(), test.log.settings);
      }},
     {"EntryDetail", [](WholeTextTest& test) { return test.Detail(); }},
     {"SummaryScreen", [](WholeTextTest& test) { return test.Summary(); }},
