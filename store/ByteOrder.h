@@ -1,7 +1,8 @@
 #pragma once
 
-// Reading and writing the file's integers at a byte position. The file is
-// little-endian apart from the category table's changed mask.
+// Reading and writing integers at a byte position. The store's own fields are
+// little-endian; the category table's changed mask and the 16-bit fields of
+// entry records and of the program's block are big-endian.
 
 #include <cstdint>
 

@@ -19,7 +19,9 @@ bool IsPosition(int position) {
 } // namespace
 
 CPCategoryMgr::CPCategoryMgr(const std::uint8_t* bytes, std::uint32_t length) {
-    FromTable(bytes, length);
+    // A table that cannot be parsed leaves the manager empty; the store's
+    // records stay usable without categories.
+    (void)FromTable(bytes, length);
 }
 
 int CPCategoryMgr::FromTable(const std::uint8_t* bytes, std::uint32_t length) {
@@ -125,7 +127,8 @@ int CPCategoryMgr::RenameAt(int position, std::u16string_view text) {
     if (!m_table[position]) {
         return kErrCategoryFree;
     }
-    m_table[position]->SetName(text);
+    // A name cut to 15 characters is not reported, as for every rename.
+    (void)m_table[position]->SetName(text);
     return kOk;
 }
 

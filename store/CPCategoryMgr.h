@@ -22,9 +22,9 @@ public:
     // Parses the table; a short or missing table leaves the manager empty.
     CPCategoryMgr(const std::uint8_t* bytes, std::uint32_t length);
 
-    int FromTable(const std::uint8_t* bytes, std::uint32_t length);
+    [[nodiscard]] int FromTable(const std::uint8_t* bytes, std::uint32_t length);
     // 4353 with size set to 276 when the buffer is smaller than the table.
-    int ToTable(std::uint8_t* buffer, std::uint32_t& size) const;
+    [[nodiscard]] int ToTable(std::uint8_t* buffer, std::uint32_t& size) const;
 
     int GetCount() const { return m_count; }
     Category* FindById(int id);
@@ -37,17 +37,17 @@ public:
     int FindFreeIndex() const;
 
     // AddCategory, and the table becomes dirty when that succeeded.
-    int Add(const Category& category);
+    [[nodiscard]] int Add(const Category& category);
     // Cuts a long name without saying so; -2003 for a free position.
-    int RenameAt(int position, std::u16string_view text);
-    int RemoveById(int id);
+    [[nodiscard]] int RenameAt(int position, std::u16string_view text);
+    [[nodiscard]] int RemoveById(int id);
     void RemoveAll();
     bool IsDirty() const { return m_dirty; }
     void SetDirty(bool dirty) { m_dirty = dirty; }
 
     // The placing rules: -2000 for a full table, no free position or no id,
     // -2002 for an id already present.
-    int AddCategory(const Category& category);
+    [[nodiscard]] int AddCategory(const Category& category);
 
 private:
     std::array<std::unique_ptr<Category>, kPositions> m_table;

@@ -157,7 +157,8 @@ int CPDbBaseMgr::CompactCategories() {
 std::unique_ptr<RawRecord> CPDbBaseMgr::NewRecordCopy(const RawRecord& record) {
     std::unique_ptr<RawRecord> copy(new (std::nothrow) RawRecord());
     if (copy) {
-        copy->Assign(record);
+        // Assign always answers 0; a copy without its data is caught below.
+        (void)copy->Assign(record);
         if (copy->GetDataSize() != record.GetDataSize()) {
             copy.reset();
         }

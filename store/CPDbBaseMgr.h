@@ -28,20 +28,20 @@ public:
     CPCategoryMgr* GetCategoryMgr() { return m_pCatMgr.get(); }
     const CPCategoryMgr* GetCategoryMgr() const { return m_pCatMgr.get(); }
 
-    virtual int Open(int mode);
-    virtual int OpenStore();
-    virtual int Close();
+    [[nodiscard]] virtual int Open(int mode);
+    [[nodiscard]] virtual int OpenStore();
+    [[nodiscard]] virtual int Close();
 
     bool AreCategoriesSupported() const;
     void SetCategoriesSupported(bool on);
     bool IsAppInfoSupported() const { return (m_capabilities & kCapAppInfo) != 0; }
     void SetAppInfoSupported(bool on);
 
-    virtual int GetRecordCount(std::uint32_t& count) const;
+    [[nodiscard]] virtual int GetRecordCount(std::uint32_t& count) const;
     // The first filled slot holding that id, or -1.
     int GetIndexById(std::uint32_t id) const;
     // Copies the n-th filled slot, counted in slot order; 4367 past the end.
-    int ReadRecordByPosition(int n, RawRecord& out) const;
+    [[nodiscard]] int ReadRecordByPosition(int n, RawRecord& out) const;
     // The n-th filled slot without a copy; nullptr when out of range.
     const RawRecord* RecordAtPosition(int n) const;
     // The largest id, ignoring 0xFFFFFFFF; 0 without records.
@@ -49,23 +49,23 @@ public:
     int GetLastAdded() const { return m_nLastAdded; }
     int GetTableSize() const { return static_cast<int>(m_records.size()); }
 
-    virtual int MoveCategoryRecords(int from, int to);
+    [[nodiscard]] virtual int MoveCategoryRecords(int from, int to);
     // Clears every flag of the caller's record, then AddRec.
-    int AddNewRecord(RawRecord& record);
+    [[nodiscard]] int AddNewRecord(RawRecord& record);
     // Stores a copy in the lowest empty slot and sets the caller's index to it.
-    virtual int AddRec(RawRecord& record);
-    virtual int DeleteRecord(RawRecord& record);
-    int SetSyncType(int syncType);
+    [[nodiscard]] virtual int AddRec(RawRecord& record);
+    [[nodiscard]] virtual int DeleteRecord(RawRecord& record);
+    [[nodiscard]] int SetSyncType(int syncType);
 
-    virtual int ExtractCategories();
-    virtual int CompactCategories();
+    [[nodiscard]] virtual int ExtractCategories();
+    [[nodiscard]] virtual int CompactCategories();
 
 protected:
     static std::unique_ptr<RawRecord> NewRecordCopy(const RawRecord& record);
     // Stores a record the store already owns, without copying its data: the
     // file reader's path, so that loading copies every record's bytes once.
-    int AddOwnedRecord(std::unique_ptr<RawRecord> record);
-    int ReAllocateRecordList(int size);
+    [[nodiscard]] int AddOwnedRecord(std::unique_ptr<RawRecord> record);
+    [[nodiscard]] int ReAllocateRecordList(int size);
     void FreeRecords();
     // Empties a filled slot; the high-water mark stays.
     void RemoveAt(int slot);
@@ -80,7 +80,7 @@ protected:
 private:
     int FindEmptySlot();
     // The lowest empty slot in slot, growing the table when none is left.
-    int ReserveSlot(int& slot);
+    [[nodiscard]] int ReserveSlot(int& slot);
     void PlaceRecord(int slot, std::unique_ptr<RawRecord> record);
     void RebuildPositions() const;
 

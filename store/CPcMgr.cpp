@@ -26,17 +26,17 @@ bool IsCategoryNumber(int category) {
 
 } // namespace
 
-CPcMgr::CPcMgr(StatusReceiver* status, std::uint32_t capabilityFlags, std::u16string_view dbName,
+CPcMgr::CPcMgr(std::uint32_t capabilityFlags, std::u16string_view dbName,
                std::u16string_view fileName, std::u16string_view directory, int syncMode)
-    : CPDbBaseMgr(capabilityFlags, syncMode), m_pStatus(status), m_szDbName(dbName),
+    : CPDbBaseMgr(capabilityFlags, syncMode), m_szDbName(dbName),
       m_szFilePath(BuildPath(fileName, directory)) {}
 
 CPcMgr::~CPcMgr() {
-    CloseDB();
+    (void)CloseDB(); // closing always answers 0
 }
 
 int CPcMgr::Open(int mode) {
-    CloseDB();
+    (void)CloseDB(); // closing always answers 0
     m_lastFileError = {};
     if (CheckNames() != kOk || m_szFilePath.empty()) {
         return kErrOpenFailed;
@@ -92,7 +92,7 @@ int CPcMgr::ModifyRecord(RawRecord& record) {
         return kErrRecordNotFound;
     }
     RawRecord* stored = SlotAt(slot);
-    stored->Assign(record);
+    (void)stored->Assign(record); // Assign always answers 0
     // A caller holding a record without its index must not break the rule that
     // a stored record's index is its slot.
     stored->SetIndex(slot);
@@ -165,9 +165,6 @@ int CPcMgr::PostSync(int clearAttributes) {
         break;
     default:
         break;
-    }
-    if (result != kOk && m_pStatus != nullptr) {
-        m_pStatus->OnSaveFailed(result);
     }
     return result;
 }

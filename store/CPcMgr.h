@@ -11,7 +11,6 @@
 #include "store/FileRecordHeader.h"
 #include "store/InfoBlock.h"
 #include "store/InfoBlockDesc.h"
-#include "store/StatusReceiver.h"
 
 #include <cstdint>
 #include <memory>
@@ -41,46 +40,47 @@ public:
 
     // A directory is joined to the file name with '/', not doubled after a
     // trailing '/' or '\'; without a file name the file is "GenericDB.DAT".
-    CPcMgr(StatusReceiver* status, std::uint32_t capabilityFlags, std::u16string_view dbName,
-           std::u16string_view fileName, std::u16string_view directory, int syncMode);
+    CPcMgr(std::uint32_t capabilityFlags, std::u16string_view dbName, std::u16string_view fileName,
+           std::u16string_view directory, int syncMode);
     ~CPcMgr() override;
 
-    int Open(int mode) override;
-    int OpenStore() override;
-    int Close() override;
+    [[nodiscard]] int Open(int mode) override;
+    [[nodiscard]] int OpenStore() override;
+    [[nodiscard]] int Close() override;
 
-    int GetRecordCount(std::uint32_t& count) const override;
-    int AddRec(RawRecord& record) override;
+    [[nodiscard]] int GetRecordCount(std::uint32_t& count) const override;
+    [[nodiscard]] int AddRec(RawRecord& record) override;
     // Replaces the stored record with the same id; 4374 when there is none.
-    int ModifyRecord(RawRecord& record);
+    [[nodiscard]] int ModifyRecord(RawRecord& record);
     // By id when it is not 0, else by index; 4374 for no slot or an empty one.
-    int DeleteRecord(RawRecord& record) override;
+    [[nodiscard]] int DeleteRecord(RawRecord& record) override;
     // -2004 when either number is 16 or more; dirty even when nothing matched.
-    int MoveCategoryRecords(int from, int to) override;
+    [[nodiscard]] int MoveCategoryRecords(int from, int to) override;
 
-    int PreSync();
-    int PostSync(int clearAttributes);
-    int PreAppInfoSync();
-    int PostAppInfoSync();
+    [[nodiscard]] int PreSync();
+    [[nodiscard]] int PostSync(int clearAttributes);
+    [[nodiscard]] int PreAppInfoSync();
+    [[nodiscard]] int PostAppInfoSync();
 
-    int OpenDB();
-    int CloseDB();
-    int RetrieveDB();
-    int StoreDB(int clearAttributes);
+    [[nodiscard]] int OpenDB();
+    [[nodiscard]] int CloseDB();
+    [[nodiscard]] int RetrieveDB();
+    [[nodiscard]] int StoreDB(int clearAttributes);
 
-    int SetDBInfo(std::u16string_view name, std::uint16_t flags, std::uint32_t type,
-                  std::uint32_t creator, std::uint16_t version, std::uint32_t reserved2,
-                  std::uint32_t reserved3, std::uint32_t reserved1, std::uint32_t reserved4);
+    [[nodiscard]] int SetDBInfo(std::u16string_view name, std::uint16_t flags, std::uint32_t type,
+                                std::uint32_t creator, std::uint16_t version,
+                                std::uint32_t reserved2, std::uint32_t reserved3,
+                                std::uint32_t reserved1, std::uint32_t reserved4);
 
-    int SetAppInfo(const InfoBlockDesc& desc);
+    [[nodiscard]] int SetAppInfo(const InfoBlockDesc& desc);
     // The program's part behind the category table; nullptr when it is empty.
     std::uint8_t* GetAppInfoDataPtr();
     const std::uint8_t* GetAppInfoDataPtr() const;
     std::uint32_t GetAppInfoDataSize() const;
-    int SetAppInfoData(std::uint32_t size, const std::uint8_t* bytes);
-    int ReserveAppInfo(std::uint32_t size);
-    int ExtractCategories() override;
-    int CompactCategories() override;
+    [[nodiscard]] int SetAppInfoData(std::uint32_t size, const std::uint8_t* bytes);
+    [[nodiscard]] int ReserveAppInfo(std::uint32_t size);
+    [[nodiscard]] int ExtractCategories() override;
+    [[nodiscard]] int CompactCategories() override;
 
     bool IsDirty() const { return m_bDirty; }
     void SetDirty(bool dirty) { m_bDirty = dirty; }
@@ -101,21 +101,21 @@ public:
     void SetFileCalls(FileCalls& calls);
 
 private:
-    int CheckNames() const;
-    int OpenForWriting();
-    int ReadInData(void* buffer, std::uint32_t count);
-    int WriteOutData(const void* buffer, std::uint32_t count);
-    int CreateDBInfo();
-    int ReadFile();
-    int ReadInfoBlock(std::uint32_t size, std::unique_ptr<InfoBlock>& target, int failCode);
-    int ReadRecords();
-    int WriteFile(int clearAttributes);
-    int WriteRecord(const RawRecord& record, int clearAttributes);
+    [[nodiscard]] int CheckNames() const;
+    [[nodiscard]] int OpenForWriting();
+    [[nodiscard]] int ReadInData(void* buffer, std::uint32_t count);
+    [[nodiscard]] int WriteOutData(const void* buffer, std::uint32_t count);
+    [[nodiscard]] int CreateDBInfo();
+    [[nodiscard]] int ReadFile();
+    [[nodiscard]] int ReadInfoBlock(std::uint32_t size, std::unique_ptr<InfoBlock>& target,
+                                    int failCode);
+    [[nodiscard]] int ReadRecords();
+    [[nodiscard]] int WriteFile(int clearAttributes);
+    [[nodiscard]] int WriteRecord(const RawRecord& record, int clearAttributes);
     void AddFileRecord(const FileRecordHeader& header, const std::uint8_t* data);
     void ClearAllAttributes();
     std::uint32_t TableShare() const;
 
-    StatusReceiver* m_pStatus;
     std::u16string m_szDbName;
     std::u16string m_szFilePath;
     PosixFileReader m_reader;

@@ -52,7 +52,7 @@ int CPcMgr::RetrieveDB() {
     }
     const int result = ReadFile();
     m_lastFileError = m_reader.LastError();
-    CloseDB();
+    (void)CloseDB(); // closing always answers 0
     m_bDirty = false;
     return result;
 }
@@ -66,17 +66,13 @@ int CPcMgr::StoreDB(int clearAttributes) {
         return names;
     }
     m_lastFileError = {};
-    if (OpenDB() != kOk || !m_writer.IsOpen()) {
-        CloseDB();
-        return kErrWriteFailed;
-    }
+    // Without a header there is no log to write; the file stays as it is.
     if (!m_pDBInfo) {
-        // Nothing was ever loaded or set: the file is written empty.
-        if (!m_writer.Commit()) {
-            m_lastFileError = m_writer.LastError();
-            return kErrWriteFailed;
-        }
-        return kOk;
+        return kErrNoHeader;
+    }
+    if (OpenDB() != kOk || !m_writer.IsOpen()) {
+        (void)CloseDB(); // closing always answers 0
+        return kErrWriteFailed;
     }
     int result = WriteFile(clearAttributes);
     if (result == kOk && !m_writer.Commit()) {
@@ -85,7 +81,7 @@ int CPcMgr::StoreDB(int clearAttributes) {
     if (result != kOk) {
         m_lastFileError = m_writer.LastError();
     }
-    CloseDB();
+    (void)CloseDB(); // closing always answers 0
     if (result == kOk) {
         m_bDirty = false;
     }
@@ -198,7 +194,9 @@ void CPcMgr::AddFileRecord(const FileRecordHeader& header, const std::uint8_t* d
     }
     record->SetAttributes(flags);
     record->SetPrivate((header.attributes & FileRecordHeader::kFilePrivate) != 0);
-    AddOwnedRecord(std::move(record));
+    // A record that finds no room leaves the count short, and the reader then
+    // stops with 4383 at the end of the file.
+    (void)AddOwnedRecord(std::move(record));
     m_bDirty = true;
 }
 

@@ -25,10 +25,10 @@ public:
     const char* GetNamePtr() const;
     // Zeroes size bytes of buffer; an empty name leaves size as it was.
     // Otherwise size becomes the name length and 4353 answers a smaller buffer.
-    int GetName(char* buffer, int& size) const;
+    [[nodiscard]] int GetName(char* buffer, int& size) const;
     std::u16string GetNameText() const;
     // Keeps at most 15 characters; 4356 when the text was cut.
-    int SetName(std::u16string_view text);
+    [[nodiscard]] int SetName(std::u16string_view text);
     // Takes the 8-bit name as stored, up to its NUL and at most 15 bytes.
     void SetNameBytes(std::string_view bytes);
     std::size_t NameLength() const;

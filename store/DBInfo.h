@@ -21,7 +21,6 @@ public:
     std::uint8_t* Bytes() { return m_bytes.data(); }
     const std::uint8_t* Bytes() const { return m_bytes.data(); }
 
-    std::uint32_t GetHeaderSize() const { return Get32(0); }
     std::uint16_t GetInfoVersion() const;
     std::u16string GetName() const;
     std::uint32_t GetVersion() const { return Get32(40); }

@@ -37,7 +37,6 @@ public:
     std::u16string GetName() const;
     std::uint32_t GetCapacity() const { return Get32(44); }
     std::uint32_t GetDataLength() const { return Get32(48); }
-    std::uint32_t GetReserved() const { return Get32(52); }
 
     void SetBlockSize(std::uint32_t value) { Set32(0, value); }
     void SetTag(std::uint16_t value);

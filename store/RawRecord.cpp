@@ -8,12 +8,12 @@
 namespace fellstride {
 
 RawRecord::RawRecord(const RawRecord& other) {
-    Assign(other);
+    (void)Assign(other); // Assign always answers 0
 }
 
 RawRecord& RawRecord::operator=(const RawRecord& other) {
     if (this != &other) {
-        Assign(other);
+        (void)Assign(other); // Assign always answers 0
     }
     return *this;
 }
@@ -70,7 +70,9 @@ int RawRecord::Assign(const RawRecord& other) {
     m_attributes = other.m_attributes;
     m_private = other.m_private;
     m_syncFlags = other.m_syncFlags;
-    SetData(other.m_size, other.m_data.get());
+    // A copy that cannot get its bytes is left without data, and the caller
+    // sees its size differ.
+    (void)SetData(other.m_size, other.m_data.get());
     return kOk;
 }
 

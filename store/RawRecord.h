@@ -22,12 +22,12 @@ public:
     ~RawRecord() = default;
 
     // Size 0 leaves the record without data; 4354 when the copy cannot be made.
-    int SetData(std::uint32_t size, const std::uint8_t* bytes);
+    [[nodiscard]] int SetData(std::uint32_t size, const std::uint8_t* bytes);
     const std::uint8_t* GetDataPtr() const { return m_data.get(); }
     std::uint8_t* GetDataPtr() { return m_data.get(); }
     // Stores the data size into size; 4353 when the given size was smaller.
     // Without data: one zero byte and size 0.
-    int GetData(std::uint8_t* out, std::uint32_t& size) const;
+    [[nodiscard]] int GetData(std::uint8_t* out, std::uint32_t& size) const;
     std::uint32_t GetDataSize() const { return m_size; }
 
     std::uint32_t GetId() const { return m_id; }
@@ -54,7 +54,7 @@ public:
 
     // Copies every field of other, data duplicated. A failed duplicate leaves
     // this record without data; the result is 0 either way.
-    int Assign(const RawRecord& other);
+    [[nodiscard]] int Assign(const RawRecord& other);
 
 private:
     bool Has(std::uint32_t flag) const { return (m_attributes & flag) != 0; }

@@ -3,6 +3,8 @@
 // Result codes of the data file store. 0 is success; 4353-4392 are the store's
 // own codes and -2000..-2004 those of the category table.
 
+#include <string_view>
+
 namespace fellstride {
 
 inline constexpr int kOk = 0;
@@ -46,11 +48,19 @@ inline constexpr int kErrSizeOutOfRange = 4388;
 // A file path longer than 4095 UTF-16 units or holding a NUL, or a database
 // name longer than 31 characters.
 inline constexpr int kErrNameTooLong = 4389;
+// A save of a store that has no header: nothing was loaded or set to write.
+inline constexpr int kErrNoHeader = 4390;
+// A new record would take a slot past the 32768 that a log holds.
+inline constexpr int kErrLogFull = 4391;
 
 inline constexpr int kErrCategoryTableFull = -2000;
 inline constexpr int kErrCategoryTableShort = -2001;
 inline constexpr int kErrCategoryIdTaken = -2002;
 inline constexpr int kErrCategoryFree = -2003;
 inline constexpr int kErrCategoryOutOfRange = -2004;
+
+// A result code in words, for a message or the command line: a lower-case
+// phrase without a final stop ("the file could not be written").
+std::u16string_view ResultCodeText(int code);
 
 } // namespace fellstride

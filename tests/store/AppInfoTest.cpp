@@ -12,7 +12,7 @@ namespace {
 
 class AppInfoTest : public ::testing::Test {
 protected:
-    CPcMgr store{nullptr, 0, u"FellstrideDB", u"", u"", CPcMgr::kSyncDoNothing};
+    CPcMgr store{0, u"FellstrideDB", u"", u"", CPcMgr::kSyncDoNothing};
 
     void SetUp() override {
         store.SetAppInfoSupported(true);
@@ -44,7 +44,7 @@ TEST_F(AppInfoTest, ProgramPartGrowsTheBlockBehindTheCategoryTable) {
 
 TEST_F(AppInfoTest, EmptyProgramPartLeavesOnlyTheTable) {
     const std::vector<std::uint8_t> part(10, 0x33);
-    store.SetAppInfoData(10, part.data());
+    ASSERT_EQ(store.SetAppInfoData(10, part.data()), kOk);
     ASSERT_EQ(store.SetAppInfoData(0, nullptr), kOk);
     EXPECT_EQ(Block().GetDataLength(), 276u);
     EXPECT_EQ(store.GetAppInfoDataSize(), 0u);
@@ -56,13 +56,13 @@ TEST_F(AppInfoTest, EmptyProgramPartLeavesOnlyTheTable) {
 
 TEST_F(AppInfoTest, GrowingKeepsTheCategoryTable) {
     const std::vector<std::uint8_t> small(4, 1);
-    store.SetAppInfoData(4, small.data());
+    ASSERT_EQ(store.SetAppInfoData(4, small.data()), kOk);
     ASSERT_EQ(store.ExtractCategories(), kOk);
     Category untitled;
     untitled.SetIndex(0);
     untitled.SetId(0);
-    untitled.SetName(u"Untitled");
-    store.GetCategoryMgr()->Add(untitled);
+    ASSERT_EQ(untitled.SetName(u"Untitled"), kOk);
+    ASSERT_EQ(store.GetCategoryMgr()->Add(untitled), kOk);
     ASSERT_EQ(store.CompactCategories(), kOk);
 
     const std::vector<std::uint8_t> large(3000, 2);
@@ -73,7 +73,7 @@ TEST_F(AppInfoTest, GrowingKeepsTheCategoryTable) {
 }
 
 TEST_F(AppInfoTest, CompactCategoriesWritesOnlyADirtyTable) {
-    store.SetAppInfoData(1222, std::vector<std::uint8_t>(1222).data());
+    ASSERT_EQ(store.SetAppInfoData(1222, std::vector<std::uint8_t>(1222).data()), kOk);
     ASSERT_EQ(store.ExtractCategories(), kOk);
     store.SetDirty(false);
     EXPECT_EQ(store.CompactCategories(), kOk);
@@ -82,8 +82,8 @@ TEST_F(AppInfoTest, CompactCategoriesWritesOnlyADirtyTable) {
     Category run;
     run.SetIndex(2);
     run.SetId(5);
-    run.SetName(u"Run");
-    store.GetCategoryMgr()->Add(run);
+    ASSERT_EQ(run.SetName(u"Run"), kOk);
+    ASSERT_EQ(store.GetCategoryMgr()->Add(run), kOk);
     EXPECT_EQ(store.PostAppInfoSync(), kOk);
     EXPECT_TRUE(store.IsDirty());
     EXPECT_EQ(std::memcmp(Block().Data() + 2 + 32, "Run", 4), 0);
@@ -105,7 +105,7 @@ TEST_F(AppInfoTest, ShortOrEmptyBlockGivesNoCategoryManager) {
 }
 
 TEST(AppInfoWithoutCategoriesTest, ProgramPartStartsAtTheData) {
-    CPcMgr store{nullptr, 0, u"Db", u"", u"", CPcMgr::kSyncDoNothing};
+    CPcMgr store{0, u"Db", u"", u"", CPcMgr::kSyncDoNothing};
     store.SetAppInfoSupported(true);
     const std::uint8_t bytes[3] = {7, 8, 9};
     ASSERT_EQ(store.SetAppInfoData(3, bytes), kOk);

@@ -24,7 +24,7 @@ Category NewCategory(int index, int id, std::u16string_view name) {
     Category category;
     category.SetIndex(index);
     category.SetId(id);
-    category.SetName(name);
+    EXPECT_EQ(category.SetName(name), kOk);
     return category;
 }
 
@@ -46,7 +46,7 @@ TEST(CategoryTest, GetNameZeroesTheBufferAndReportsTheLength) {
     EXPECT_EQ(size, 16);
     EXPECT_EQ(buffer[0], '\0');
 
-    category.SetName(u"Running");
+    ASSERT_EQ(category.SetName(u"Running"), kOk);
     size = 6;
     EXPECT_EQ(category.GetName(buffer, size), kErrBufferTooSmall);
     EXPECT_EQ(size, 7);
@@ -138,7 +138,7 @@ TEST(CategoryTableTest, PositionZeroIsNeverHandedOut) {
 
 TEST(CategoryTableTest, GetCategoryTakesThePositionAsSixteenBits) {
     CPCategoryMgr manager;
-    manager.Add(NewCategory(0, 0, u"Untitled"));
+    ASSERT_EQ(manager.Add(NewCategory(0, 0, u"Untitled")), kOk);
     EXPECT_EQ(manager.GetCategory(16), nullptr);
     EXPECT_EQ(manager.GetCategory(-1), nullptr);
     EXPECT_EQ(manager.GetCategory(1), nullptr);
@@ -147,7 +147,7 @@ TEST(CategoryTableTest, GetCategoryTakesThePositionAsSixteenBits) {
 
 TEST(CategoryTableTest, RenameAndRemove) {
     CPCategoryMgr manager;
-    manager.Add(NewCategory(3, 30, u"Old"));
+    ASSERT_EQ(manager.Add(NewCategory(3, 30, u"Old")), kOk);
     manager.SetDirty(false);
 
     EXPECT_EQ(manager.RenameAt(3, u"ABCDEFGHIJKLMNOPQRST"), kOk);
@@ -162,7 +162,7 @@ TEST(CategoryTableTest, RenameAndRemove) {
     EXPECT_EQ(manager.GetCategory(3), nullptr);
     EXPECT_TRUE(manager.IsDirty());
 
-    manager.Add(NewCategory(5, 1, u"a"));
+    ASSERT_EQ(manager.Add(NewCategory(5, 1, u"a")), kOk);
     manager.SetDirty(false);
     manager.RemoveAll();
     EXPECT_EQ(manager.GetCount(), 0);

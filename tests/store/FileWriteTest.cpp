@@ -54,8 +54,8 @@ TEST_F(FileWriteTest, AuxiliaryBlockIsKeptInItsPlace) {
 // A new log built through the store's operations, as the program builds one,
 // must give exactly the hand-built bytes.
 TEST_F(FileWriteTest, NewLogIsWrittenInTheFileLayout) {
-    CPcMgr store(nullptr, 0, u"FellstrideDB", FromUtf8(path), u"", CPcMgr::kSyncDoNothing);
-    store.SetSyncType(CPcMgr::kSyncSlow);
+    CPcMgr store(0, u"FellstrideDB", FromUtf8(path), u"", CPcMgr::kSyncDoNothing);
+    ASSERT_EQ(store.SetSyncType(CPcMgr::kSyncSlow), kOk);
     EXPECT_EQ(store.OpenStore(), kErrNewDatabase);
     store.SetAppInfoSupported(true);
     store.SetCategoriesSupported(true);
@@ -70,18 +70,18 @@ TEST_F(FileWriteTest, NewLogIsWrittenInTheFileLayout) {
     Category untitled;
     untitled.SetIndex(0);
     untitled.SetId(0);
-    untitled.SetName(u"Untitled");
+    ASSERT_EQ(untitled.SetName(u"Untitled"), kOk);
     ASSERT_EQ(store.GetCategoryMgr()->Add(untitled), kOk);
 
     RawRecord first;
     first.SetId(1);
-    first.SetData(3, reinterpret_cast<const std::uint8_t*>("abc"));
-    store.AddNewRecord(first);
+    ASSERT_EQ(first.SetData(3, reinterpret_cast<const std::uint8_t*>("abc")), kOk);
+    ASSERT_EQ(store.AddNewRecord(first), kOk);
     RawRecord second;
     second.SetId(2);
-    store.AddNewRecord(second);
+    ASSERT_EQ(store.AddNewRecord(second), kOk);
     const std::uint8_t data[] = {1, 2, 3, 4, 5};
-    second.SetData(5, data);
+    ASSERT_EQ(second.SetData(5, data), kOk);
     second.SetCategory(3);
     second.SetModified(true);
     second.SetPrivate(true);
@@ -133,13 +133,24 @@ TEST_F(FileWriteTest, EmptyFileIsWrittenBackAsABareHeader) {
     EXPECT_EQ(test::ReadBytes(path), expected);
 }
 
+// A store that never had a header holds no log to write: the save fails, and
+// the file on disk stays as it was instead of becoming empty.
+TEST_F(FileWriteTest, SaveWithoutAHeaderFailsAndKeepsTheFile) {
+    test::WriteBytes(path, {1, 2, 3});
+    CPcMgr store(0, u"FellstrideDB", FromUtf8(path), u"", CPcMgr::kSyncSlow);
+    store.SetDirty(true);
+    EXPECT_EQ(store.PostSync(0), kErrNoHeader);
+    EXPECT_EQ(test::ReadBytes(path), (Bytes{1, 2, 3}));
+    EXPECT_TRUE(store.IsDirty());
+}
+
 TEST_F(FileWriteTest, RecordTooLargeForAnEntryFailsAndKeepsTheFile) {
     const Bytes original = MinimalLog::Build();
     auto store = Load(original);
     RawRecord big;
     big.SetId(9);
     ASSERT_EQ(big.SetData(65481, nullptr), kOk);
-    store->AddNewRecord(big);
+    ASSERT_EQ(store->AddNewRecord(big), kOk);
     EXPECT_EQ(test::SaveStore(*store), kErrWriteFailed);
     EXPECT_TRUE(store->IsDirty());
     EXPECT_EQ(test::ReadBytes(path), original);

@@ -25,15 +25,15 @@ TEST(StorePathTest, DirectoryAndFileNameAreJoinedOnce) {
         {u"", u"/home/x/Log.dat", u"/home/x/Log.dat"}, {u"", u"", u""},
     };
     for (const Case& c : cases) {
-        CPcMgr store(nullptr, 0, u"FellstrideDB", c.fileName, c.directory, CPcMgr::kSyncSlow);
+        CPcMgr store(0, u"FellstrideDB", c.fileName, c.directory, CPcMgr::kSyncSlow);
         EXPECT_EQ(store.GetFilePath(), c.expected);
     }
 }
 
 TEST(StorePathTest, EmptyPathAndMissingHandleAreReported) {
-    CPcMgr unnamed(nullptr, 0, u"", u"", u"", CPcMgr::kSyncSlow);
+    CPcMgr unnamed(0, u"", u"", u"", CPcMgr::kSyncSlow);
     EXPECT_EQ(unnamed.RetrieveDB(), kErrNoFilePath);
-    CPcMgr closed(nullptr, 0, u"", u"/nowhere/x.dat", u"", CPcMgr::kSyncSlow);
+    CPcMgr closed(0, u"", u"/nowhere/x.dat", u"", CPcMgr::kSyncSlow);
     EXPECT_EQ(closed.RetrieveDB(), kErrNoFileHandle);
 }
 
@@ -43,7 +43,7 @@ protected:
     std::string path = dir.File("log.dat");
 
     std::unique_ptr<CPcMgr> NewStore(const std::string& at, int syncMode) {
-        return std::make_unique<CPcMgr>(nullptr, 0, u"FellstrideDB", FromUtf8(at), u"", syncMode);
+        return std::make_unique<CPcMgr>(0, u"FellstrideDB", FromUtf8(at), u"", syncMode);
     }
 };
 
@@ -125,7 +125,7 @@ TEST_F(LifecycleTest, FailedSaveKeepsThePreviousFileAndStaysDirty) {
         ASSERT_EQ(result, kOk);
         RawRecord record;
         record.SetId(3);
-        store->AddNewRecord(record);
+        ASSERT_EQ(store->AddNewRecord(record), kOk);
 
         FailingCalls failing(step);
         store->SetFileCalls(failing);
@@ -147,7 +147,7 @@ TEST_F(LifecycleTest, SaveIntoAMissingFolderFails) {
     store->SetAppInfoSupported(true);
     store->SetCategoriesSupported(true);
     ASSERT_EQ(store->PreAppInfoSync(), kErrNewDatabase);
-    store->SetDBInfo(u"FellstrideDB", 8, 0x44415441, 0x5A656C6B, 1, 0, 0, 0, 0);
+    ASSERT_EQ(store->SetDBInfo(u"FellstrideDB", 8, 0x44415441, 0x5A656C6B, 1, 0, 0, 0, 0), kOk);
     EXPECT_EQ(store->PostSync(0), kErrWriteFailed);
     EXPECT_TRUE(store->IsDirty());
 }
@@ -180,7 +180,7 @@ TEST_F(LifecycleTest, OverlongPathsAndNamesAreRefused) {
     EXPECT_EQ(store->StoreDB(0), kErrNameTooLong);
 
     const std::u16string withNul = FromUtf8(path) + u'\0' + u"x";
-    CPcMgr nul(nullptr, 0, u"FellstrideDB", withNul, u"", CPcMgr::kSyncSlow);
+    CPcMgr nul(0, u"FellstrideDB", withNul, u"", CPcMgr::kSyncSlow);
     EXPECT_EQ(nul.OpenStore(), kErrNameTooLong);
 
     auto named = NewStore(path, CPcMgr::kSyncSlow);

@@ -30,7 +30,7 @@ TEST(RawRecordTest, GetDataReportsSizeAndRefusesSmallBuffers) {
 TEST(RawRecordTest, EmptyDataYieldsSizeZeroAndAZeroByte) {
     const std::uint8_t bytes[] = {9, 9};
     RawRecord record;
-    record.SetData(2, bytes);
+    ASSERT_EQ(record.SetData(2, bytes), kOk);
     ASSERT_EQ(record.SetData(0, nullptr), kOk);
     EXPECT_EQ(record.GetDataPtr(), nullptr);
 
@@ -49,7 +49,7 @@ TEST(RawRecordTest, CopiesDuplicateTheDataAndEveryField) {
     original.SetCategory(7);
     original.SetPrivate(true);
     original.SetModified(true);
-    original.SetData(3, bytes);
+    ASSERT_EQ(original.SetData(3, bytes), kOk);
 
     RawRecord copy(original);
     RawRecord assigned;

@@ -8,7 +8,7 @@ namespace {
 
 class RecordStoreTest : public ::testing::Test {
 protected:
-    CPcMgr store{nullptr, 0, u"FellstrideDB", u"", u"", CPcMgr::kSyncDoNothing};
+    CPcMgr store{0, u"FellstrideDB", u"", u"", CPcMgr::kSyncDoNothing};
 
     void AddWithIds(std::uint32_t first, int count) {
         for (int i = 0; i < count; ++i) {
@@ -34,7 +34,7 @@ TEST_F(RecordStoreTest, TableGrowsInStepsOfTwoThousand) {
     EXPECT_EQ(store.GetTableSize(), 4000);
     EXPECT_EQ(store.GetLastAdded(), 2000);
     std::uint32_t count = 0;
-    store.GetRecordCount(count);
+    ASSERT_EQ(store.GetRecordCount(count), kOk);
     EXPECT_EQ(count, 2001u);
 }
 
@@ -89,7 +89,7 @@ TEST_F(RecordStoreTest, DeleteFindsTheSlotByIdOrByIndex) {
         EXPECT_EQ(store.DeleteRecord(record), c.expected) << c.what;
     }
     std::uint32_t count = 0;
-    store.GetRecordCount(count);
+    ASSERT_EQ(store.GetRecordCount(count), kOk);
     EXPECT_EQ(count, 1u);
     EXPECT_EQ(IdAt(0), 0u);
 }
@@ -108,7 +108,7 @@ TEST_F(RecordStoreTest, ModifyReplacesByIdAndRefusesUnknownIds) {
     edited.SetCategory(4);
     edited.SetModified(true);
     const std::uint8_t bytes[] = {1, 2};
-    edited.SetData(2, bytes);
+    ASSERT_EQ(edited.SetData(2, bytes), kOk);
     ASSERT_EQ(store.ModifyRecord(edited), kOk);
     EXPECT_TRUE(store.IsDirty());
     const RawRecord* stored = store.RecordAtPosition(1);
@@ -122,7 +122,7 @@ TEST_F(RecordStoreTest, MoveCategoryRecords) {
     for (int category : {2, 5, 2}) {
         RawRecord record;
         record.SetCategory(category);
-        store.AddNewRecord(record);
+        ASSERT_EQ(store.AddNewRecord(record), kOk);
     }
     store.SetDirty(false);
 
@@ -147,7 +147,7 @@ TEST_F(RecordStoreTest, MaxRecordIdIgnoresTheNoneId) {
     for (std::uint32_t id : {3u, 0xFFFFFFFFu, 0x80000000u, 12u}) {
         RawRecord record;
         record.SetId(id);
-        store.AddNewRecord(record);
+        ASSERT_EQ(store.AddNewRecord(record), kOk);
     }
     EXPECT_EQ(store.GetMaxRecordId(), 0x80000000u);
 }

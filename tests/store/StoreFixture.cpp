@@ -157,9 +157,10 @@ Bytes ReadBytes(const std::string& path) {
 }
 
 std::unique_ptr<CPcMgr> LoadStore(const std::string& path, int& result) {
-    auto store = std::make_unique<CPcMgr>(nullptr, 0, u"FellstrideDB", FromUtf8(path), u"",
-                                          CPcMgr::kSyncDoNothing);
-    store->SetSyncType(CPcMgr::kSyncSlow);
+    auto store =
+        std::make_unique<CPcMgr>(0, u"FellstrideDB", FromUtf8(path), u"", CPcMgr::kSyncDoNothing);
+    // Setting the sync mode always answers 0.
+    (void)store->SetSyncType(CPcMgr::kSyncSlow);
     store->OpenStore();
     store->SetAppInfoSupported(true);
     store->SetCategoriesSupported(true);
@@ -171,8 +172,8 @@ int SaveStore(CPcMgr& store) {
     if (store.GetCategoryMgr() != nullptr) {
         store.GetCategoryMgr()->SetDirty(true);
     }
-    store.PostAppInfoSync();
-    return store.PostSync(0);
+    const int compacted = store.PostAppInfoSync();
+    return compacted != 0 ? compacted : store.PostSync(0);
 }
 
 Bytes CrashSaverRecord() {
