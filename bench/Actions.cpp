@@ -2,7 +2,6 @@
 
 #include "bench/FileFloor.h"
 #include "model/LogColumn.h"
-#include "model/LogFile.h"
 #include "model/SortKey.h"
 #include "model/SummaryComputer.h"
 #include "platform/core/LocalDate.h"
@@ -45,7 +44,7 @@ void Refill(benchmark::State& state, BenchLog* log) {
     OpenedLog& opened = log->Opened();
     for (auto _ : state) {
         LogTable table;
-        table.Fill(*opened.store, opened.filters, &opened.prefs, opened.appInfo);
+        table.Fill(opened.document, opened.filters, &opened.prefs);
         table.Sort(kInitialSortKey);
         for (int row = 0; row < kScreenRows && row < table.RowCount(); ++row) {
             for (LogColumnId column : kDefaultColumns) {
@@ -66,32 +65,29 @@ void Sort(benchmark::State& state, BenchLog* log, int column, bool descending) {
 void Summarize(benchmark::State& state, BenchLog* log, int mode) {
     OpenedLog& opened = log->Opened();
     SummaryInput input;
-    input.appInfo = opened.appInfo;
+    input.appInfo = &opened.document.AppInfo();
     FixedClock clock(kToday);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ComputeSummary(*opened.store, input, mode, clock).rows.size());
+        benchmark::DoNotOptimize(ComputeSummary(opened.document, input, mode, clock).rows.size());
     }
 }
 
-void EditOneEntry(OpenedLog& opened, int round) {
-    RawRecord record;
-    opened.store->ReadRecordByPosition(0, record);
-    LogEntry entry(&opened.prefs, opened.appInfo);
-    std::u16string notes;
-    entry.DecodeRecordBytes(record.GetDataPtr(), record.GetDataSize(), &notes);
-    entry.SetHeartRate(100 + round % 100);
-    std::vector<std::uint8_t> bytes = entry.BuildRecordBytes(notes);
-    record.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data());
-    record.SetModified(true);
-    opened.store->ModifyRecord(record);
+// The entry sheet's OK on the first entry: read, change, replace.
+bool EditOneEntry(OpenedLog& opened, int round) {
+    LogDocument& document = opened.document;
+    EntryDraft draft{LogEntry(&opened.prefs, &document.AppInfo()), {}, 0};
+    if (!document.ReadEntry(0, draft).Ok()) {
+        return false;
+    }
+    draft.entry.SetHeartRate(100 + round % 100);
+    return document.ReplaceEntry(0, draft).Ok();
 }
 
 void Save(benchmark::State& state, BenchLog* log) {
     OpenedLog& opened = log->Opened();
     int round = 0;
     for (auto _ : state) {
-        EditOneEntry(opened, ++round);
-        if (SaveLog(*opened.store, opened.appInfo) != 0) {
+        if (!EditOneEntry(opened, ++round) || !opened.document.Save().Ok()) {
             state.SkipWithError("save failed");
         }
     }

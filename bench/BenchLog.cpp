@@ -1,8 +1,6 @@
 #include "bench/BenchLog.h"
 
 #include "bench/LogGenerator.h"
-#include "model/AppInfoAccess.h"
-#include "model/LogFile.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,13 +9,11 @@
 namespace fellstride::bench {
 
 void OpenLogFile(const std::string& path, OpenedLog& log) {
-    log.store = MakeLogStore(std::u16string(path.begin(), path.end()));
-    if (LoadLog(*log.store) != 0) {
+    if (!log.document.Load(std::u16string(path.begin(), path.end())).Ok()) {
         std::fprintf(stderr, "could not read %s\n", path.c_str());
         std::abort();
     }
-    log.appInfo = AttachAppInfo(*log.store);
-    log.table.Fill(*log.store, log.filters, &log.prefs, log.appInfo);
+    log.table.Fill(log.document, log.filters, &log.prefs);
 }
 
 BenchLog::BenchLog(const std::string& folder, int size)

@@ -7,8 +7,8 @@
 #include "bench/SqliteReference.h"
 #include "model/DisplayPrefs.h"
 #include "model/Filters.h"
+#include "model/LogDocument.h"
 #include "model/LogTable.h"
-#include "store/CPcMgr.h"
 
 #include <memory>
 #include <string>
@@ -17,15 +17,14 @@
 namespace fellstride::bench {
 
 struct OpenedLog {
-    std::unique_ptr<CPcMgr> store;
-    AppInfoBlock* appInfo = nullptr;
+    LogDocument document;
     DisplayPrefs prefs;
     Filters filters;
     LogTable table;
 };
 
-// Start-up before painting: read the file, extract the categories, attach the
-// program block and decode every entry into the Log Screen's rows.
+// Start-up before painting: read the file, extract the categories, decode the
+// program block and every entry into the Log Screen's rows.
 void OpenLogFile(const std::string& path, OpenedLog& log);
 
 class BenchLog {

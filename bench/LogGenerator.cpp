@@ -1,10 +1,11 @@
 #include "bench/LogGenerator.h"
 
 #include "model/AppInfoBlock.h"
+#include "model/LogDocument.h"
 #include "model/LogEntry.h"
-#include "model/LogFile.h"
 #include "platform/core/LocalDate.h"
 #include "store/CPcMgr.h"
+#include "store/ResultCodes.h"
 
 #include <cstdio>
 #include <memory>
@@ -88,21 +89,19 @@ void FillAppInfo(AppInfoBlock& block) {
     block.SetUserFieldLabel(u"Cadence");
 }
 
-void AddCategories(CPcMgr& store) {
-    CPCategoryMgr* categories = store.GetCategoryMgr();
-    categories->RemoveAll();
-    const char16_t* names[] = {u"Untitled", u"Training", u"Racing",
-                               u"Commute",  u"Holiday",  u"Club"};
-    for (int i = 0; i < kCategories; ++i) {
-        Category category;
-        category.SetName(names[i]);
-        category.SetIndex(i);
-        category.SetId(i);
-        categories->Add(category);
+// "Untitled" at position 0 comes with the new log; the others follow it.
+bool AddCategories(LogDocument& log) {
+    const char16_t* names[] = {u"Training", u"Racing", u"Commute", u"Holiday", u"Club"};
+    std::vector<CategoryItem> items;
+    for (int i = 1; i < kCategories; ++i) {
+        items.push_back({names[i - 1], static_cast<std::uint16_t>(i)});
     }
+    return log.ApplyCategoryItems(items).empty();
 }
 
-void AddEntry(CPcMgr& store, const GeneratedEntry& e, std::uint32_t id) {
+// Straight into the store with the entry's own id and category: the generator
+// writes thousands of entries and needs no sheet's bookkeeping.
+int AddEntry(CPcMgr& store, const GeneratedEntry& e, std::uint32_t id) {
     LogEntry entry;
     entry.SetYear(e.year);
     entry.SetMonth(e.month);
@@ -122,10 +121,10 @@ void AddEntry(CPcMgr& store, const GeneratedEntry& e, std::uint32_t id) {
     std::vector<std::uint8_t> bytes =
         entry.BuildRecordBytes(std::u16string(e.notes.begin(), e.notes.end()));
     RawRecord record;
-    record.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data());
+    const int result = record.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data());
     record.SetId(id);
     record.SetCategory(e.category);
-    store.AddNewRecord(record);
+    return result == kOk ? store.AddNewRecord(record) : result;
 }
 
 } // namespace
@@ -143,17 +142,19 @@ std::vector<GeneratedEntry> GenerateEntries(int count, unsigned seed) {
 
 int WriteLogFile(const std::string& path, const std::vector<GeneratedEntry>& entries) {
     std::remove(path.c_str());
-    std::unique_ptr<CPcMgr> store = MakeLogStore(std::u16string(path.begin(), path.end()));
-    AppInfoBlock* appInfo = CreateNewLogContent(*store);
-    if (appInfo == nullptr) {
+    LogDocument log;
+    // The file was just removed: the load finds none, and the log starts new.
+    (void)log.Load(std::u16string(path.begin(), path.end()));
+    if (!log.CreateNewContent().Ok() || !AddCategories(log)) {
         return -1;
     }
-    FillAppInfo(*appInfo);
-    AddCategories(*store);
+    FillAppInfo(log.AppInfo());
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        AddEntry(*store, entries[i], static_cast<std::uint32_t>(i + 1));
+        if (AddEntry(log.Store(), entries[i], static_cast<std::uint32_t>(i + 1)) != kOk) {
+            return -1;
+        }
     }
-    return SaveLog(*store, appInfo);
+    return log.Save().code;
 }
 
 } // namespace fellstride::bench

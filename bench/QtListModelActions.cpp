@@ -35,7 +35,7 @@ void ListModel(benchmark::State& state, BenchLog* log) {
     LogListModel model;
     model.SetColumns(DefaultColumns());
     for (auto _ : state) {
-        model.Refill(opened.store.get(), opened.filters, &opened.prefs, opened.appInfo);
+        model.Refill(&opened.document, opened.filters, &opened.prefs);
         model.Sort(kInitialSortKey);
         for (int row = 0; row < kScreenRows && row < model.rowCount(); ++row) {
             for (int column = 0; column < model.columnCount(); ++column) {

@@ -9,11 +9,17 @@
 
 namespace fellstride::cli {
 
+namespace {
+
+constexpr int kCategoryPositions = 16;
+
+} // namespace
+
 void ReportError(std::ostream& err, const std::string& sentence) {
     err << "fellstride-cli: " << sentence << '\n';
 }
 
-bool OpenChosenLog(const CliOptions& options, const SettingsStore& settings, OpenedLog& log,
+bool OpenChosenLog(const CliOptions& options, const SettingsStore& settings, LogDocument& log,
                    std::ostream& err) {
     const DataFileChoice choice = ChooseDataFile(options.file, settings);
     if (choice.path.empty()) {
@@ -29,21 +35,17 @@ bool OpenChosenLog(const CliOptions& options, const SettingsStore& settings, Ope
 
 int RunCheck(const CliOptions& options, const SettingsStore& settings, std::ostream& out,
              std::ostream& err) {
-    OpenedLog log;
+    LogDocument log;
     if (!OpenChosenLog(options, settings, log, err)) {
         return kExitFailure;
     }
-    std::uint32_t count = 0;
-    log.store->GetRecordCount(count);
-    out << "records: " << count << '\n';
-    if (const CPCategoryMgr* categories = log.store->GetCategoryMgr()) {
-        for (int position = 0; position < CPCategoryMgr::kPositions; ++position) {
-            if (const Category* category = categories->GetCategory(position)) {
-                out << "category " << position << ": " << ToUtf8(category->GetNameText()) << '\n';
-            }
+    out << "records: " << log.RecordCount() << '\n';
+    for (int position = 0; position < kCategoryPositions; ++position) {
+        if (const std::optional<std::u16string> name = log.CategoryName(position)) {
+            out << "category " << position << ": " << ToUtf8(*name) << '\n';
         }
     }
-    out << "program block: " << (log.hasProgramBlock ? "present" : "absent") << '\n';
+    out << "program block: " << (log.HasProgramBlock() ? "present" : "absent") << '\n';
     return kExitOk;
 }
 

@@ -8,12 +8,11 @@
 #include <iosfwd>
 
 namespace fellstride {
+class LogDocument;
 class SettingsStore;
-}
+} // namespace fellstride
 
 namespace fellstride::cli {
-
-struct OpenedLog;
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;
@@ -28,7 +27,7 @@ int RunCheck(const CliOptions& options, const SettingsStore& settings, std::ostr
 
 // Chooses and loads the data file; false (with the reason on err) when it
 // cannot be read completely.
-bool OpenChosenLog(const CliOptions& options, const SettingsStore& settings, OpenedLog& log,
+bool OpenChosenLog(const CliOptions& options, const SettingsStore& settings, LogDocument& log,
                    std::ostream& err);
 
 void ReportError(std::ostream& err, const std::string& sentence);

@@ -24,17 +24,17 @@ void ReportHiddenColumns(std::ostream& err) {
 
 int RunList(const CliOptions& options, const SettingsStore& settings, std::ostream& out,
             std::ostream& err) {
-    OpenedLog log;
+    LogDocument log;
     if (!OpenChosenLog(options, settings, log, err)) {
         return kExitFailure;
     }
     const DisplayPrefs prefs = LoadDisplayPrefs(settings);
-    const ColumnLayout layout = BuildColumnLayout(settings, log.appInfo);
+    const ColumnLayout layout = BuildColumnLayout(settings, &log.AppInfo());
     if (layout.warningDue) {
         ReportHiddenColumns(err);
     }
     LogTable table;
-    table.Fill(*log.store, LoadFilters(settings), &prefs, log.appInfo);
+    table.Fill(log, LoadFilters(settings), &prefs);
     table.Sort(options.sortKey);
 
     // One row at a time, reusing the line's buffer.

@@ -1,9 +1,8 @@
 #include "cli/OpenedLog.h"
 
-#include "model/AppInfoAccess.h"
-#include "model/LogFile.h"
 #include "platform/core/FileInspection.h"
 #include "platform/core/Utf8.h"
+#include "store/CPcMgr.h"
 #include "store/ResultCodes.h"
 
 namespace fellstride::cli {
@@ -23,30 +22,25 @@ std::string Detail(const CPcMgr& store, const std::string& path) {
     return failure.Failed() ? " " + ToUtf8(DescribeFileError(failure, path)) : std::string();
 }
 
-const AppInfoBlock& NewLogBlock() {
-    static const AppInfoBlock defaults = MakeDefaultAppInfo();
-    return defaults;
+std::string StoreResult(int code) {
+    return "(store result " + std::to_string(code) + ": " + ToUtf8(ResultCodeText(code)) + ").";
 }
 
 } // namespace
 
-std::string OpenLogReadOnly(const std::string& path, OpenedLog& log) {
+std::string OpenLogReadOnly(const std::string& path, LogDocument& log) {
     if (std::string problem = CheckIsFile(path); !problem.empty()) {
         return problem;
     }
-    log.store = MakeLogStore(FromUtf8(path));
-    log.result = LoadLog(*log.store);
-    if (log.result == kErrNewDatabase) {
-        return "The data file \"" + path + "\" could not be opened for reading (store result " +
-               std::to_string(log.result) + ")." + Detail(*log.store, path);
+    const LogResult loaded = log.Load(FromUtf8(path));
+    if (loaded.code == kErrNewDatabase) {
+        return "The data file \"" + path + "\" could not be opened for reading " +
+               StoreResult(loaded.code) + Detail(log.Store(), path);
     }
-    if (log.result != kOk) {
-        return "The data file \"" + path + "\" could not be read completely (store result " +
-               std::to_string(log.result) + ")." + Detail(*log.store, path);
+    if (!loaded.Ok()) {
+        return "The data file \"" + path + "\" could not be read completely " +
+               StoreResult(loaded.code) + Detail(log.Store(), path);
     }
-    const AppInfoBlock* attached = AttachAppInfo(*log.store);
-    log.hasProgramBlock = attached != nullptr;
-    log.appInfo = attached != nullptr ? attached : &NewLogBlock();
     return {};
 }
 

@@ -44,14 +44,13 @@ std::vector<std::u16string> RowCells(const Summary& summary, std::size_t row,
 
 int RunSummary(const CliOptions& options, const SettingsStore& settings, std::ostream& out,
                std::ostream& err) {
-    OpenedLog log;
+    LogDocument log;
     if (!OpenChosenLog(options, settings, log, err)) {
         return kExitFailure;
     }
-    const SummaryInput input{log.appInfo, LoadDisplayPrefs(settings), LoadFilters(settings),
+    const SummaryInput input{&log.AppInfo(), LoadDisplayPrefs(settings), LoadFilters(settings),
                              settings.ReadSettingNumber(SettingId::WeekStarts)};
-    const Summary summary =
-        ComputeSummary(*log.store, input, options.summaryMode, *MakeClock(options));
+    const Summary summary = ComputeSummary(log, input, options.summaryMode, *MakeClock(options));
     const std::vector<int> kinds = ReadStatisticKinds(settings);
     const int inserted = InsertedStatisticColumns(kinds);
 

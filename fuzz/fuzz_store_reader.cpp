@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the data file reader as the program opens a log,
-// reads every record by position and saves the store back over the temporary
-// file.
+// decodes every entry and saves the log back over the temporary file.
 
+#include "model/LogDocument.h"
 #include "platform/core/Utf8.h"
 #include "store/CPcMgr.h"
 
@@ -56,34 +56,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!WriteInput(input, data, size)) {
         return 0;
     }
-    CPcMgr store(nullptr, 0, u"FellstrideDB", FromUtf8(input), u"", CPcMgr::kSyncDoNothing);
+    LogDocument log;
+    // Whatever the load answers, the program goes on with what was read.
+    (void)log.Load(FromUtf8(input));
     static NoSyncCalls calls;
-    store.SetFileCalls(calls);
-    store.SetSyncType(CPcMgr::kSyncSlow);
-    store.OpenStore();
-    store.SetAppInfoSupported(true);
-    store.SetCategoriesSupported(true);
-    store.PreAppInfoSync();
-
-    std::uint32_t count = 0;
-    store.GetRecordCount(count);
-    RawRecord record;
-    for (std::uint32_t n = 0; n < count; ++n) {
-        store.ReadRecordByPosition(static_cast<int>(n), record);
+    log.Store().SetFileCalls(calls);
+    if (!log.HasProgramBlock() && !log.CreateNewContent().Ok()) {
+        return 0;
     }
-    const std::uint8_t* part = store.GetAppInfoDataPtr();
-    const std::uint32_t partSize = store.GetAppInfoDataSize();
-    volatile std::uint8_t sink = 0;
-    for (std::uint32_t i = 0; i < partSize; ++i) {
-        sink = static_cast<std::uint8_t>(sink ^ part[i]);
+    for (int n = 0; n < log.RecordCount(); ++n) {
+        EntryDraft draft;
+        // An entry too short to decode is skipped, as every screen skips it.
+        (void)log.ReadEntry(n, draft);
     }
-    if (CPCategoryMgr* categories = store.GetCategoryMgr()) {
-        categories->SetDirty(true);
-    }
-    store.PostAppInfoSync();
     // A rename over an existing file makes the file system flush it; saving
     // to a fresh name keeps the runs fast.
     std::remove(input.c_str());
-    store.PostSync(0);
+    // A save may fail on a foreign file's odd sizes; the run only looks for crashes.
+    (void)log.Save();
     return 0;
 }

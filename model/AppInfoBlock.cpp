@@ -2,20 +2,33 @@
 
 #include "NumberText.h"
 #include "platform/core/AnsiText.h"
+#include "store/ByteOrder.h"
 
-#include <bit>
+#include <algorithm>
+#include <cstring>
 
 namespace fellstride {
 namespace {
 
-// Between big-endian and native order; nothing to do on a big-endian host.
-void SwapAll(std::uint16_t* values, int count) {
-    if constexpr (std::endian::native == std::endian::little) {
-        for (int i = 0; i < count; ++i) {
-            values[i] = static_cast<std::uint16_t>((values[i] >> 8) | (values[i] << 8));
-        }
-    }
-}
+// The 16-bit fields of the block, each a run of words at its offset; every
+// other byte is text or a single byte and is copied as it is.
+struct WordRun {
+    std::size_t offset;
+    int count;
+};
+
+constexpr WordRun kWordRuns[] = {
+    {offsetof(AppInfoBlock, equipmentIds), kEquipmentSlots},
+    {offsetof(AppInfoBlock, nextEquipmentId), 1},
+    {offsetof(AppInfoBlock, activitySpeedFlags), 1},
+    {offsetof(AppInfoBlock, activityCalorieRules), kCalorieRuleSlots},
+    {offsetof(AppInfoBlock, recentLocationDistances), kRecentLocationSlots},
+    {offsetof(AppInfoBlock, eventIds), kEventSlots},
+    {offsetof(AppInfoBlock, nextEventId), 1},
+    {offsetof(AppInfoBlock, reserved1200), 1},
+};
+
+constexpr std::size_t kWordBytes = 2;
 
 bool InRange(int value, int count) {
     return value >= 0 && value < count;
@@ -84,15 +97,37 @@ void AppInfoBlock::SetUserFieldLabel(std::u16string_view label) {
     WriteAnsiField(userFieldLabel, kUserFieldLabelBytes, label);
 }
 
-void SwapAppInfoByteOrder(AppInfoBlock& block) {
-    SwapAll(block.equipmentIds, kEquipmentSlots);
-    SwapAll(&block.nextEquipmentId, 1);
-    SwapAll(&block.activitySpeedFlags, 1);
-    SwapAll(block.activityCalorieRules, kCalorieRuleSlots);
-    SwapAll(block.recentLocationDistances, kRecentLocationSlots);
-    SwapAll(block.eventIds, kEventSlots);
-    SwapAll(&block.nextEventId, 1);
-    SwapAll(&block.reserved1200, 1);
+AppInfoBlock DecodeAppInfo(const std::uint8_t* bytes, std::size_t size) {
+    AppInfoBytes file{};
+    if (bytes != nullptr) {
+        std::memcpy(file.data(), bytes, std::min(size, file.size()));
+    }
+    AppInfoBlock block;
+    std::memcpy(&block, file.data(), sizeof block);
+    auto* native = reinterpret_cast<std::uint8_t*>(&block);
+    for (const WordRun& run : kWordRuns) {
+        for (int i = 0; i < run.count; ++i) {
+            const std::size_t at = run.offset + kWordBytes * static_cast<std::size_t>(i);
+            const std::uint16_t word = LoadBE16(file.data() + at);
+            std::memcpy(native + at, &word, kWordBytes);
+        }
+    }
+    return block;
+}
+
+AppInfoBytes EncodeAppInfo(const AppInfoBlock& block) {
+    AppInfoBytes file;
+    std::memcpy(file.data(), &block, file.size());
+    const auto* native = reinterpret_cast<const std::uint8_t*>(&block);
+    for (const WordRun& run : kWordRuns) {
+        for (int i = 0; i < run.count; ++i) {
+            const std::size_t at = run.offset + kWordBytes * static_cast<std::size_t>(i);
+            std::uint16_t word;
+            std::memcpy(&word, native + at, kWordBytes);
+            StoreBE16(file.data() + at, word);
+        }
+    }
+    return file;
 }
 
 AppInfoBlock MakeDefaultAppInfo() {

@@ -2,11 +2,12 @@
 
 // The program's 1222-byte block behind the category table: the equipment,
 // event and activity lists, the per-activity calorie rules and speed flags,
-// the recent locations and the custom field label. It lives inside the store's
-// application info and is edited there in place.
+// the recent locations and the custom field label. The open log holds it as a
+// value in native order; the file holds its 16-bit fields big-endian.
 
 #include "CalorieRule.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -89,8 +90,13 @@ static_assert(offsetof(AppInfoBlock, nextEventId) == 1198);
 static_assert(offsetof(AppInfoBlock, reserved1200) == 1200);
 static_assert(offsetof(AppInfoBlock, reserved1202) == 1202);
 
-// Swaps every 16-bit field between big-endian and native order, in place.
-void SwapAppInfoByteOrder(AppInfoBlock& block);
+using AppInfoBytes = std::array<std::uint8_t, kAppInfoBlockSize>;
+
+// The block from its bytes in the file. Bytes beyond size read as zero, so a
+// part cut short by a damaged file keeps what it holds.
+AppInfoBlock DecodeAppInfo(const std::uint8_t* bytes, std::size_t size);
+// The block's bytes as the file holds them.
+AppInfoBytes EncodeAppInfo(const AppInfoBlock& block);
 
 // The block of a new file: three named activities and four calorie rules.
 AppInfoBlock MakeDefaultAppInfo();

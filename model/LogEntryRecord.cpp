@@ -4,6 +4,7 @@
 #include "LogEntry.h"
 
 #include "platform/core/AnsiText.h"
+#include "store/ByteOrder.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -19,16 +20,6 @@ constexpr std::size_t kEventOffset = 38;
 constexpr std::size_t kLegacyHeadBytes = 9;
 constexpr std::size_t kLegacyNotesOffset = 30;
 constexpr std::size_t kMaxNotesBytes = kMaxNotesChars - 1;
-
-// The 16-bit fields of a record are big-endian.
-std::uint16_t LoadBigEndian16(const std::uint8_t* bytes) {
-    return static_cast<std::uint16_t>((bytes[0] << 8) | bytes[1]);
-}
-
-void StoreBigEndian16(std::uint8_t* bytes, std::uint16_t value) {
-    bytes[0] = static_cast<std::uint8_t>(value >> 8);
-    bytes[1] = static_cast<std::uint8_t>(value & 0xFF);
-}
 
 struct LegacyLayout {
     std::size_t size;
@@ -61,7 +52,7 @@ EntryFixedPart DecodeLegacy(const std::uint8_t* bytes, const LegacyLayout& layou
                             std::string_view& notes) {
     EntryFixedPart fixed{};
     std::memcpy(&fixed, bytes, kLegacyHeadBytes);
-    fixed.distanceHundredths = LoadBigEndian16(bytes + kDistanceOffset);
+    fixed.distanceHundredths = LoadBE16(bytes + kDistanceOffset);
     const std::uint8_t* location = bytes + kLegacyHeadBytes;
     std::memcpy(fixed.location, location, TextLength(location, kLocationBytes - 1));
     const std::uint8_t* notesBytes = bytes + kLegacyNotesOffset;
@@ -77,10 +68,10 @@ EntryFixedPart DecodeLegacy(const std::uint8_t* bytes, const LegacyLayout& layou
 EntryFixedPart DecodeCurrent(const std::uint8_t* bytes, std::size_t size, std::string_view& notes) {
     EntryFixedPart fixed;
     std::memcpy(&fixed, bytes, kEntryFixedSize);
-    fixed.distanceHundredths = LoadBigEndian16(bytes + kDistanceOffset);
-    fixed.notesLengthAndTemp = LoadBigEndian16(bytes + kNotesLengthOffset);
-    fixed.equipmentId = LoadBigEndian16(bytes + kEquipmentOffset);
-    fixed.eventId = LoadBigEndian16(bytes + kEventOffset);
+    fixed.distanceHundredths = LoadBE16(bytes + kDistanceOffset);
+    fixed.notesLengthAndTemp = LoadBE16(bytes + kNotesLengthOffset);
+    fixed.equipmentId = LoadBE16(bytes + kEquipmentOffset);
+    fixed.eventId = LoadBE16(bytes + kEventOffset);
     const std::size_t stored = fixed.notesLengthAndTemp & 0x01FF;
     notes = std::string_view(reinterpret_cast<const char*>(bytes + kEntryFixedSize),
                              std::min(stored, size - kEntryFixedSize));
@@ -152,10 +143,10 @@ std::vector<std::uint8_t> LogEntry::BuildRecordBytes(std::u16string_view notes) 
 
     std::vector<std::uint8_t> bytes(kEntryFixedSize + text.size());
     std::memcpy(bytes.data(), &m_fixed, kEntryFixedSize);
-    StoreBigEndian16(bytes.data() + kDistanceOffset, m_fixed.distanceHundredths);
-    StoreBigEndian16(bytes.data() + kNotesLengthOffset, m_fixed.notesLengthAndTemp);
-    StoreBigEndian16(bytes.data() + kEquipmentOffset, m_fixed.equipmentId);
-    StoreBigEndian16(bytes.data() + kEventOffset, m_fixed.eventId);
+    StoreBE16(bytes.data() + kDistanceOffset, m_fixed.distanceHundredths);
+    StoreBE16(bytes.data() + kNotesLengthOffset, m_fixed.notesLengthAndTemp);
+    StoreBE16(bytes.data() + kEquipmentOffset, m_fixed.equipmentId);
+    StoreBE16(bytes.data() + kEventOffset, m_fixed.eventId);
     std::memcpy(bytes.data() + kEntryFixedSize, text.data(), text.size());
     return bytes;
 }

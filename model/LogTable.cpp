@@ -1,6 +1,7 @@
 #include "model/LogTable.h"
 
 #include "model/EntryFormat.h"
+#include "model/LogDocument.h"
 #include "model/RadixOrder.h"
 #include "model/SortKey.h"
 #include "model/SortKeyValues.h"
@@ -19,12 +20,16 @@ const std::u16string kNoName;
 
 } // namespace
 
+void LogTable::Fill(const LogDocument& log, const Filters& filters, const DisplayPrefs* prefs) {
+    Fill(log.Store(), filters, prefs, &log.AppInfo());
+}
+
 void LogTable::Fill(const CPcMgr& store, const Filters& filters, const DisplayPrefs* prefs,
                     const AppInfoBlock* appInfo) {
     m_rows.clear();
     m_notesBytes.clear();
     std::uint32_t count = 0;
-    store.GetRecordCount(count);
+    (void)store.GetRecordCount(count); // counting always answers 0
     m_rows.reserve(count);
     const CPCategoryMgr* categories = store.GetCategoryMgr();
     for (int position = 0; position < kCategoryPositions; ++position) {

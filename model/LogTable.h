@@ -18,6 +18,7 @@
 namespace fellstride {
 
 class CPcMgr;
+class LogDocument;
 struct AppInfoBlock;
 struct DisplayPrefs;
 
@@ -36,6 +37,8 @@ public:
     // outlive the table. The rows are in store order until Sort.
     void Fill(const CPcMgr& store, const Filters& filters, const DisplayPrefs* prefs,
               const AppInfoBlock* appInfo);
+    // The same over the open log's records and program block.
+    void Fill(const LogDocument& log, const Filters& filters, const DisplayPrefs* prefs);
 
     // Orders the rows by the column in bits 0-14 of the key, descending with
     // bit 15. Rows with equal values keep store order in both directions.

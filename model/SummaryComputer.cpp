@@ -2,6 +2,7 @@
 
 #include "model/AppInfoBlock.h"
 #include "model/Calories.h"
+#include "model/LogDocument.h"
 #include "model/LogEntry.h"
 #include "store/CPcMgr.h"
 
@@ -92,7 +93,7 @@ Summary ComputeSummary(const CPcMgr& store, const SummaryInput& input, int mode,
     summary.inKm = input.prefs.SummaryInKm();
     summary.rows = MakeSummaryPeriods(mode, clock.Today(), input.weekStarts);
     std::uint32_t count = 0;
-    store.GetRecordCount(count);
+    (void)store.GetRecordCount(count); // counting always answers 0
     if (summary.rows.empty()) {
         return summary;
     }
@@ -125,6 +126,11 @@ Summary ComputeSummary(const CPcMgr& store, const SummaryInput& input, int mode,
     }
     summary.showsSpeed = ShowsSpeed(input.appInfo, input.filters.activity);
     return summary;
+}
+
+Summary ComputeSummary(const LogDocument& log, const SummaryInput& input, int mode,
+                       const Clock& clock) {
+    return ComputeSummary(log.Store(), input, mode, clock);
 }
 
 } // namespace fellstride

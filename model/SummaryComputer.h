@@ -12,6 +12,7 @@
 namespace fellstride {
 
 class CPcMgr;
+class LogDocument;
 class Clock;
 struct AppInfoBlock;
 
@@ -31,6 +32,9 @@ struct Summary {
 };
 
 Summary ComputeSummary(const CPcMgr& store, const SummaryInput& input, int mode,
+                       const Clock& clock);
+// The same over the open log's records.
+Summary ComputeSummary(const LogDocument& log, const SummaryInput& input, int mode,
                        const Clock& clock);
 
 } // namespace fellstride

@@ -1,9 +1,8 @@
 #include "bench/LogGenerator.h"
 
-#include "model/AppInfoAccess.h"
 #include "model/AppInfoBlock.h"
+#include "model/LogDocument.h"
 #include "model/LogEntry.h"
-#include "model/LogFile.h"
 #include "store/CPcMgr.h"
 
 #include <gtest/gtest.h>
@@ -55,19 +54,16 @@ TEST(LogGenerator, WritesALogTheStoreReadsBack) {
     std::vector<GeneratedEntry> entries = GenerateEntries(300);
     ASSERT_EQ(WriteLogFile(path, entries), 0);
 
-    std::unique_ptr<CPcMgr> store = MakeLogStore(std::u16string(path.begin(), path.end()));
-    ASSERT_EQ(LoadLog(*store), 0);
-    AppInfoBlock* appInfo = AttachAppInfo(*store);
-    ASSERT_NE(appInfo, nullptr);
-    EXPECT_EQ(appInfo->EquipmentCount(), kEquipmentItems);
-    EXPECT_EQ(appInfo->EventCount(), kEventItems);
-    EXPECT_EQ(store->GetCategoryMgr()->GetCount(), kCategories);
-    std::uint32_t count = 0;
-    store->GetRecordCount(count);
-    ASSERT_EQ(count, entries.size());
-    LogEntry entry(nullptr, appInfo);
+    LogDocument log;
+    ASSERT_TRUE(log.Load(std::u16string(path.begin(), path.end())).Ok());
+    ASSERT_TRUE(log.HasProgramBlock());
+    EXPECT_EQ(log.AppInfo().EquipmentCount(), kEquipmentItems);
+    EXPECT_EQ(log.AppInfo().EventCount(), kEventItems);
+    EXPECT_EQ(log.Store().GetCategoryMgr()->GetCount(), kCategories);
+    ASSERT_EQ(static_cast<std::size_t>(log.RecordCount()), entries.size());
+    LogEntry entry(nullptr, &log.AppInfo());
     std::u16string notes;
-    ASSERT_TRUE(entry.ReadFromRecord(*store, 299, &notes));
+    ASSERT_TRUE(entry.ReadFromRecord(log.Store(), 299, &notes));
     EXPECT_EQ(entry.GetDistanceHundredths(), entries[299].distanceHundredths);
     EXPECT_EQ(notes.size(),
               entries[299].notes.size() +

@@ -136,7 +136,11 @@ TEST_F(CliTest, CheckReportsTheFileAndItsFailures) {
         << cut.err;
 
     WriteFile(sandbox.File("junk.dat"), "not a log at all");
-    EXPECT_EQ(sandbox.Run({"list", "--file", "junk.dat"}).exitCode, 1);
+    const CliResult junk = sandbox.Run({"list", "--file", "junk.dat"});
+    EXPECT_EQ(junk.exitCode, 1);
+    EXPECT_NE(junk.err.find("(store result 4380: the file's header could not be read)."),
+              std::string::npos)
+        << junk.err;
 }
 
 TEST_F(CliTest, MissingFileIsAMessageAndNeverANewLog) {

@@ -29,7 +29,7 @@ TEST(AppInfoBlock, NewFileDefaults) {
     EXPECT_FALSE(block.ActivityCalorieRule(0).PerMinute());
 }
 
-TEST(AppInfoBlock, ByteOrderSwapCoversTheSixteenBitFieldsOnly) {
+TEST(AppInfoBlock, FileBytesHoldTheSixteenBitFieldsBigEndian) {
     AppInfoBlock block = MakeDefaultAppInfo();
     block.AddEquipment(u"Shoes");
     block.equipmentIds[29] = 0x1234;
@@ -38,10 +38,7 @@ TEST(AppInfoBlock, ByteOrderSwapCoversTheSixteenBitFieldsOnly) {
     block.nextEventId = 0x0E0F;
     block.reserved1200 = 0x1122;
     block.activitySpeedFlags = 0x0102;
-    const AppInfoBlock original = block;
-
-    SwapAppInfoByteOrder(block);
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&block);
+    const AppInfoBytes bytes = EncodeAppInfo(block);
     const struct {
         std::size_t offset;
         std::uint8_t high;
@@ -53,11 +50,31 @@ TEST(AppInfoBlock, ByteOrderSwapCoversTheSixteenBitFieldsOnly) {
         EXPECT_EQ(bytes[f.offset], f.high) << f.offset;
         EXPECT_EQ(bytes[f.offset + 1], f.low) << f.offset;
     }
-    EXPECT_EQ(block.EquipmentName(0), u"Shoes");
-    EXPECT_EQ(block.ActivityName(1), u"Hike/Walk");
+    EXPECT_EQ(bytes[0], 'S'); // names go as they are
+    EXPECT_EQ(bytes[542], 'H');
 
-    SwapAppInfoByteOrder(block);
-    EXPECT_EQ(std::memcmp(&block, &original, sizeof block), 0);
+    const AppInfoBlock decoded = DecodeAppInfo(bytes.data(), bytes.size());
+    EXPECT_EQ(std::memcmp(&decoded, &block, sizeof block), 0);
+    EXPECT_EQ(decoded.EquipmentName(0), u"Shoes");
+    EXPECT_EQ(decoded.reserved1200, 0x1122);
+}
+
+// Bytes of a file decode and encode back unchanged, whatever they hold.
+TEST(AppInfoBlock, DecodingAndEncodingKeepEveryByte) {
+    AppInfoBytes file;
+    for (std::size_t i = 0; i < file.size(); ++i) {
+        file[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    }
+    EXPECT_EQ(EncodeAppInfo(DecodeAppInfo(file.data(), file.size())), file);
+}
+
+TEST(AppInfoBlock, AShortPartDecodesAsIfZeroPadded) {
+    AppInfoBytes file = EncodeAppInfo(MakeDefaultAppInfo());
+    const AppInfoBlock block = DecodeAppInfo(file.data(), 690); // cut inside the rules
+    EXPECT_EQ(block.ActivityName(2), u"Bike");
+    EXPECT_EQ(block.activityCalorieRules[0], 1036);
+    EXPECT_EQ(block.activityCalorieRules[1], 0);
+    EXPECT_EQ(DecodeAppInfo(nullptr, 0).nextEventId, 0);
 }
 
 TEST(AppInfoBlock, RemovingAnItemKeepsTheIdsOfTheOthers) {

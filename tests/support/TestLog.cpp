@@ -1,9 +1,7 @@
 #include "TestLog.h"
 
-#include "model/AppInfoAccess.h"
 #include "model/DisplayPrefs.h"
 #include "model/LogEntry.h"
-#include "model/LogFile.h"
 #include "store/ResultCodes.h"
 
 #include <gtest/gtest.h>
@@ -11,16 +9,6 @@
 namespace fellstride::test {
 
 namespace {
-
-constexpr int kOk = 0;
-
-std::unique_ptr<CPcMgr> MakeMemoryStore() {
-    auto store = std::make_unique<CPcMgr>(nullptr, 0, u"FellstrideDB", u"/nonexistent/test.dat",
-                                          u"", CPcMgr::kSyncDoNothing);
-    store->SetAppInfoSupported(true);
-    store->SetCategoriesSupported(true);
-    return store;
-}
 
 int AddRecord(CPcMgr& store, const std::vector<std::uint8_t>& bytes, int category, bool deleted) {
     RawRecord record;
@@ -34,60 +22,53 @@ int AddRecord(CPcMgr& store, const std::vector<std::uint8_t>& bytes, int categor
     return store.AddRec(record);
 }
 
-int LastIndex(const CPcMgr& store) {
-    std::uint32_t count = 0;
-    store.GetRecordCount(count);
-    return static_cast<int>(count) - 1;
-}
-
 } // namespace
 
-TestLog::TestLog() : m_store(MakeMemoryStore()), m_created(true) {
-    m_appInfo = CreateNewLogContent(*m_store);
-    if (m_appInfo == nullptr) {
+// The file does not exist, so the log starts new and lives in memory.
+TestLog::TestLog() : TestLog(u"/nonexistent/test.dat") {}
+
+TestLog::TestLog(std::u16string_view path) {
+    m_created = m_log.Load(path).code == kErrNewDatabase;
+    if (m_created && !m_log.CreateNewContent().Ok()) {
         ADD_FAILURE() << "no new log content";
     }
-}
-
-TestLog::TestLog(std::u16string_view path) : m_store(MakeLogStore(path)) {
-    m_created = LoadLog(*m_store) == kErrNewDatabase;
-    m_appInfo = m_created ? CreateNewLogContent(*m_store) : AttachAppInfo(*m_store);
-    if (m_appInfo == nullptr) {
+    if (!m_log.HasProgramBlock()) {
         ADD_FAILURE() << "the test log has no program block";
     }
 }
 
 void TestLog::AddCategory(int position, std::u16string_view name, int id) {
     Category category;
-    category.SetName(name);
+    EXPECT_EQ(category.SetName(name), kOk);
     category.SetIndex(position);
     category.SetId(id);
-    EXPECT_EQ(m_store->GetCategoryMgr()->Add(category), kOk);
+    EXPECT_EQ(Store().GetCategoryMgr()->Add(category), kOk);
 }
 
 void TestLog::RemoveCategory(int id) {
-    EXPECT_EQ(m_store->GetCategoryMgr()->RemoveById(id), kOk);
+    EXPECT_EQ(Store().GetCategoryMgr()->RemoveById(id), kOk);
 }
 
 int TestLog::Add(const EntryValues& values) {
-    EXPECT_EQ(AddEntryRecord(*m_store, *m_appInfo, values), kOk);
-    return LastIndex(*m_store);
+    EXPECT_EQ(AddEntryRecord(Store(), AppInfo(), values), kOk);
+    return m_log.RecordCount() - 1;
 }
 
 int TestLog::Add(LogEntry entry, std::u16string_view notes, int category) {
-    EXPECT_EQ(AddRecord(*m_store, entry.BuildRecordBytes(std::u16string(notes)), category, false),
+    EXPECT_EQ(AddRecord(Store(), entry.BuildRecordBytes(std::u16string(notes)), category, false),
               kOk);
-    return LastIndex(*m_store);
+    return m_log.RecordCount() - 1;
 }
 
 RawRecord TestLog::Record(int index) const {
     RawRecord record;
-    m_store->ReadRecordByPosition(index, record);
+    // A missing record stays empty, which the callers check.
+    (void)Store().ReadRecordByPosition(index, record);
     return record;
 }
 
 int TestLog::Save() {
-    return SaveLog(*m_store, m_appInfo);
+    return m_log.Save().code;
 }
 
 std::vector<std::uint8_t> EntryRecordBytes(const EntryValues& values, const AppInfoBlock& appInfo) {

@@ -8,10 +8,10 @@
 #include "EntryValues.h"
 
 #include "model/AppInfoBlock.h"
+#include "model/LogDocument.h"
 #include "model/LogEntry.h"
 #include "store/CPcMgr.h"
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,9 +32,10 @@ public:
     TestLog();
     explicit TestLog(std::u16string_view path);
 
-    CPcMgr& Store() { return *m_store; }
-    const CPcMgr& Store() const { return *m_store; }
-    AppInfoBlock& AppInfo() { return *m_appInfo; }
+    LogDocument& Document() { return m_log; }
+    CPcMgr& Store() { return m_log.Store(); }
+    const CPcMgr& Store() const { return m_log.Store(); }
+    AppInfoBlock& AppInfo() { return m_log.AppInfo(); }
     // True when the log was started new, false when it was read from its file.
     bool Created() const { return m_created; }
 
@@ -53,8 +54,7 @@ public:
     int Save();
 
 private:
-    std::unique_ptr<CPcMgr> m_store;
-    AppInfoBlock* m_appInfo = nullptr;
+    LogDocument m_log;
     bool m_created = false;
 };
 

@@ -1,0 +1,109 @@
+#pragma once
+
+// The open log: the store of its data file and the program's block, held as a
+// value decoded when the file is read and encoded into the store on every save.
+// The window, the command line and the benchmark reach the log only through
+// this class; every change goes through one of its operations, and each answers
+// with a LogResult whose message the window can show.
+
+#include "model/AppInfoBlock.h"
+#include "model/EntryDraft.h"
+#include "model/LogResult.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fellstride {
+
+class CPcMgr;
+
+// A category as the list editor shows it.
+struct CategoryItem {
+    std::u16string name;
+    std::uint16_t id = 0;
+};
+
+class LogDocument {
+public:
+    // The most entries a log holds: a new entry's slot must stay below this.
+    static constexpr int kMaxEntries = 32768;
+
+    LogDocument();
+    ~LogDocument();
+    LogDocument(const LogDocument&) = delete;
+    LogDocument& operator=(const LogDocument&) = delete;
+
+    // Reads the data file at path. The result is the store's: 0, 4387 when
+    // there is no readable file, or the code of a file read only in part (what
+    // was read stays). Without a program block in the file, AppInfo() holds the
+    // defaults of a new log and HasProgramBlock() is false.
+    LogResult Load(std::u16string_view path);
+    // Gives a log without a program block the content of a new log: its
+    // header, the default block and the category "Untitled".
+    LogResult CreateNewContent();
+    // Writes the whole file: the block in file byte order, the category table,
+    // the records.
+    LogResult Save();
+
+    // A store exists (Load ran).
+    bool IsLoaded() const { return m_pStore != nullptr; }
+    // Loaded, with a program block and categories: every command can run.
+    bool IsUsable() const;
+    bool HasProgramBlock() const { return m_bHasProgramBlock; }
+    // The store's code of the last Load.
+    int LoadResult() const { return m_nLoadResult; }
+    // The last Load found a file but could not read all of it.
+    bool WasReadInPart() const;
+    std::u16string FilePath() const;
+
+    AppInfoBlock& AppInfo() { return m_appInfo; }
+    const AppInfoBlock& AppInfo() const { return m_appInfo; }
+
+    // Every record of the log, whatever the filters.
+    int RecordCount() const;
+    bool IsFull() const { return RecordCount() >= kMaxEntries; }
+    // Decodes the record at that position (store order) into draft: entry,
+    // notes and category. The entry keeps its display and block references.
+    LogResult ReadEntry(int recordIndex, EntryDraft& draft) const;
+    // Stores the draft as a new record with the next id, in the lowest free
+    // slot; recordIndex is then its position. A duplicate is a draft made from
+    // ReadEntry of another entry.
+    LogResult AddEntry(EntryDraft& draft, int& recordIndex);
+    // Replaces the record at that position with the draft, keeping its id.
+    LogResult ReplaceEntry(int recordIndex, EntryDraft& draft);
+    LogResult DeleteEntry(int recordIndex);
+
+    bool HasCategories() const;
+    // The name at a category position 0-15, or nullopt for a free one.
+    std::optional<std::u16string> CategoryName(int position) const;
+    // The categories the list editor offers: positions 1-15 with an id of
+    // 1-255 that no earlier position holds, in position order.
+    std::vector<CategoryItem> EditableCategories() const;
+    // Ids of the categories the editor does not offer; a new one must not take them.
+    std::vector<std::uint16_t> ReservedCategoryIds() const;
+    // Writes the edited list back: a category no longer listed hands its
+    // entries to "Untitled" and goes, a renamed one keeps position and id, a
+    // new one takes the lowest free position. One result per failure, in order.
+    std::vector<LogResult> ApplyCategoryItems(const std::vector<CategoryItem>& items);
+
+    // The store itself, for the model's readers and for tests; the window and
+    // its dialogs use the operations above.
+    CPcMgr& Store() { return *m_pStore; }
+    const CPcMgr& Store() const { return *m_pStore; }
+
+private:
+    void ReadProgramBlock();
+    std::vector<int> EditablePositions() const;
+    LogResult AddCategoryItem(const CategoryItem& item);
+
+    std::unique_ptr<CPcMgr> m_pStore;
+    AppInfoBlock m_appInfo;
+    bool m_bHasProgramBlock = false;
+    int m_nLoadResult = 0;
+};
+
+} // namespace fellstride

@@ -1,0 +1,87 @@
+// The entries of the open log: read, add, replace and delete.
+
+#include "model/LogDocument.h"
+
+#include "store/CPcMgr.h"
+#include "store/ResultCodes.h"
+
+namespace fellstride {
+
+LogResult LogDocument::ReadEntry(int recordIndex, EntryDraft& draft) const {
+    const RawRecord* record = m_pStore ? m_pStore->RecordAtPosition(recordIndex) : nullptr;
+    if (record == nullptr) {
+        return LogResult::Failure(kErrNoSuchRecord, u"The entry could not be read");
+    }
+    std::u16string notes;
+    if (!draft.entry.DecodeRecordBytes(record->GetDataPtr(), record->GetDataSize(), &notes)) {
+        return LogResult::Failure(kErrRecordHeaderRead, u"The entry could not be read");
+    }
+    draft.notes = std::move(notes);
+    draft.category = record->GetCategory();
+    return LogResult::Success();
+}
+
+// The record keeps the modified mark that the entry sheet has always given it.
+LogResult LogDocument::AddEntry(EntryDraft& draft, int& recordIndex) {
+    constexpr std::u16string_view kFailed = u"The entry could not be added";
+    if (!m_pStore) {
+        return LogResult::Failure(kErrNoFilePath, kFailed);
+    }
+    if (IsFull()) {
+        return LogResult::Failure(kErrLogFull, kFailed);
+    }
+    const std::vector<std::uint8_t> bytes = draft.entry.BuildRecordBytes(draft.notes);
+    RawRecord record;
+    int result = record.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data());
+    record.SetId(m_pStore->GetMaxRecordId() + 1);
+    record.SetCategory(draft.category);
+    record.SetModified(true);
+    if (result == kOk) {
+        result = m_pStore->AddRec(record);
+    }
+    if (result != kOk) {
+        return LogResult::Failure(result, kFailed);
+    }
+    if (m_pStore->GetLastAdded() >= kMaxEntries) {
+        // A record past the log's limit must not stay behind to be saved later.
+        result = m_pStore->DeleteRecord(record);
+        return LogResult::Failure(result == kOk ? kErrLogFull : result, kFailed);
+    }
+    recordIndex = -1;
+    for (int position = 0; position < RecordCount(); ++position) {
+        if (m_pStore->RecordAtPosition(position)->GetId() == record.GetId()) {
+            recordIndex = position;
+            break;
+        }
+    }
+    return LogResult::Success();
+}
+
+LogResult LogDocument::ReplaceEntry(int recordIndex, EntryDraft& draft) {
+    constexpr std::u16string_view kFailed = u"The entry could not be stored";
+    RawRecord record;
+    int result = m_pStore ? m_pStore->ReadRecordByPosition(recordIndex, record) : kErrNoFilePath;
+    if (result != kOk) {
+        return LogResult::Failure(result, kFailed);
+    }
+    const std::vector<std::uint8_t> bytes = draft.entry.BuildRecordBytes(draft.notes);
+    result = record.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data());
+    record.SetCategory(draft.category);
+    record.SetModified(true);
+    if (result == kOk) {
+        result = m_pStore->ModifyRecord(record);
+    }
+    return result == kOk ? LogResult::Success() : LogResult::Failure(result, kFailed);
+}
+
+LogResult LogDocument::DeleteEntry(int recordIndex) {
+    constexpr std::u16string_view kFailed = u"The entry could not be deleted";
+    RawRecord record;
+    int result = m_pStore ? m_pStore->ReadRecordByPosition(recordIndex, record) : kErrNoFilePath;
+    if (result == kOk) {
+        result = m_pStore->DeleteRecord(record);
+    }
+    return result == kOk ? LogResult::Success() : LogResult::Failure(result, kFailed);
+}
+
+} // namespace fellstride
