@@ -5,6 +5,7 @@
 #include "dialogs/RecentLocations.h"
 #include "model/AppInfoBlock.h"
 #include "model/EntryFormat.h"
+#include "model/LogDocument.h"
 #include "model/LogEntry.h"
 #include "model/NumberText.h"
 #include "model/SettingsStore.h"
@@ -15,8 +16,6 @@
 #include "platform/settings/QtText.h"
 #include "res/DataEntryTemplate.h"
 #include "res/ProgramErrors.h"
-#include "store/CPcMgr.h"
-#include "store/RawRecord.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -27,6 +26,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace fellstride {
@@ -79,9 +79,9 @@ int PositionOf(const std::vector<int>& values, int value) {
 
 } // namespace
 
-CDataEntryDlg::CDataEntryDlg(const EntrySheetContext& context, LogEntry& entry, RawRecord& record,
+CDataEntryDlg::CDataEntryDlg(const EntrySheetContext& context, LogEntry& entry, int& category,
                              QWidget* parent)
-    : QWidget(parent), m_context(context), m_entry(entry), m_record(record) {
+    : QWidget(parent), m_context(context), m_entry(entry), m_category(category) {
     BuildControls(res::DataEntryTemplate(), this);
     BindControls();
     connect(m_pLocation, &QComboBox::activated, this,
@@ -203,13 +203,9 @@ void CDataEntryDlg::FillFixedLists() {
 }
 
 void CDataEntryDlg::FillCategories() {
-    const CPCategoryMgr* categories = m_context.store->GetCategoryMgr();
-    if (categories == nullptr) {
-        return;
-    }
     for (int number = 0; number < kCategoryPositions; ++number) {
-        if (const Category* category = categories->GetCategory(number)) {
-            m_pCategory->addItem(ToQString(category->GetNameText()));
+        if (const std::optional<std::u16string> name = m_context.log->CategoryName(number)) {
+            m_pCategory->addItem(ToQString(*name));
             m_categoryNumbers.push_back(number);
         }
     }
@@ -249,7 +245,7 @@ void CDataEntryDlg::FillEquipmentAndEvents() {
 }
 
 void CDataEntryDlg::SelectCategory() {
-    m_pCategory->setCurrentIndex(PositionOf(m_categoryNumbers, m_record.GetCategory()));
+    m_pCategory->setCurrentIndex(PositionOf(m_categoryNumbers, m_category));
 }
 
 void CDataEntryDlg::LoadDate() {
@@ -417,7 +413,7 @@ void CDataEntryDlg::StoreConditions(std::optional<int> exactTemperature) {
 void CDataEntryDlg::StoreCategoryAndActivity() {
     const int position = m_pCategory->currentIndex();
     if (position >= 0 && position < static_cast<int>(m_categoryNumbers.size())) {
-        m_record.SetCategory(m_categoryNumbers[position]);
+        m_category = m_categoryNumbers[position];
     }
     const std::u16string name =
         LimitedText(m_pActivity->currentText(), kActivityLimit).toStdU16String();

@@ -1,7 +1,7 @@
 #pragma once
 
 // The "Data Entry" page of the entry sheet: shows every field of an entry in
-// its controls and, on OK, stores them back into the entry and its record.
+// its controls and, on OK, stores them back into the entry and its category.
 
 #include <QWidget>
 #include <optional>
@@ -17,20 +17,19 @@ namespace fellstride {
 
 struct EntrySheetContext;
 class LogEntry;
-class RawRecord;
 
 class CDataEntryDlg : public QWidget {
 public:
     // The largest distance the entry's 16 bits of hundredths can hold.
     static constexpr float kMaxDistance = 655.35f;
 
-    // context must hold the store, the program's block and the settings.
-    CDataEntryDlg(const EntrySheetContext& context, LogEntry& entry, RawRecord& record,
+    // context must hold the log, its block and the settings.
+    CDataEntryDlg(const EntrySheetContext& context, LogEntry& entry, int& category,
                   QWidget* parent = nullptr);
 
     // Fills the lists and loads the entry into the controls.
     void OnInitDialog();
-    // Stores the controls into the entry and the record and remembers the
+    // Stores the controls into the entry and the category and remembers the
     // location. A number the entry cannot hold, or text that is no number, is
     // refused with a message naming the field and its range, and nothing is
     // stored: false, and the page stays open. So is text the file cannot hold
@@ -91,7 +90,7 @@ private:
 
     const EntrySheetContext& m_context;
     LogEntry& m_entry;
-    RawRecord& m_record;
+    int& m_category;
     // The category number, activity and list slot shown at each list position.
     std::vector<int> m_categoryNumbers;
     std::vector<int> m_activities;

@@ -14,14 +14,13 @@ class QWidget;
 namespace fellstride {
 
 class CEditListDlg;
-class CPCategoryMgr;
-class CPcMgr;
+class LogDocument;
 struct EntryUse;
 
 // use says how many entries each category holds, for the removal question.
-std::unique_ptr<CEditListDlg> MakeCategoryEditor(QWidget* owner, const CPCategoryMgr& categories,
+std::unique_ptr<CEditListDlg> MakeCategoryEditor(QWidget* owner, const LogDocument& log,
                                                  const EntryUse& use = {});
-// A category that cannot be added is reported in a message box owned by owner.
-void StoreCategoryItems(QWidget* owner, const CEditListDlg& editor, CPcMgr& store);
+// Each change the log refuses is reported in a message box owned by owner.
+void StoreCategoryItems(QWidget* owner, const CEditListDlg& editor, LogDocument& log);
 
 } // namespace fellstride

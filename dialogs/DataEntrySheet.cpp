@@ -3,12 +3,10 @@
 #include "dialogs/CDataEntryDlg.h"
 #include "dialogs/CNotesDlg.h"
 #include "dialogs/ProgramError.h"
-#include "model/LogEntry.h"
+#include "model/EntryDraft.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/RememberedSize.h"
 #include "res/ProgramErrors.h"
-#include "store/CPcMgr.h"
-#include "store/RawRecord.h"
 
 #include <QDialogButtonBox>
 #include <QTabWidget>
@@ -23,11 +21,11 @@ constexpr int kNotesPage = 1;
 } // namespace
 
 DataEntrySheet::DataEntrySheet(const EntrySheetContext& context, bool newMode, LogEntry& entry,
-                               RawRecord& record, std::u16string& notes)
-    : QDialog(context.owner), m_context(context), m_entry(entry), m_record(record), m_notes(notes) {
+                               int& category, std::u16string& notes)
+    : QDialog(context.owner), m_notes(notes) {
     setWindowTitle(newMode ? QStringLiteral("New Log Entry") : QStringLiteral("Edit Log Entry"));
     m_pTabs = new QTabWidget(this);
-    m_pDataEntry = new CDataEntryDlg(context, entry, record);
+    m_pDataEntry = new CDataEntryDlg(context, entry, category);
     m_pNotes = new CNotesDlg;
     m_pNotes->SetNotes(notes);
     m_pTabs->addTab(m_pDataEntry, QStringLiteral("Data Entry"));
@@ -58,16 +56,11 @@ void DataEntrySheet::accept() {
         return;
     }
     m_notes = m_pNotes->Notes().substr(0, kMaxNotesChars);
-    const std::vector<std::uint8_t> bytes = m_entry.BuildRecordBytes(m_notes);
-    m_record.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data());
-    m_record.SetModified(true);
-    m_context.store->ModifyRecord(m_record);
     QDialog::accept();
 }
 
-bool RunDataEntrySheet(const EntrySheetContext& context, bool newMode, LogEntry& entry,
-                       RawRecord& record, std::u16string& notes) {
-    if (context.store == nullptr || context.appInfo == nullptr || context.settings == nullptr) {
+bool RunDataEntrySheet(const EntrySheetContext& context, bool newMode, EntryDraft& draft) {
+    if (context.log == nullptr || context.appInfo == nullptr || context.settings == nullptr) {
         ShowProgramError(res::kErrorUnexpected);
         return false;
     }
@@ -75,7 +68,7 @@ bool RunDataEntrySheet(const EntrySheetContext& context, bool newMode, LogEntry&
     if (barWasVisible) {
         context.commandBar->hide();
     }
-    DataEntrySheet sheet(context, newMode, entry, record, notes);
+    DataEntrySheet sheet(context, newMode, draft.entry, draft.category, draft.notes);
     const bool accepted = sheet.exec() == QDialog::Accepted;
     if (barWasVisible) {
         context.commandBar->show();

@@ -11,33 +11,33 @@ namespace fellstride {
 
 class CDataEntryDlg;
 class CNotesDlg;
-class CPcMgr;
+class LogDocument;
 class LogEntry;
-class RawRecord;
 class SettingsStore;
 struct AppInfoBlock;
+struct EntryDraft;
 
 struct EntrySheetContext {
     QWidget* owner = nullptr;
     QWidget* commandBar = nullptr; // hidden while the sheet is up
-    CPcMgr* store = nullptr;
+    const LogDocument* log = nullptr;
+    // The log's block: OK remembers the entry's location in it.
     AppInfoBlock* appInfo = nullptr;
     SettingsStore* settings = nullptr;
 };
 
-// Runs the sheet titled "New Log Entry" or "Edit Log Entry". On OK the entry,
-// the record and notes hold the typed values and the store's record has been
-// replaced (ModifyRecord); returns true. Cancel stores nothing and returns false.
-bool RunDataEntrySheet(const EntrySheetContext& context, bool newMode, LogEntry& entry,
-                       RawRecord& record, std::u16string& notes);
+// Runs the sheet titled "New Log Entry" or "Edit Log Entry" over the draft. On
+// OK the draft holds the typed values and true is returned; the caller stores
+// it in the log. Cancel leaves the draft and the log as they were.
+bool RunDataEntrySheet(const EntrySheetContext& context, bool newMode, EntryDraft& draft);
 
 // The sheet itself: the "Data Entry" and "Notes" pages with OK and Cancel. It is
-// started when constructed; accept() stores as OK does and closes the sheet.
+// started when constructed; accept() takes the values as OK does and closes.
 class DataEntrySheet : public QDialog {
 public:
-    // context must hold the store, the program's block and the settings.
-    DataEntrySheet(const EntrySheetContext& context, bool newMode, LogEntry& entry,
-                   RawRecord& record, std::u16string& notes);
+    // context must hold the log, its block and the settings.
+    DataEntrySheet(const EntrySheetContext& context, bool newMode, LogEntry& entry, int& category,
+                   std::u16string& notes);
 
     CDataEntryDlg& DataEntryPage() { return *m_pDataEntry; }
     CNotesDlg& NotesPage() { return *m_pNotes; }
@@ -46,9 +46,6 @@ public:
 private:
     void OnPageChanged(int page);
 
-    const EntrySheetContext& m_context;
-    LogEntry& m_entry;
-    RawRecord& m_record;
     std::u16string& m_notes;
     QTabWidget* m_pTabs = nullptr;
     CDataEntryDlg* m_pDataEntry = nullptr;

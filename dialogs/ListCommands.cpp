@@ -3,7 +3,7 @@
 #include "dialogs/CEditListDlg.h"
 #include "dialogs/CategoryListEditor.h"
 #include "dialogs/ListEditors.h"
-#include "store/CPcMgr.h"
+#include "model/LogDocument.h"
 
 namespace fellstride {
 
@@ -34,16 +34,15 @@ bool RunEventList(QWidget* owner, AppInfoBlock& appInfo, const EntryUse& use) {
     return true;
 }
 
-bool RunCategoryList(QWidget* owner, CPcMgr& store, const EntryUse& use) {
-    const CPCategoryMgr* categories = store.GetCategoryMgr();
-    if (categories == nullptr) {
+bool RunCategoryList(QWidget* owner, LogDocument& log, const EntryUse& use) {
+    if (!log.HasCategories()) {
         return false;
     }
-    const auto editor = MakeCategoryEditor(owner, *categories, use);
+    const auto editor = MakeCategoryEditor(owner, log, use);
     if (editor->exec() != QDialog::Accepted) {
         return false;
     }
-    StoreCategoryItems(owner, *editor, store);
+    StoreCategoryItems(owner, *editor, log);
     return true;
 }
 

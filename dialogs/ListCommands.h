@@ -10,13 +10,13 @@ class QWidget;
 
 namespace fellstride {
 
-class CPcMgr;
+class LogDocument;
 struct AppInfoBlock;
 
 // Each removal question says how many entries use the item (use).
 bool RunActivityList(QWidget* owner, AppInfoBlock& appInfo, const EntryUse& use = {});
 bool RunEquipmentList(QWidget* owner, AppInfoBlock& appInfo, const EntryUse& use = {});
 bool RunEventList(QWidget* owner, AppInfoBlock& appInfo, const EntryUse& use = {});
-bool RunCategoryList(QWidget* owner, CPcMgr& store, const EntryUse& use = {});
+bool RunCategoryList(QWidget* owner, LogDocument& log, const EntryUse& use = {});
 
 } // namespace fellstride

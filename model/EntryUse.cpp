@@ -1,5 +1,6 @@
 #include "model/EntryUse.h"
 
+#include "model/LogDocument.h"
 #include "model/LogEntry.h"
 #include "store/CPcMgr.h"
 #include "store/RawRecord.h"
@@ -9,7 +10,7 @@ namespace fellstride {
 EntryUse CountEntryUse(const CPcMgr& store) {
     EntryUse use;
     std::uint32_t count = 0;
-    store.GetRecordCount(count);
+    (void)store.GetRecordCount(count); // counting always answers 0
     for (int position = 0; position < static_cast<int>(count); ++position) {
         const RawRecord* record = store.RecordAtPosition(position);
         if (record == nullptr) {
@@ -26,6 +27,10 @@ EntryUse CountEntryUse(const CPcMgr& store) {
         ++use.events[entry.GetEventId()];
     }
     return use;
+}
+
+EntryUse CountEntryUse(const LogDocument& log) {
+    return CountEntryUse(log.Store());
 }
 
 } // namespace fellstride

@@ -9,6 +9,7 @@
 namespace fellstride {
 
 class CPcMgr;
+class LogDocument;
 
 struct EntryUse {
     std::map<int, int> activities;          // by activity number
@@ -20,5 +21,7 @@ struct EntryUse {
 // Counts over every record of the store; a record too short to decode counts
 // for its category only.
 EntryUse CountEntryUse(const CPcMgr& store);
+// The same over the open log's records.
+EntryUse CountEntryUse(const LogDocument& log);
 
 } // namespace fellstride

@@ -25,6 +25,7 @@ class CPcMgr;
 struct CategoryItem {
     std::u16string name;
     std::uint16_t id = 0;
+    int position = -1; // where it stands in the table; -1 for one not placed yet
 };
 
 class LogDocument {

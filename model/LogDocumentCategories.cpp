@@ -61,7 +61,8 @@ std::vector<CategoryItem> LogDocument::EditableCategories() const {
     std::vector<CategoryItem> items;
     for (const int position : EditablePositions()) {
         const Category* category = m_pStore->GetCategoryMgr()->GetCategory(position);
-        items.push_back({category->GetNameText(), static_cast<std::uint16_t>(category->GetId())});
+        items.push_back(
+            {category->GetNameText(), static_cast<std::uint16_t>(category->GetId()), position});
     }
     return items;
 }

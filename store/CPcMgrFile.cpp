@@ -66,13 +66,14 @@ int CPcMgr::StoreDB(int clearAttributes) {
         return names;
     }
     m_lastFileError = {};
-    // Without a header there is no log to write; the file stays as it is.
-    if (!m_pDBInfo) {
-        return kErrNoHeader;
-    }
     if (OpenDB() != kOk || !m_writer.IsOpen()) {
         (void)CloseDB(); // closing always answers 0
         return kErrWriteFailed;
+    }
+    // Without a header there is no log to write; the file stays as it is.
+    if (!m_pDBInfo) {
+        (void)CloseDB(); // closing always answers 0, and drops the unwritten file
+        return kErrNoHeader;
     }
     int result = WriteFile(clearAttributes);
     if (result == kOk && !m_writer.Commit()) {

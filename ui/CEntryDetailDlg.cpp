@@ -2,6 +2,7 @@
 
 #include "model/EntryFormat.h"
 #include "model/LogColumn.h"
+#include "model/LogDocument.h"
 #include "platform/core/ProgramIdentity.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/Prompts.h"
@@ -9,8 +10,6 @@
 #include "platform/settings/QtText.h"
 #include "res/CommandIds.h"
 #include "res/EntryDetailTemplate.h"
-#include "store/CPcMgr.h"
-#include "store/RawRecord.h"
 #include "ui/EntryDetail.h"
 #include "ui/LogContext.h"
 
@@ -175,17 +174,13 @@ void CEntryDetailDlg::ShowRow(int row, int lastRow) {
     m_nRecordIndex = m_recordIndexOfRow(m_nRow);
     m_szNotes.clear();
     m_categoryName.clear();
-    const RawRecord* record =
-        m_log.store != nullptr ? m_log.store->RecordAtPosition(m_nRecordIndex) : nullptr;
+    EntryDraft read{m_entry, {}, 0};
     m_bEntryRead =
-        record != nullptr &&
-        m_entry.DecodeRecordBytes(record->GetDataPtr(), record->GetDataSize(), &m_szNotes);
-    const CPCategoryMgr* categories =
-        m_log.store != nullptr ? m_log.store->GetCategoryMgr() : nullptr;
-    if (m_bEntryRead && categories != nullptr) {
-        if (const Category* category = categories->GetCategory(record->GetCategory())) {
-            m_categoryName = category->GetNameText();
-        }
+        m_log.document != nullptr && m_log.document->ReadEntry(m_nRecordIndex, read).Ok();
+    if (m_bEntryRead) {
+        m_entry = read.entry;
+        m_szNotes = std::move(read.notes);
+        m_categoryName = m_log.document->CategoryName(read.category).value_or(u"");
     }
     Refresh();
 }

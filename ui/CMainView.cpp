@@ -4,7 +4,6 @@
 #include "dialogs/PreferenceCommands.h"
 #include "model/SettingsStore.h"
 #include "res/CommandIds.h"
-#include "store/CPcMgr.h"
 #include "ui/CLogListCtrl.h"
 #include "ui/CMainFrame.h"
 #include "ui/CSummaryDlg.h"
@@ -94,20 +93,17 @@ CMainView::~CMainView() {
     m_settings.WriteSettingNumber(SettingId::EventFilter, m_filters.event);
     m_settings.WriteSettingNumber(SettingId::EquipmentFilter, m_filters.equipment);
     m_settings.WriteSettingNumber(SettingId::ActivityFilter, m_filters.activity);
-    // The screens refer to the store; they go first.
+    // The screens refer to the log; they go first.
     delete m_wndSummary;
     delete m_wndLogList;
-    if (m_pStore) {
-        m_pStore->Close();
-    }
 }
 
 LogContext CMainView::Context() {
-    return LogContext{m_pStore.get(), m_pAppInfo, &m_prefs, &m_settings, &m_filters, &m_clock};
+    return LogContext{&m_log, &m_log.AppInfo(), &m_prefs, &m_settings, &m_filters, &m_clock};
 }
 
 bool CMainView::HasLog() const {
-    return m_pStore && m_pAppInfo != nullptr && m_pStore->GetCategoryMgr() != nullptr;
+    return m_log.IsUsable();
 }
 
 void CMainView::CreateSummary() {
@@ -150,8 +146,7 @@ bool CMainView::OnCommand(int command) {
     }
     switch (command) {
     case res::kCmdSave:
-        m_bModified = true;
-        CommitChanges(nullptr, false);
+        CommitChanges(true);
         return true;
     case res::kCmdShowAllEntries:
         ShowAllEntries();
@@ -183,27 +178,27 @@ bool CMainView::OnCommand(int command) {
 }
 
 void CMainView::RunListCommand(int command) {
-    const EntryUse use = CountEntryUse(*m_pStore);
+    const EntryUse use = CountEntryUse(m_log);
     switch (command) {
     case res::kCmdCategoryList:
-        if (RunCategoryList(this, *m_pStore, use)) {
-            CommitChanges(nullptr, true);
+        if (RunCategoryList(this, m_log, use)) {
+            CommitChanges(true);
         }
         break;
     case res::kCmdActivityList:
-        if (RunActivityList(this, *m_pAppInfo, use)) {
-            CommitChanges(nullptr, true);
+        if (RunActivityList(this, m_log.AppInfo(), use)) {
+            CommitChanges(true);
         }
         break;
     case res::kCmdEquipmentList:
-        if (RunEquipmentList(this, *m_pAppInfo, use)) {
+        if (RunEquipmentList(this, m_log.AppInfo(), use)) {
             FillLogList();
-            CommitChanges(nullptr, true);
+            CommitChanges(true);
         }
         break;
     case res::kCmdEventList:
-        if (RunEventList(this, *m_pAppInfo, use)) {
-            CommitChanges(nullptr, true);
+        if (RunEventList(this, m_log.AppInfo(), use)) {
+            CommitChanges(true);
         }
         break;
     default:
@@ -219,10 +214,10 @@ void CMainView::RunPreferenceCommand(int command) {
         // The command bar stays out of reach while the sheet is up.
         QWidget* commandBar = m_pFrame->CommandBar();
         commandBar->hide();
-        const bool accepted = RunPreferences(this, *m_pAppInfo, m_settings);
+        const bool accepted = RunPreferences(this, m_log.AppInfo(), m_settings);
         commandBar->show();
         if (accepted) {
-            CommitChanges(nullptr, true);
+            CommitChanges(true);
             m_prefs = LoadDisplayPrefs(m_settings);
             BuildColumns();
             FillLogList();
@@ -230,7 +225,9 @@ void CMainView::RunPreferenceCommand(int command) {
         return;
     }
     if (RunDataFileDialog(this, m_settings)) {
-        CommitChanges(nullptr, false);
+        SaveChanges(false);
+        ReadDataFileSetting();
+        UpdateTitle();
         FillLogList();
     }
 }

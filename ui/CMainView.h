@@ -6,6 +6,7 @@
 
 #include "model/DisplayPrefs.h"
 #include "model/Filters.h"
+#include "model/LogDocument.h"
 #include "ui/LogContext.h"
 
 #include <QString>
@@ -22,11 +23,10 @@ namespace fellstride {
 class CLogListCtrl;
 class Clock;
 class CMainFrame;
-class CPcMgr;
+struct EntrySheetContext;
 class CSummaryDlg;
 class LogEntry;
 class SettingsStore;
-struct AppInfoBlock;
 struct LocalDate;
 
 // What the main view shows; the numbers are those of the "ViewModePref" setting.
@@ -42,9 +42,8 @@ public:
     // when another program holds the log: the user has been told, and the
     // program should end without touching the file.
     bool OpenLog();
-    // Saves when changed (or when an earlier save failed), re-reads "DataFile"
-    // into pathOut when given, and sets the window title with the record count.
-    void CommitChanges(QString* pathOut, bool changed);
+    // What every change ends in: SaveChanges, then UpdateTitle.
+    void CommitChanges(bool changed);
     // Writes the data file; false (and a message) when it could not.
     bool OnFileSave();
     void FillLogList();
@@ -70,8 +69,7 @@ public:
     // The filter items' texts of a menu that is about to open.
     void UpdateMenuTexts(QMenu& menu);
 
-    CPcMgr* Store() const { return m_pStore.get(); }
-    AppInfoBlock* AppInfo() const { return m_pAppInfo; }
+    LogDocument& Log() { return m_log; }
     Filters& GetFilters() { return m_filters; }
     ViewMode GetViewMode() const { return m_nViewMode; }
     bool IsModified() const { return m_bModified; }
@@ -80,11 +78,21 @@ public:
     LogContext Context();
 
 private:
+    // Saves when changed, and also when an earlier save failed, so that every
+    // later change (or Ctrl+S) tries again.
+    void SaveChanges(bool changed);
+    // Re-reads "DataFile": a new path shows at once, and is opened at the next start.
+    void ReadDataFileSetting();
+    // "Fellstride - (N)" with every record counted, and " (*)" while a save has failed.
+    void UpdateTitle();
     bool HasLog() const;
     bool LockDataFile(const QString& path);
     bool KeepUnreadableOriginal();
     void ShowSaveError();
     void CreateSummary();
+    EntrySheetContext SheetContext();
+    // Saves, refills and selects a new entry, and remembers its presets.
+    void ShowAddedEntry(const LogEntry& entry, int recordIndex);
     void SelectRecordRow(int recordIndex);
     void RunListCommand(int command);
     void RunPreferenceCommand(int command);
@@ -94,8 +102,7 @@ private:
     CMainFrame* m_pFrame;
     SettingsStore& m_settings;
     const Clock& m_clock;
-    std::unique_ptr<CPcMgr> m_pStore;
-    AppInfoBlock* m_pAppInfo = nullptr;
+    LogDocument m_log;
     std::unique_ptr<QLockFile> m_pLock;
     QString m_szDataFile;
     bool m_bModified = false;

@@ -2,6 +2,7 @@
 
 #include "model/DisplayPrefs.h"
 #include "model/Filters.h"
+#include "model/LogDocument.h"
 #include "model/SettingsStore.h"
 #include "model/SummaryColumns.h"
 #include "model/SummaryComputer.h"
@@ -120,7 +121,7 @@ void CSummaryDlg::ComputeRows() {
     m_rows.clear();
     m_bSpeed = false;
     m_bKm = m_log.prefs != nullptr && m_log.prefs->SummaryInKm();
-    if (m_log.store == nullptr) {
+    if (m_log.document == nullptr || !m_log.document->IsLoaded()) {
         return;
     }
     SummaryInput input;
@@ -131,7 +132,7 @@ void CSummaryDlg::ComputeRows() {
         m_log.settings ? m_log.settings->ReadSettingNumber(SettingId::WeekStarts) : 0;
     const SystemClock systemClock;
     Summary summary =
-        ComputeSummary(*m_log.store, input, m_nMode, m_log.clock ? *m_log.clock : systemClock);
+        ComputeSummary(*m_log.document, input, m_nMode, m_log.clock ? *m_log.clock : systemClock);
     m_rows = std::move(summary.rows);
     m_bSpeed = summary.showsSpeed;
     m_bKm = summary.inKm;

@@ -3,8 +3,8 @@
 #include "dialogs/ProgramError.h"
 #include "model/AppInfoBlock.h"
 #include "model/Filters.h"
+#include "model/LogDocument.h"
 #include "res/ProgramErrors.h"
-#include "store/CPcMgr.h"
 #include "ui/CFilterDlg.h"
 #include "ui/LogContext.h"
 
@@ -20,15 +20,10 @@ constexpr int kFirstNamedActivity = 1;
 constexpr int kLastNamedActivity = 8;
 
 std::optional<std::u16string> CategoryNameAt(const LogContext& log, int position) {
-    if (log.store == nullptr || position < 0 || position >= kCategoryPositions) {
+    if (log.document == nullptr) {
         return std::nullopt;
     }
-    const CPCategoryMgr* categories = log.store->GetCategoryMgr();
-    const Category* category = categories ? categories->GetCategory(position) : nullptr;
-    if (category == nullptr) {
-        return std::nullopt;
-    }
-    return category->GetNameText();
+    return log.document->CategoryName(position);
 }
 
 std::u16string ActivityNameOf(const LogContext& log, int activity) {

@@ -1,12 +1,13 @@
 #pragma once
 
 // What the screens and dialogs need of the open log. The main view owns every
-// object; the pointers stay valid while the log is open (store and appInfo may be
-// null when no log could be opened).
+// object; the pointers stay valid while the view lives. The log may be unusable
+// (no file name, or no categories), and both log pointers are null only in tests
+// of a screen that needs no log.
 
 namespace fellstride {
 
-class CPcMgr;
+class LogDocument;
 class SettingsStore;
 class Clock;
 struct AppInfoBlock;
@@ -14,8 +15,8 @@ struct DisplayPrefs;
 struct Filters;
 
 struct LogContext {
-    CPcMgr* store = nullptr;
-    AppInfoBlock* appInfo = nullptr;
+    LogDocument* document = nullptr;
+    AppInfoBlock* appInfo = nullptr; // the document's block
     DisplayPrefs* prefs = nullptr;
     SettingsStore* settings = nullptr;
     Filters* filters = nullptr;

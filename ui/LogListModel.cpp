@@ -1,5 +1,7 @@
 #include "ui/LogListModel.h"
 
+#include "model/LogDocument.h"
+
 #include <unordered_map>
 
 namespace fellstride {
@@ -13,12 +15,12 @@ void LogListModel::SetColumns(std::vector<ShownColumn> columns) {
     endResetModel();
 }
 
-void LogListModel::Refill(const CPcMgr* store, const Filters& filters, const DisplayPrefs* prefs,
-                          const AppInfoBlock* appInfo) {
+void LogListModel::Refill(const LogDocument* log, const Filters& filters,
+                          const DisplayPrefs* prefs) {
     beginResetModel();
     m_table = LogTable();
-    if (store != nullptr) {
-        m_table.Fill(*store, filters, prefs, appInfo);
+    if (log != nullptr && log->IsUsable()) {
+        m_table.Fill(*log, filters, prefs);
     }
     endResetModel();
 }

@@ -20,10 +20,9 @@ public:
 
     // New columns; no header carries the marker afterwards.
     void SetColumns(std::vector<ShownColumn> columns);
-    // Every record of the store that passes the filters, in store order; no
-    // rows without a store.
-    void Refill(const CPcMgr* store, const Filters& filters, const DisplayPrefs* prefs,
-                const AppInfoBlock* appInfo);
+    // Every record of the log that passes the filters, in store order; no rows
+    // without a usable log.
+    void Refill(const LogDocument* log, const Filters& filters, const DisplayPrefs* prefs);
     void Sort(std::uint16_t sortKey);
     // Puts the "> Title <" marker on one column (-1: none).
     void SetMarkedColumn(int column);

@@ -7,10 +7,10 @@
 #include "model/LogEntry.h"
 #include "model/SettingsStore.h"
 #include "platform/core/LocalDate.h"
+#include "platform/qt/Prompts.h"
+#include "platform/settings/QtText.h"
 #include "res/CommandIds.h"
 #include "res/ProgramErrors.h"
-#include "store/CPcMgr.h"
-#include "store/ResultCodes.h"
 #include "ui/CLogListCtrl.h"
 #include "ui/CMainFrame.h"
 #include "ui/EntryDetail.h"
@@ -21,19 +21,9 @@ namespace fellstride {
 
 namespace {
 
-constexpr int kMaxRecordSlot = 32767;
-
-// The position among the store's records of the record with that id, or -1.
-int PositionOfRecordId(const CPcMgr& store, std::uint32_t id) {
-    std::uint32_t count = 0;
-    store.GetRecordCount(count);
-    for (int k = 0; k < static_cast<int>(count); ++k) {
-        const RawRecord* record = store.RecordAtPosition(k);
-        if (record != nullptr && record->GetId() == id) {
-            return k;
-        }
-    }
-    return -1;
+void ShowFailure(QWidget* owner, const LogResult& result) {
+    AppPrompts().Message(owner, ToQString(result.message), QStringLiteral("Error"),
+                         Prompts::Icon::Warning, Prompts::Buttons::Ok);
 }
 
 } // namespace
@@ -57,8 +47,13 @@ void CMainView::NewEntryWithPresetDate() {
     NewEntry(date, nullptr);
 }
 
+EntrySheetContext CMainView::SheetContext() {
+    return EntrySheetContext{this, m_pFrame->CommandBar(), &m_log, &m_log.AppInfo(), &m_settings};
+}
+
 void CMainView::NewEntry(const LocalDate& date, const LogEntry* pTemplate) {
-    LogEntry entry(&m_prefs, m_pAppInfo);
+    EntryDraft draft{LogEntry(&m_prefs, &m_log.AppInfo()), {}, 0};
+    LogEntry& entry = draft.entry;
     if (pTemplate != nullptr) {
         entry.Fixed() = pTemplate->Fixed();
     }
@@ -70,44 +65,36 @@ void CMainView::NewEntry(const LocalDate& date, const LogEntry* pTemplate) {
         entry.SetExactTemperature(kNoTemperatureValue,
                                   m_settings.ReadSettingNumber(SettingId::ExactTempUnits) != 0);
     }
-    std::u16string notes;
-    if (!HasLog()) {
+    if (!HasLog() || m_log.IsFull()) {
         ShowProgramError(res::kErrorNewRecord);
         return;
     }
-    const std::vector<std::uint8_t> bytes = entry.BuildRecordBytes(notes);
-    RawRecord record;
-    record.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data());
-    record.SetId(m_pStore->GetMaxRecordId() + 1);
-    record.SetCategory(m_filters.category != -1 ? m_filters.category : 0);
-    const int added = m_pStore->AddNewRecord(record);
-    if (added != kOk || m_pStore->GetLastAdded() < 0 || m_pStore->GetLastAdded() > kMaxRecordSlot) {
-        // A record past the log's limit must not stay behind to be saved later.
-        if (added == kOk) {
-            m_pStore->DeleteRecord(record);
-        }
-        ShowProgramError(res::kErrorNewRecord);
-        return;
-    }
+    draft.category = m_filters.category != -1 ? m_filters.category : 0;
     const ViewMode previousMode = SetViewMode(ViewMode::LogScreen);
-    const EntrySheetContext context{this, m_pFrame->CommandBar(), m_pStore.get(), m_pAppInfo,
-                                    &m_settings};
-    if (!RunDataEntrySheet(context, true, entry, record, notes)) {
-        m_pStore->DeleteRecord(record);
-    } else {
-        CommitChanges(nullptr, true);
-        FillLogList();
-        SelectRecordRow(PositionOfRecordId(*m_pStore, record.GetId()));
-        m_prefs = LoadDisplayPrefs(m_settings);
-        m_settings.WriteSettingNumber(SettingId::PrevActivity, entry.GetActivity());
-        m_settings.WriteSettingNumber(SettingId::PrevTemp, entry.GetTemperatureWord());
-        m_settings.WriteSettingNumber(SettingId::PrevEnviron, entry.GetConditions());
-        m_settings.WriteSettingNumber(SettingId::PrevDay, entry.GetDay());
-        m_settings.WriteSettingNumber(SettingId::PrevMonth, entry.GetMonth());
-        m_settings.WriteSettingNumber(SettingId::PrevYear, entry.GetYear());
+    // The log learns of the entry only on OK; Cancel leaves it untouched.
+    int recordIndex = -1;
+    if (RunDataEntrySheet(SheetContext(), true, draft)) {
+        if (m_log.AddEntry(draft, recordIndex).Ok()) {
+            ShowAddedEntry(entry, recordIndex);
+        } else {
+            ShowProgramError(res::kErrorNewRecord);
+        }
     }
     SetViewMode(previousMode);
     m_wndLogList->setFocus();
+}
+
+void CMainView::ShowAddedEntry(const LogEntry& entry, int recordIndex) {
+    CommitChanges(true);
+    FillLogList();
+    SelectRecordRow(recordIndex);
+    m_prefs = LoadDisplayPrefs(m_settings);
+    m_settings.WriteSettingNumber(SettingId::PrevActivity, entry.GetActivity());
+    m_settings.WriteSettingNumber(SettingId::PrevTemp, entry.GetTemperatureWord());
+    m_settings.WriteSettingNumber(SettingId::PrevEnviron, entry.GetConditions());
+    m_settings.WriteSettingNumber(SettingId::PrevDay, entry.GetDay());
+    m_settings.WriteSettingNumber(SettingId::PrevMonth, entry.GetMonth());
+    m_settings.WriteSettingNumber(SettingId::PrevYear, entry.GetYear());
 }
 
 void CMainView::EditSelectedEntry() {
@@ -115,20 +102,19 @@ void CMainView::EditSelectedEntry() {
         return;
     }
     const int recordIndex = RecordIndexOfRow(-1);
-    LogEntry entry(&m_prefs, m_pAppInfo);
-    std::u16string notes;
-    RawRecord record;
-    if (!entry.ReadFromRecord(*m_pStore, recordIndex, &notes) ||
-        m_pStore->ReadRecordByPosition(recordIndex, record) != kOk) {
+    EntryDraft draft{LogEntry(&m_prefs, &m_log.AppInfo()), {}, 0};
+    if (!m_log.ReadEntry(recordIndex, draft).Ok()) {
         ShowProgramError(res::kErrorDatabaseRead);
         return;
     }
-    const EntrySheetContext context{this, m_pFrame->CommandBar(), m_pStore.get(), m_pAppInfo,
-                                    &m_settings};
-    if (RunDataEntrySheet(context, false, entry, record, notes)) {
-        CommitChanges(nullptr, true);
-        FillLogList();
-        SelectRecordRow(recordIndex);
+    if (RunDataEntrySheet(SheetContext(), false, draft)) {
+        if (const LogResult replaced = m_log.ReplaceEntry(recordIndex, draft); !replaced.Ok()) {
+            ShowFailure(this, replaced);
+        } else {
+            CommitChanges(true);
+            FillLogList();
+            SelectRecordRow(recordIndex);
+        }
         m_prefs = LoadDisplayPrefs(m_settings);
     }
     m_wndLogList->setFocus();
@@ -138,13 +124,12 @@ void CMainView::DuplicateSelectedEntry() {
     if (!HasLog() || m_wndLogList->SelectedRow() < 0) {
         return;
     }
-    LogEntry entry(&m_prefs, m_pAppInfo);
-    std::u16string notes;
-    if (!entry.ReadFromRecord(*m_pStore, RecordIndexOfRow(-1), &notes)) {
+    EntryDraft original{LogEntry(&m_prefs, &m_log.AppInfo()), {}, 0};
+    if (!m_log.ReadEntry(RecordIndexOfRow(-1), original).Ok()) {
         ShowProgramError(res::kErrorDatabaseRead);
         return;
     }
-    NewEntry(m_clock.Today(), &entry);
+    NewEntry(m_clock.Today(), &original.entry);
 }
 
 void CMainView::DeleteSelectedEntry() {
@@ -152,13 +137,16 @@ void CMainView::DeleteSelectedEntry() {
         ShowProgramError(res::kErrorNothingSelected);
         return;
     }
-    RawRecord record;
-    if (!HasLog() || m_pStore->ReadRecordByPosition(RecordIndexOfRow(-1), record) != kOk) {
+    const int recordIndex = RecordIndexOfRow(-1);
+    if (!HasLog() || recordIndex < 0 || recordIndex >= m_log.RecordCount()) {
         ShowProgramError(res::kErrorDatabaseRead);
         return;
     }
-    m_pStore->DeleteRecord(record);
-    CommitChanges(nullptr, true);
+    if (const LogResult deleted = m_log.DeleteEntry(recordIndex); !deleted.Ok()) {
+        ShowFailure(this, deleted);
+        return;
+    }
+    CommitChanges(true);
     FillLogList();
 }
 

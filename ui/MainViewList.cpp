@@ -6,7 +6,6 @@
 #include "platform/core/ProgramIdentity.h"
 #include "platform/qt/Prompts.h"
 #include "platform/settings/QtText.h"
-#include "store/CPcMgr.h"
 #include "ui/CLogListCtrl.h"
 #include "ui/CSummaryDlg.h"
 
@@ -17,8 +16,7 @@ void CMainView::FillLogList() {
         m_wndSummary->RefreshSummary();
     }
     m_wndLogList->hide();
-    m_wndLogList->Model().Refill(HasLog() ? m_pStore.get() : nullptr, m_filters, &m_prefs,
-                                 m_pAppInfo);
+    m_wndLogList->Model().Refill(&m_log, m_filters, &m_prefs);
     if (m_nViewMode == ViewMode::LogScreen) {
         m_wndLogList->show();
         m_wndLogList->setFocus();
@@ -31,7 +29,8 @@ void CMainView::FillLogList() {
 }
 
 void CMainView::BuildColumns() {
-    ColumnLayout layout = BuildColumnLayout(m_settings, m_pAppInfo);
+    ColumnLayout layout =
+        BuildColumnLayout(m_settings, m_log.HasProgramBlock() ? &m_log.AppInfo() : nullptr);
     if (layout.warningDue) {
         AppPrompts().Message(this, ToQString(kColumnsDisabledWarning), ToQString(kDisplayName),
                              Prompts::Icon::Information, Prompts::Buttons::Ok);

@@ -3,17 +3,12 @@
 #include "ui/CMainView.h"
 
 #include "dialogs/ProgramError.h"
-#include "model/AppInfoAccess.h"
-#include "model/AppInfoBlock.h"
-#include "model/LogFile.h"
 #include "model/SettingsStore.h"
 #include "platform/core/ProgramIdentity.h"
 #include "platform/qt/Prompts.h"
 #include "platform/settings/DataFolder.h"
 #include "platform/settings/QtText.h"
 #include "res/ProgramErrors.h"
-#include "store/CPcMgr.h"
-#include "store/ResultCodes.h"
 #include "ui/CLogListCtrl.h"
 
 #include <QDateTime>
@@ -51,8 +46,8 @@ bool CMainView::LockDataFile(const QString& path) {
 }
 
 bool CMainView::OpenLog() {
-    QString path;
-    CommitChanges(&path, false);
+    ReadDataFileSetting();
+    UpdateTitle();
     if (m_szDataFile.isEmpty()) {
         ShowProgramError(res::kErrorInvalidDataFile);
         CreateSummary();
@@ -63,35 +58,25 @@ bool CMainView::OpenLog() {
     if (!LockDataFile(fullPath)) {
         return false;
     }
-    if (m_pStore) {
-        m_pStore->Close();
-    }
     const bool fileExisted = QFileInfo::exists(fullPath);
-    m_pStore = MakeLogStore(fullPath.toStdU16String());
-    const int result = LoadLog(*m_pStore);
-    m_pAppInfo = AttachAppInfo(*m_pStore);
-    const bool created = m_pAppInfo == nullptr;
-    if (!created && m_pStore->GetCategoryMgr() == nullptr) {
-        // A file cut short keeps its lists; its category table is read from
-        // them so that the records that did load can be used and saved.
-        m_pStore->ExtractCategories();
-    }
-    if (created) {
-        m_pAppInfo = CreateNewLogContent(*m_pStore);
-        if (m_pAppInfo == nullptr) {
-            ShowProgramError(res::kErrorNoCategoryManager);
-            CreateSummary();
-            FillLogList();
-            return true;
-        }
+    // A file read only in part keeps what was read; the original is kept
+    // aside, with a message, before the first save replaces it.
+    (void)m_log.Load(fullPath.toStdU16String());
+    const bool created = !m_log.HasProgramBlock();
+    if (created && !m_log.CreateNewContent().Ok()) {
+        ShowProgramError(res::kErrorNoCategoryManager);
+        CreateSummary();
+        FillLogList();
+        return true;
     }
     // A file that was there but not read whole, or not a log at all, must not
     // vanish under the first save.
-    m_bKeepOriginal = fileExisted && (created || (result != kOk && result != kErrNewDatabase));
+    m_bKeepOriginal = fileExisted && (created || m_log.WasReadInPart());
     CreateSummary();
     BuildColumns();
     FillLogList();
-    CommitChanges(&path, false);
+    ReadDataFileSetting();
+    UpdateTitle();
     if (created) {
         AppPrompts().Message(
             this,
@@ -104,20 +89,25 @@ bool CMainView::OpenLog() {
     return true;
 }
 
-void CMainView::CommitChanges(QString* pathOut, bool changed) {
+void CMainView::CommitChanges(bool changed) {
+    SaveChanges(changed);
+    UpdateTitle();
+}
+
+void CMainView::SaveChanges(bool changed) {
     if (changed || m_bModified) {
         m_bModified = true;
         OnFileSave();
     }
+}
+
+void CMainView::ReadDataFileSetting() {
     m_szDataFile = QString::fromStdU16String(m_settings.ReadSettingString(SettingId::DataFile));
-    if (pathOut != nullptr) {
-        *pathOut = m_szDataFile;
-    }
-    std::uint32_t count = 0;
-    if (m_pStore) {
-        m_pStore->GetRecordCount(count);
-    }
-    QString title = QStringLiteral("%1 - (%2)").arg(ToQString(kDisplayName)).arg(count);
+}
+
+void CMainView::UpdateTitle() {
+    QString title =
+        QStringLiteral("%1 - (%2)").arg(ToQString(kDisplayName)).arg(m_log.RecordCount());
     if (m_bModified) {
         title += QStringLiteral(" (*)");
     }
@@ -125,7 +115,7 @@ void CMainView::CommitChanges(QString* pathOut, bool changed) {
 }
 
 bool CMainView::KeepUnreadableOriginal() {
-    const QString original = QString::fromStdU16String(m_pStore->GetFilePath());
+    const QString original = QString::fromStdU16String(m_log.FilePath());
     if (!QFileInfo::exists(original)) {
         return true;
     }
@@ -166,12 +156,11 @@ bool CMainView::OnFileSave() {
         }
         m_bKeepOriginal = false;
     }
-    if (QFileInfo(QString::fromStdU16String(m_pStore->GetFilePath())).absolutePath() ==
+    if (QFileInfo(QString::fromStdU16String(m_log.FilePath())).absolutePath() ==
         QDir::cleanPath(ProgramDataFolder())) {
         QDir().mkpath(ProgramDataFolder());
     }
-    // The block is back in memory order before any message lets the screens repaint.
-    if (SaveLog(*m_pStore, m_pAppInfo) != kOk) {
+    if (!m_log.Save().Ok()) {
         ShowSaveError();
         return false;
     }

@@ -4,10 +4,9 @@
 // same bytes and notes. Inputs that do not read are only read (under the
 // sanitizers that is the check).
 
-#include "model/AppInfoAccess.h"
 #include "model/AppInfoBlock.h"
+#include "model/LogDocument.h"
 #include "model/LogEntry.h"
-#include "model/LogFile.h"
 #include "platform/core/FileCalls.h"
 #include "store/CPcMgr.h"
 
@@ -64,8 +63,7 @@ struct Record {
 };
 
 struct ReadLog {
-    std::unique_ptr<CPcMgr> store;
-    AppInfoBlock* block = nullptr;
+    std::unique_ptr<LogDocument> document = std::make_unique<LogDocument>();
     std::vector<Record> records;
 };
 
@@ -73,19 +71,14 @@ struct ReadLog {
 // does not read.
 std::optional<ReadLog> ReadCompletely(const fs::path& path, FileCalls& calls) {
     ReadLog log;
-    log.store = MakeLogStore(path.u16string());
-    log.store->SetFileCalls(calls);
-    if (LoadLog(*log.store) != 0) {
+    if (!log.document->Load(path.u16string()).Ok() || !log.document->HasProgramBlock()) {
         return std::nullopt;
     }
-    log.block = AttachAppInfo(*log.store);
-    std::uint32_t count = 0;
-    if (log.block == nullptr || log.store->GetRecordCount(count) != 0) {
-        return std::nullopt;
-    }
-    for (std::uint32_t n = 0; n < count; ++n) {
+    CPcMgr& store = log.document->Store();
+    store.SetFileCalls(calls);
+    for (int n = 0; n < log.document->RecordCount(); ++n) {
         RawRecord record;
-        if (log.store->ReadRecordByPosition(static_cast<int>(n), record) != 0) {
+        if (store.ReadRecordByPosition(n, record) != 0) {
             return std::nullopt;
         }
         const std::uint8_t* data = record.GetDataPtr();
@@ -111,11 +104,13 @@ TEST(FuzzInputReplayTest, DataFilesThatReadSaveAndReadBackUnchanged) {
         if (!first) {
             continue;
         }
-        ASSERT_EQ(SaveLog(*first->store, first->block), 0);
+        ASSERT_TRUE(first->document->Save().Ok());
         const std::optional<ReadLog> second = ReadCompletely(copy, calls);
         ASSERT_TRUE(second.has_value()) << "the saved file does not read";
         EXPECT_TRUE(first->records == second->records);
-        EXPECT_EQ(std::memcmp(first->block, second->block, sizeof(AppInfoBlock)), 0);
+        EXPECT_EQ(std::memcmp(&first->document->AppInfo(), &second->document->AppInfo(),
+                              sizeof(AppInfoBlock)),
+                  0);
         ++roundTrips;
     }
     std::error_code ignored;

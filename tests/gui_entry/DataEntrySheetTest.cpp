@@ -28,16 +28,31 @@ namespace {
 
 class DataEntrySheetTest : public EntryTest {
 protected:
-    // An entry added to the log, with the record the sheet works on.
+    // An entry added to the log; the sheet then edits it and its category.
     int Add(LogEntry& entry, const std::u16string& notes = u"", int category = 0) {
-        const int index = m_log->Add(entry, notes, category);
-        m_record = m_log->Record(index);
-        return index;
+        m_index = m_log->Add(entry, notes, category);
+        m_category = category;
+        return m_index;
     }
 
     std::unique_ptr<DataEntrySheet> Open(LogEntry& entry, bool newMode = false) {
         m_context = SheetContext(*m_log);
-        return std::make_unique<DataEntrySheet>(m_context, newMode, entry, m_record, m_notes);
+        m_pEdited = &entry;
+        return std::make_unique<DataEntrySheet>(m_context, newMode, entry, m_category, m_notes);
+    }
+
+    // What the main view does with the values of an accepted sheet: replace
+    // the record.
+    void StoreIfAccepted(DataEntrySheet& sheet) {
+        if (sheet.result() == QDialog::Accepted) {
+            EntryDraft draft{*m_pEdited, m_notes, m_category};
+            EXPECT_TRUE(m_log->Document().ReplaceEntry(m_index, draft).Ok());
+        }
+    }
+    // OK, then StoreIfAccepted.
+    void Accept(DataEntrySheet& sheet) {
+        sheet.accept();
+        StoreIfAccepted(sheet);
     }
 
     template <typename T> static T* Control(DataEntrySheet& sheet, int id) {
@@ -80,7 +95,9 @@ protected:
     }
 
     EntrySheetContext m_context;
-    RawRecord m_record;
+    int m_index = -1;
+    int m_category = 0;
+    LogEntry* m_pEdited = nullptr;
     std::u16string m_notes;
 };
 
@@ -117,7 +134,7 @@ TEST_F(DataEntrySheetTest, NewEntryTypedFieldByFieldIsInTheSavedFile) {
     Choose(*sheet, res::kEntryEquipmentId, "Shoes B");
     Type(*sheet, res::kEntryUserFieldId, "ab");
     OpenNotesPage(*sheet)->setPlainText("Felt good");
-    sheet->accept();
+    Accept(*sheet);
     ASSERT_EQ(sheet->result(), QDialog::Accepted);
     EXPECT_EQ(m_notes, u"Felt good");
     ASSERT_EQ(m_log->Save(), 0);
@@ -206,7 +223,7 @@ TEST_F(DataEntrySheetTest, EditWithHiddenFieldsKeepsEveryValue) {
         EXPECT_TRUE(Control<QLabel>(*sheet, id)->text().isEmpty()) << id;
     }
     EXPECT_EQ(Shown(*sheet, res::kEntryCategoryId), "Trail");
-    sheet->accept();
+    Accept(*sheet);
 
     EXPECT_EQ(std::memcmp(&entry.Fixed(), &before, sizeof before), 0);
     EXPECT_EQ(m_log->Record(index).GetCategory(), 3);
@@ -224,7 +241,7 @@ TEST_F(DataEntrySheetTest, IdsNoLongerInTheListsOpenAsNoneAndStoreZero) {
 
     EXPECT_EQ(Shown(*sheet, res::kEntryEquipmentId), "None");
     EXPECT_EQ(Shown(*sheet, res::kEntryEventId), "N/A");
-    sheet->accept();
+    Accept(*sheet);
     const LogEntry stored = ReadEntry(*m_log, index);
     EXPECT_EQ(stored.GetEquipmentId(), 0);
     EXPECT_EQ(stored.GetEventId(), 0);
@@ -251,7 +268,7 @@ TEST_F(DataEntrySheetTest, ActivityIsStoredByNameWithTheLastMatchingSlot) {
         const int index = Add(entry);
         auto sheet = Open(entry);
         EXPECT_EQ(Shown(*sheet, res::kEntryActivityId), c.shown) << "activity " << c.activity;
-        sheet->accept();
+        Accept(*sheet);
         EXPECT_EQ(ReadEntry(*m_log, index).GetActivity(), c.stored) << "activity " << c.activity;
     }
 }
@@ -305,6 +322,7 @@ TEST_F(DataEntrySheetTest, LocationIsSavedExactlyAsTyped) {
             sheet->accept();
         }
         ASSERT_EQ(sheet->result(), QDialog::Accepted);
+        StoreIfAccepted(*sheet);
         const LogEntry stored = ReadEntry(*m_log, index);
         EXPECT_EQ(stored.GetLocation(), QString::fromUtf8(typed).toStdU16String());
         EXPECT_EQ(stored.GetDistanceHundredths(), 500);
@@ -342,7 +360,7 @@ TEST_F(DataEntrySheetTest, TextsOutsideWindows1252AreNamedFirst) {
             if (c.named != nullptr) {
                 m_prompts.QueueAnswer(answer);
             }
-            sheet->accept();
+            Accept(*sheet);
             const bool stored = c.named == nullptr || answer == Prompts::Answer::Yes;
             EXPECT_EQ(sheet->result() == QDialog::Accepted, stored);
             if (c.named == nullptr) {
@@ -405,7 +423,7 @@ TEST_F(DataEntrySheetTest, ExactTemperatureIsStoredInTheCurrentScale) {
         EXPECT_EQ(Control<QLabel>(*sheet, res::kEntryTemperatureScaleId)->text(),
                   QString::fromUtf8(c.shownScale))
             << c.what;
-        sheet->accept();
+        Accept(*sheet);
         int value = 0;
         EXPECT_EQ(entry.GetExactTemperature(value), c.storedRecorded) << c.what;
         if (c.storedRecorded) {
@@ -440,7 +458,7 @@ TEST_F(DataEntrySheetTest, TypedDistanceIsReadAsADecimalNumberWithinTheLimit) {
         if (!c.accepted) {
             m_prompts.QueueAnswer(Prompts::Answer::Ok);
         }
-        sheet->accept();
+        Accept(*sheet);
         if (c.accepted) {
             EXPECT_EQ(sheet->result(), QDialog::Accepted) << c.typed;
             EXPECT_EQ(ReadEntry(*m_log, index).GetDistanceHundredths(), c.hundredths) << c.typed;
@@ -522,7 +540,7 @@ TEST_F(DataEntrySheetTest, NumberFieldsRefuseWhatTheEntryCannotHold) {
         if (c.message != nullptr) {
             m_prompts.QueueAnswer(Prompts::Answer::Ok);
         }
-        sheet->accept();
+        Accept(*sheet);
         if (c.message == nullptr) {
             EXPECT_EQ(sheet->result(), QDialog::Accepted);
             EXPECT_EQ(c.stored(ReadEntry(*m_log, index)), c.value);
@@ -552,7 +570,7 @@ TEST_F(DataEntrySheetTest, DefaultWeightAutoTakesTheWeightAsTyped) {
         auto sheet = Open(entry);
         Type(*sheet, res::kEntryWeightId, c.typed);
         Check(*sheet, c.unit);
-        sheet->accept();
+        Accept(*sheet);
         EXPECT_EQ(m_settings.ReadSettingString(SettingId::DefaultWeight), c.weight) << c.typed;
         EXPECT_EQ(m_settings.ReadSettingString(SettingId::DefaultWeightInKg), c.inKg) << c.typed;
     }
@@ -562,7 +580,7 @@ TEST_F(DataEntrySheetTest, NotesAreLimitedAndKeptWhenThePageIsNeverOpened) {
     LogEntry entry = NewEntry();
     const int index = Add(entry, u"Old notes");
     m_notes = u"Old notes";
-    Open(entry)->accept();
+    Accept(*Open(entry));
     std::u16string notes;
     ReadEntry(*m_log, index, &notes);
     EXPECT_EQ(notes, u"Old notes");
@@ -572,7 +590,7 @@ TEST_F(DataEntrySheetTest, NotesAreLimitedAndKeptWhenThePageIsNeverOpened) {
     QPlainTextEdit* edit = OpenNotesPage(*sheet);
     edit->selectAll();
     edit->insertPlainText(QString(300, QLatin1Char('n')));
-    sheet->accept();
+    Accept(*sheet);
     EXPECT_EQ(m_notes, std::u16string(CNotesDlg::kMaxNotesChars, u'n'));
 }
 
@@ -600,7 +618,8 @@ TEST_F(DataEntrySheetTest, CommandBarIsHiddenWhileTheSheetIsUp) {
             static_cast<QDialog*>(sheet)->reject();
         }
     });
-    EXPECT_FALSE(RunDataEntrySheet(m_context, true, entry, m_record, m_notes));
+    EntryDraft draft{entry, m_notes, 0};
+    EXPECT_FALSE(RunDataEntrySheet(m_context, true, draft));
     EXPECT_TRUE(hiddenMeanwhile);
     EXPECT_TRUE(commandBar.isVisible());
 }

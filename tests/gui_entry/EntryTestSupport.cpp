@@ -36,7 +36,7 @@ LogEntry EntryTest::ReadEntry(TestLog& log, int index, std::u16string* notes) {
 
 EntrySheetContext EntryTest::SheetContext(TestLog& log) {
     EntrySheetContext context;
-    context.store = &log.Store();
+    context.log = &log.Document();
     context.appInfo = &log.AppInfo();
     context.settings = &m_settings;
     return context;
@@ -44,7 +44,7 @@ EntrySheetContext EntryTest::SheetContext(TestLog& log) {
 
 LogContext EntryTest::DetailContext(TestLog& log) {
     LogContext context;
-    context.store = &log.Store();
+    context.document = &log.Document();
     context.appInfo = &log.AppInfo();
     context.prefs = &m_prefs;
     context.settings = &m_settings;

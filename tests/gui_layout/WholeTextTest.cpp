@@ -8,7 +8,6 @@
 #include "dialogs/DataEntrySheet.h"
 #include "model/LogEntry.h"
 #include "platform/qt/CInputBoxDlg.h"
-#include "store/RawRecord.h"
 #include "tests/gui_layout/LargerFont.h"
 #include "tests/gui_summary/SummaryTestSupport.h"
 #include "ui/CAboutBox.h"
@@ -158,8 +157,9 @@ public:
         m_entry->SetEventId(1);
         m_entry->SetWeight(160, false);
         m_entry->SetHeartRate(150);
-        m_sheetContext = {nullptr, nullptr, &log.Store(), &log.AppInfo(), &log.settings};
-        return std::make_unique<DataEntrySheet>(m_sheetContext, true, *m_entry, m_record, m_notes);
+        m_sheetContext = {nullptr, nullptr, &log.Document(), &log.AppInfo(), &log.settings};
+        return std::make_unique<DataEntrySheet>(m_sheetContext, true, *m_entry, m_category,
+                                                m_notes);
     }
 
     std::unique_ptr<QWidget> Filter() {
@@ -202,7 +202,7 @@ public:
 
 private:
     std::unique_ptr<LogEntry> m_entry;
-    RawRecord m_record;
+    int m_category = 0;
     std::u16string m_notes = u"Notes";
     EntrySheetContext m_sheetContext;
     LogContext m_logContext;

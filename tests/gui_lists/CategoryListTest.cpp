@@ -3,7 +3,7 @@
 #include "model/EntryUse.h"
 
 #include "dialogs/CategoryListEditor.h"
-#include "model/LogFile.h"
+#include "model/LogDocument.h"
 #include "res/EditListTemplate.h"
 #include "store/CPcMgr.h"
 #include "store/ResultCodes.h"
@@ -28,10 +28,8 @@ protected:
     void SetUp() override {
         ListsTest::SetUp();
         ASSERT_TRUE(m_dir.isValid());
-        m_store = Load();
-        ASSERT_EQ(LoadLog(*m_store), kErrNewDatabase);
-        m_appInfo = CreateNewLogContent(*m_store);
-        ASSERT_NE(m_appInfo, nullptr);
+        ASSERT_EQ(m_log.Load(Path()).code, kErrNewDatabase);
+        ASSERT_TRUE(m_log.CreateNewContent().Ok());
         AddCategory(u"Work", 1);
         AddCategory(u"Race", 2);
         AddRecord(1, 1);
@@ -40,15 +38,15 @@ protected:
         AddRecord(4, 0);
     }
 
-    std::unique_ptr<CPcMgr> Load() const {
-        return MakeLogStore(m_dir.filePath(QStringLiteral("log.dat")).toStdU16String());
+    std::u16string Path() const {
+        return m_dir.filePath(QStringLiteral("log.dat")).toStdU16String();
     }
 
-    CPCategoryMgr& Categories() { return *m_store->GetCategoryMgr(); }
+    CPCategoryMgr& Categories() { return *m_log.Store().GetCategoryMgr(); }
 
     void AddCategory(std::u16string_view name, int id, int position = -1) {
         Category category;
-        category.SetName(name);
+        ASSERT_EQ(category.SetName(name), kOk);
         category.SetId(id);
         category.SetIndex(position);
         ASSERT_EQ(Categories().Add(category), kOk);
@@ -59,35 +57,33 @@ protected:
         record.SetId(id);
         record.SetCategory(category);
         const std::uint8_t bytes[] = {1, 2, 3};
-        record.SetData(sizeof bytes, bytes);
-        ASSERT_EQ(m_store->AddRec(record), kOk);
+        ASSERT_EQ(record.SetData(sizeof bytes, bytes), kOk);
+        ASSERT_EQ(m_log.Store().AddRec(record), kOk);
     }
 
     // Record id to category number.
-    static std::map<std::uint32_t, int> RecordCategories(const CPcMgr& store) {
+    static std::map<std::uint32_t, int> RecordCategories(const LogDocument& log) {
         std::map<std::uint32_t, int> categories;
-        std::uint32_t count = 0;
-        store.GetRecordCount(count);
-        for (int n = 0; n < static_cast<int>(count); ++n) {
-            const RawRecord* record = store.RecordAtPosition(n);
+        for (int n = 0; n < log.RecordCount(); ++n) {
+            const RawRecord* record = log.Store().RecordAtPosition(n);
             categories[record->GetId()] = record->GetCategory();
         }
         return categories;
     }
 
     // Saves the log and reads it back as the program would at its next start.
-    std::unique_ptr<CPcMgr> SaveAndReload() {
-        EXPECT_EQ(SaveLog(*m_store, m_appInfo), kOk);
-        auto reloaded = Load();
-        EXPECT_EQ(LoadLog(*reloaded), kOk);
+    std::unique_ptr<LogDocument> SaveAndReload() {
+        EXPECT_TRUE(m_log.Save().Ok());
+        auto reloaded = std::make_unique<LogDocument>();
+        EXPECT_TRUE(reloaded->Load(Path()).Ok());
         return reloaded;
     }
 
     std::unique_ptr<CEditListDlg> Editor() {
-        return MakeCategoryEditor(nullptr, Categories(), CountEntryUse(*m_store));
+        return MakeCategoryEditor(nullptr, m_log, CountEntryUse(m_log));
     }
 
-    void Commit(const CEditListDlg& editor) { StoreCategoryItems(nullptr, editor, *m_store); }
+    void Commit(const CEditListDlg& editor) { StoreCategoryItems(nullptr, editor, m_log); }
 
     void AddNew(CEditListDlg& editor, const QString& name) {
         m_prompts.QueueInput(name);
@@ -95,8 +91,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<CPcMgr> m_store;
-    AppInfoBlock* m_appInfo = nullptr;
+    LogDocument m_log;
 };
 
 TEST_F(CategoryListTest, ListsEveryCategoryButUntitled) {
@@ -115,7 +110,7 @@ TEST_F(CategoryListTest, RemovedCategoryHandsItsEntriesToUntitledInTheFile) {
     Commit(*editor);
 
     auto reloaded = SaveAndReload();
-    const CPCategoryMgr& categories = *reloaded->GetCategoryMgr();
+    const CPCategoryMgr& categories = *reloaded->Store().GetCategoryMgr();
     EXPECT_EQ(categories.GetCategory(1), nullptr);
     ASSERT_NE(categories.GetCategory(2), nullptr);
     EXPECT_EQ(categories.GetCategory(2)->GetNameText(), u"Race");
@@ -140,7 +135,7 @@ TEST_F(CategoryListTest, RenamedCategoryKeepsNumberIdAndEntries) {
     Commit(*editor);
 
     auto reloaded = SaveAndReload();
-    const Category* race = reloaded->GetCategoryMgr()->GetCategory(2);
+    const Category* race = reloaded->Store().GetCategoryMgr()->GetCategory(2);
     ASSERT_NE(race, nullptr);
     EXPECT_EQ(race->GetNameText(), u"Races");
     EXPECT_EQ(race->GetId(), 2);
@@ -176,7 +171,7 @@ TEST_F(CategoryListTest, NewIdsStayWithinAByteAndUnused) {
     Commit(*editor);
 
     auto reloaded = SaveAndReload();
-    const CPCategoryMgr& categories = *reloaded->GetCategoryMgr();
+    const CPCategoryMgr& categories = *reloaded->Store().GetCategoryMgr();
     ASSERT_NE(categories.GetCategory(4), nullptr);
     ASSERT_NE(categories.GetCategory(5), nullptr);
     EXPECT_EQ(categories.GetCategory(4)->GetId(), 3);
@@ -201,7 +196,7 @@ TEST_F(CategoryListTest, CategoriesWithoutAUsableIdAreLeftAlone) {
     EXPECT_EQ(Categories().GetCategory(1)->GetNameText(), u"Odd");
     ASSERT_NE(Categories().GetCategory(3), nullptr);
     EXPECT_EQ(Categories().GetCategory(3)->GetId(), 4);
-    EXPECT_EQ(RecordCategories(*m_store).at(1), 1);
+    EXPECT_EQ(RecordCategories(m_log).at(1), 1);
 }
 
 } // namespace

@@ -2,9 +2,10 @@
 
 #include "dialogs/ListCommands.h"
 #include "model/AppInfoBlock.h"
-#include "model/LogFile.h"
+#include "model/LogDocument.h"
 #include "res/EditListTemplate.h"
 #include "store/CPcMgr.h"
+#include "store/ResultCodes.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -94,28 +95,24 @@ TEST_F(RunListCommandsTest, OkWritesTheListBack) {
 
 TEST_F(RunListCommandsTest, CancelLeavesTheCategoriesAsTheyWere) {
     QTemporaryDir dir;
-    auto store = MakeLogStore(dir.filePath(QStringLiteral("log.dat")).toStdU16String());
-    LoadLog(*store);
-    ASSERT_NE(CreateNewLogContent(*store), nullptr);
-    for (const auto& [name, id] : {std::pair{u"Work", 1}, std::pair{u"Race", 2}}) {
-        Category category;
-        category.SetName(name);
-        category.SetId(id);
-        ASSERT_EQ(store->GetCategoryMgr()->Add(category), 0);
-    }
+    LogDocument log;
+    ASSERT_EQ(log.Load(dir.filePath(QStringLiteral("log.dat")).toStdU16String()).code,
+              kErrNewDatabase);
+    ASSERT_TRUE(log.CreateNewContent().Ok());
+    ASSERT_TRUE(log.ApplyCategoryItems({{u"Work", 1}, {u"Race", 2}}).empty());
     RawRecord record;
     record.SetId(1);
     record.SetCategory(2);
-    ASSERT_EQ(store->AddRec(record), 0);
+    ASSERT_EQ(log.Store().AddRec(record), 0);
 
     EditThenClose(res::kEditListCancel);
-    EXPECT_FALSE(RunCategoryList(nullptr, *store));
+    EXPECT_FALSE(RunCategoryList(nullptr, log));
 
-    const CPCategoryMgr& categories = *store->GetCategoryMgr();
+    const CPCategoryMgr& categories = *log.Store().GetCategoryMgr();
     EXPECT_EQ(categories.GetCount(), 3);
     EXPECT_EQ(categories.GetCategory(1)->GetNameText(), u"Work");
     EXPECT_EQ(categories.GetCategory(2)->GetNameText(), u"Race");
-    EXPECT_EQ(store->RecordAtPosition(0)->GetCategory(), 2);
+    EXPECT_EQ(log.Store().RecordAtPosition(0)->GetCategory(), 2);
 }
 
 } // namespace

@@ -4,7 +4,7 @@ namespace fellstride::test {
 
 LogContext ScreenLog::Context() {
     LogContext log;
-    log.store = &Store();
+    log.document = &Document();
     log.appInfo = &AppInfo();
     log.prefs = &prefs;
     log.settings = &settings;

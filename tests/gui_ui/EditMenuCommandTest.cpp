@@ -1,6 +1,6 @@
 #include "WindowTestSupport.h"
 
-#include "model/LogFile.h"
+#include "model/LogDocument.h"
 #include "model/SettingsStore.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/settings/QtSettingsProfile.h"
@@ -65,11 +65,11 @@ TEST_F(EditMenuCommandTest, RemovedCategoryIsSavedWithItsEntriesInUntitled) {
     });
     Frame().OnCommand(res::kCmdCategoryList);
 
-    auto store = MakeLogStore(DefaultDataPath().toStdU16String());
-    ASSERT_EQ(LoadLog(*store), 0);
-    EXPECT_EQ(store->GetCategoryMgr()->GetCount(), 1);
-    EXPECT_EQ(store->RecordAtPosition(0)->GetCategory(), 0);
-    EXPECT_EQ(store->RecordAtPosition(1)->GetCategory(), 0);
+    LogDocument saved;
+    ASSERT_TRUE(saved.Load(DefaultDataPath().toStdU16String()).Ok());
+    EXPECT_EQ(saved.Store().GetCategoryMgr()->GetCount(), 1);
+    EXPECT_EQ(saved.Store().RecordAtPosition(0)->GetCategory(), 0);
+    EXPECT_EQ(saved.Store().RecordAtPosition(1)->GetCategory(), 0);
     EXPECT_FALSE(Frame().windowTitle().endsWith("(*)"));
 }
 

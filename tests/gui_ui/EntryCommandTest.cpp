@@ -30,11 +30,15 @@ protected:
     }
 
     // Closes the entry sheet as soon as it runs.
-    static void AnswerSheet(bool ok) {
-        QTimer::singleShot(0, [ok] {
+    // The log learns of a new entry only on OK: while the sheet is up it holds
+    // what it held before.
+    void AnswerSheet(bool ok) {
+        const int before = View().Log().RecordCount();
+        QTimer::singleShot(0, [this, ok, before] {
             auto* sheet = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(sheet, nullptr);
             EXPECT_EQ(sheet->windowTitle(), "New Log Entry");
+            EXPECT_EQ(View().Log().RecordCount(), before);
             ok ? sheet->accept() : sheet->reject();
         });
     }
@@ -61,13 +65,11 @@ TEST_F(EntryCommandTest, NewEntryRunsOnTheLogScreenAndKeepsOnlyWhatIsConfirmed) 
         EXPECT_EQ(View().GetViewMode(), ViewMode::SummaryScreen);
         EXPECT_TRUE(View().Summary()->isVisible());
         EXPECT_EQ(RecordsInFile(DefaultDataPath()), c.records);
-        std::uint32_t count = 0;
-        View().Store()->GetRecordCount(count);
-        EXPECT_EQ(static_cast<int>(count), c.records);
+        EXPECT_EQ(View().Log().RecordCount(), c.records);
         if (c.ok) {
             // Made under a category filter, the entry belongs to that category,
             // and its date is remembered for the next preset.
-            EXPECT_EQ(View().Store()->RecordAtPosition(2)->GetCategory(), 1);
+            EXPECT_EQ(View().Log().Store().RecordAtPosition(2)->GetCategory(), 1);
             EXPECT_EQ(List().Model().rowCount(), 2);
             QtSettingsProfile profile;
             const SettingsStore settings(profile);

@@ -44,12 +44,12 @@ TEST_F(SaveTest, FailedSaveKeepsTheEntryMarksTheTitleAndRetries) {
 
     // Every later commit tries again, with or without a change.
     m_prompts.QueueAnswer(Answer::Ok);
-    View().CommitChanges(nullptr, false);
+    View().CommitChanges(false);
     EXPECT_EQ(m_prompts.Shown().size(), 2u);
     EXPECT_EQ(Frame().windowTitle(), "Fellstride - (1) (*)");
 
     ASSERT_TRUE(QDir().mkpath(folder));
-    View().CommitChanges(nullptr, false);
+    View().CommitChanges(false);
     EXPECT_EQ(m_prompts.Shown().size(), 2u);
     EXPECT_EQ(Frame().windowTitle(), "Fellstride - (1)");
     EXPECT_EQ(RecordsInFile(path), 1);

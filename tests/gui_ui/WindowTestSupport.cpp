@@ -1,10 +1,9 @@
 #include "WindowTestSupport.h"
 
-#include "model/LogFile.h"
+#include "model/LogDocument.h"
 #include "model/SettingsStore.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/settings/QtSettingsProfile.h"
-#include "store/CPcMgr.h"
 #include "tests/support/TestLog.h"
 #include "ui/CLogApp.h"
 #include "ui/CLogListCtrl.h"
@@ -20,14 +19,6 @@
 
 namespace fellstride::uitest {
 
-namespace {
-
-std::unique_ptr<CPcMgr> OpenStore(const QString& path) {
-    return MakeLogStore(path.toStdU16String());
-}
-
-} // namespace
-
 void WriteLogFile(const QString& path, const std::vector<test::EntryValues>& entries) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     test::WriteTestLog(path.toStdU16String(), {{.position = 1, .name = u"Trail", .id = 1}},
@@ -35,13 +26,11 @@ void WriteLogFile(const QString& path, const std::vector<test::EntryValues>& ent
 }
 
 int RecordsInFile(const QString& path) {
-    auto store = OpenStore(path);
-    if (store->PreAppInfoSync() != 0 || store->GetAppInfoDataPtr() == nullptr) {
+    LogDocument log;
+    if (!log.Load(path.toStdU16String()).Ok() || !log.HasProgramBlock()) {
         return -1;
     }
-    std::uint32_t count = 0;
-    store->GetRecordCount(count);
-    return static_cast<int>(count);
+    return log.RecordCount();
 }
 
 WindowTest::WindowTest() = default;
@@ -108,8 +97,8 @@ std::vector<int> WindowTest::RowRecords() const {
 }
 
 void WindowTest::AddEntryAndCommit(const test::EntryValues& values) {
-    ASSERT_EQ(test::AddEntryRecord(*View().Store(), *View().AppInfo(), values), 0);
-    View().CommitChanges(nullptr, true);
+    ASSERT_EQ(test::AddEntryRecord(View().Log().Store(), View().Log().AppInfo(), values), 0);
+    View().CommitChanges(true);
     View().FillLogList();
 }
 

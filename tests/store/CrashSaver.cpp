@@ -25,12 +25,9 @@ int main(int argc, char** argv) {
     RawRecord third;
     third.SetId(3);
     for (;;) {
-        if (store->GetIndexById(3) >= 0) {
-            store->DeleteRecord(third);
-        } else {
-            test::AddRecord(*store, 3, data);
-        }
-        if (test::SaveStore(*store) != kOk) {
+        const int changed = store->GetIndexById(3) >= 0 ? store->DeleteRecord(third)
+                                                         : test::AddRecord(*store, 3, data);
+        if (changed != kOk || test::SaveStore(*store) != kOk) {
             return 1;
         }
     }

@@ -141,6 +141,7 @@ TEST_F(FileWriteTest, SaveWithoutAHeaderFailsAndKeepsTheFile) {
     store.SetDirty(true);
     EXPECT_EQ(store.PostSync(0), kErrNoHeader);
     EXPECT_EQ(test::ReadBytes(path), (Bytes{1, 2, 3}));
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"log.dat"}) << "no temporary is left";
     EXPECT_TRUE(store.IsDirty());
 }
 

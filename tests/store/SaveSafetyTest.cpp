@@ -26,7 +26,7 @@ Bytes WithNewRecord() {
 }
 
 void AddNewRecord(CPcMgr& store) {
-    test::AddRecord(store, 3, kNewData);
+    ASSERT_EQ(test::AddRecord(store, 3, kNewData), kOk);
 }
 
 mode_t ModeOf(const std::string& path) {
@@ -273,11 +273,11 @@ TEST_F(SaveSafetyTest, FailureNamesTheStepAndTheSystemsError) {
 
 TEST_F(SaveSafetyTest, ReadFailureIsKeptWithItsError) {
     test::WriteBytes(path, MinimalLog::Build());
-    CPcMgr store(nullptr, 0, u"FellstrideDB", FromUtf8(path), u"", CPcMgr::kSyncDoNothing);
+    CPcMgr store(0, u"FellstrideDB", FromUtf8(path), u"", CPcMgr::kSyncDoNothing);
     NthCallFails faulty(1); // the open succeeds, the first read fails
     store.SetFileCalls(faulty);
-    store.SetSyncType(CPcMgr::kSyncSlow);
-    store.OpenStore();
+    ASSERT_EQ(store.SetSyncType(CPcMgr::kSyncSlow), kOk);
+    ASSERT_EQ(store.OpenStore(), kOk);
     store.SetAppInfoSupported(true);
     EXPECT_EQ(store.PreAppInfoSync(), kErrHeaderRead);
     EXPECT_EQ(store.GetLastFileError().step, FileStep::Read);
@@ -303,7 +303,7 @@ TEST_F(SaveSafetyTest, LeftoverTemporariesOfTheFileAreRemovedAndNothingElse) {
     const std::string link = dir.File("link.dat");
     std::filesystem::create_symlink(path, link);
 
-    CPcMgr store(nullptr, 0, u"FellstrideDB", FromUtf8(link), u"", CPcMgr::kSyncSlow);
+    CPcMgr store(0, u"FellstrideDB", FromUtf8(link), u"", CPcMgr::kSyncSlow);
     EXPECT_EQ(store.RemoveLeftoverTemporaries(), 2);
     std::vector<std::string> expected = kept;
     expected.push_back("link.dat");

@@ -184,11 +184,11 @@ Bytes CrashSaverRecord() {
     return data;
 }
 
-void AddRecord(CPcMgr& store, std::uint32_t id, const Bytes& data) {
+int AddRecord(CPcMgr& store, std::uint32_t id, const Bytes& data) {
     RawRecord record;
     record.SetId(id);
-    record.SetData(static_cast<std::uint32_t>(data.size()), data.data());
-    store.AddNewRecord(record);
+    const int result = record.SetData(static_cast<std::uint32_t>(data.size()), data.data());
+    return result != 0 ? result : store.AddNewRecord(record);
 }
 
 } // namespace fellstride::test

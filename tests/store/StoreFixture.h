@@ -67,7 +67,7 @@ int SaveStore(CPcMgr& store);
 // The record the crash test's saver adds and removes in turn: large enough
 // that a kill often lands inside its write.
 Bytes CrashSaverRecord();
-// Adds a new record in category 0 holding data.
-void AddRecord(CPcMgr& store, std::uint32_t id, const Bytes& data);
+// Adds a new record in category 0 holding data; the store's result.
+int AddRecord(CPcMgr& store, std::uint32_t id, const Bytes& data);
 
 } // namespace fellstride::test
