@@ -23,7 +23,7 @@ protected:
 
     static std::uint32_t Count(const CPcMgr& store) {
         std::uint32_t count = 0;
-        store.GetRecordCount(count);
+        EXPECT_EQ(store.GetRecordCount(count), kOk);
         return count;
     }
 };

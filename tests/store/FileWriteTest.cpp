@@ -45,7 +45,7 @@ TEST_F(FileWriteTest, AuxiliaryBlockIsKeptInItsPlace) {
     auto store = Load(file);
     EXPECT_TRUE(store->HasAuxInfo());
     std::uint32_t count = 0;
-    store->GetRecordCount(count);
+    ASSERT_EQ(store->GetRecordCount(count), kOk);
     EXPECT_EQ(count, 2u);
     ASSERT_EQ(test::SaveStore(*store), kOk);
     EXPECT_EQ(test::ReadBytes(path), file);

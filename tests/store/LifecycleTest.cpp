@@ -69,10 +69,10 @@ TEST_F(LifecycleTest, SecondPreAppInfoSyncDoesNotReadTheFileAgain) {
     int result = -1;
     auto store = test::LoadStore(path, result);
     ASSERT_EQ(result, kOk);
-    store->OpenStore();
+    EXPECT_EQ(store->OpenStore(), kOk);
     EXPECT_EQ(store->PreAppInfoSync(), kOk);
     std::uint32_t count = 0;
-    store->GetRecordCount(count);
+    ASSERT_EQ(store->GetRecordCount(count), kOk);
     EXPECT_EQ(count, 2u);
     EXPECT_NE(store->GetCategoryMgr(), nullptr) << "categories are extracted again";
 }
@@ -83,7 +83,7 @@ TEST_F(LifecycleTest, DoNothingModeNeitherReadsNorWrites) {
     EXPECT_EQ(store->OpenStore(), kOk);
     EXPECT_EQ(store->PreSync(), kOk);
     std::uint32_t count = 0;
-    store->GetRecordCount(count);
+    ASSERT_EQ(store->GetRecordCount(count), kOk);
     EXPECT_EQ(count, 0u);
     store->SetDirty(true);
     EXPECT_EQ(store->PostSync(0), kOk);
@@ -143,7 +143,7 @@ TEST_F(LifecycleTest, FailedSaveKeepsThePreviousFileAndStaysDirty) {
 
 TEST_F(LifecycleTest, SaveIntoAMissingFolderFails) {
     auto store = NewStore(dir.File("missing/log.dat"), CPcMgr::kSyncSlow);
-    store->OpenStore();
+    EXPECT_EQ(store->OpenStore(), kErrNewDatabase);
     store->SetAppInfoSupported(true);
     store->SetCategoriesSupported(true);
     ASSERT_EQ(store->PreAppInfoSync(), kErrNewDatabase);

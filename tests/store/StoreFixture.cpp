@@ -161,7 +161,8 @@ std::unique_ptr<CPcMgr> LoadStore(const std::string& path, int& result) {
         std::make_unique<CPcMgr>(0, u"FellstrideDB", FromUtf8(path), u"", CPcMgr::kSyncDoNothing);
     // Setting the sync mode always answers 0.
     (void)store->SetSyncType(CPcMgr::kSyncSlow);
-    store->OpenStore();
+    // A file that cannot be opened shows up again, as 4387, when it is read.
+    (void)store->OpenStore();
     store->SetAppInfoSupported(true);
     store->SetCategoriesSupported(true);
     result = store->PreAppInfoSync();
