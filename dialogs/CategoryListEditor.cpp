@@ -54,9 +54,8 @@ void StoreCategoryItems(QWidget* owner, const CEditListDlg& editor, LogDocument&
         items.push_back(CategoryItem{item.text, item.id});
     }
     for (const LogResult& failure : log.ApplyCategoryItems(items)) {
-        AppPrompts().Message(owner, ToQString(failure.message),
-                             QStringLiteral("Category List"), Prompts::Icon::Warning,
-                             Prompts::Buttons::Ok);
+        AppPrompts().Message(owner, ToQString(failure.message), QStringLiteral("Category List"),
+                             Prompts::Icon::Warning, Prompts::Buttons::Ok);
     }
 }
 

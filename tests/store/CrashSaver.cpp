@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     third.SetId(3);
     for (;;) {
         const int changed = store->GetIndexById(3) >= 0 ? store->DeleteRecord(third)
-                                                         : test::AddRecord(*store, 3, data);
+                                                        : test::AddRecord(*store, 3, data);
         if (changed != kOk || test::SaveStore(*store) != kOk) {
             return 1;
         }
