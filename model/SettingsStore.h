@@ -32,6 +32,10 @@ public:
         return fellstride::LookupSetting(id, slot);
     }
 
+    // The profile itself, for the groups whose keys are not in the fixed table
+    // (such as one value per equipment item).
+    SettingsProfile& Profile() const { return m_profile; }
+
 private:
     SettingsProfile& m_profile;
 };

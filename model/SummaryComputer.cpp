@@ -12,16 +12,6 @@ namespace fellstride {
 
 namespace {
 
-float SummaryDistance(const LogEntry& entry, bool inKm) {
-    float d = static_cast<float>(entry.GetDistanceHundredths()) * 0.01f;
-    if (inKm && !entry.IsDistanceInKm()) {
-        d *= 1.609344f;
-    } else if (!inKm && entry.IsDistanceInKm()) {
-        d *= 0.62137f;
-    }
-    return d;
-}
-
 void AddEntry(SummaryRow& row, const LogEntry& entry, bool inKm) {
     ++row.entryCount;
     const float d = SummaryDistance(entry, inKm);
@@ -86,6 +76,16 @@ bool ShowsSpeed(const AppInfoBlock* appInfo, int activityFilter) {
 }
 
 } // namespace
+
+float SummaryDistance(const LogEntry& entry, bool inKm) {
+    float d = static_cast<float>(entry.GetDistanceHundredths()) * 0.01f;
+    if (inKm && !entry.IsDistanceInKm()) {
+        d *= 1.609344f;
+    } else if (!inKm && entry.IsDistanceInKm()) {
+        d *= 0.62137f;
+    }
+    return d;
+}
 
 Summary ComputeSummary(const CPcMgr& store, const SummaryInput& input, int mode,
                        const Clock& clock) {

@@ -14,6 +14,7 @@ namespace fellstride {
 class CPcMgr;
 class LogDocument;
 class Clock;
+class LogEntry;
 struct AppInfoBlock;
 
 struct SummaryInput {
@@ -30,6 +31,9 @@ struct Summary {
     bool showsSpeed = false;
     bool inKm = false;
 };
+
+// The entry's distance in the summary unit (km or miles), converted per entry.
+float SummaryDistance(const LogEntry& entry, bool inKm);
 
 Summary ComputeSummary(const CPcMgr& store, const SummaryInput& input, int mode,
                        const Clock& clock);

@@ -13,6 +13,8 @@ enum SummaryMode : int {
     kSummaryOverview = 0,
     kSummaryWeekly = 1,
     kSummaryMonthly = 2,
+    // One row per equipment item instead of periods (see EquipmentSummary).
+    kSummaryEquipment = 3,
 };
 
 inline constexpr int kOverviewRows = 5;

@@ -1,0 +1,147 @@
+#include "model/EquipmentSummary.h"
+
+#include "model/AppInfoBlock.h"
+#include "model/EntryFormat.h"
+#include "model/LogDocument.h"
+#include "model/LogEntry.h"
+#include "model/NumberText.h"
+#include "model/TimeFormat.h"
+#include "store/CPcMgr.h"
+
+#include <array>
+
+namespace fellstride {
+
+namespace {
+
+constexpr std::array<std::u16string_view, kEquipmentColumnCount> kEquipmentTitles{
+    u"Equipment",  u"Count",     u"Distance", u"Total Duration",
+    u"First Used", u"Last Used", u"Retire At"};
+
+// Calls visit(record, entry) for every record that decodes and is not marked
+// deleted.
+template <typename Visit> void ForEachLiveEntry(const CPcMgr& store, LogEntry& entry, Visit visit) {
+    std::uint32_t count = 0;
+    store.GetRecordCount(count);
+    for (int k = 0; k < static_cast<int>(count); ++k) {
+        const RawRecord* record = store.RecordAtPosition(k);
+        if (record != nullptr &&
+            entry.DecodeRecordBytes(record->GetDataPtr(), record->GetDataSize(), nullptr) &&
+            PassesFilters(Filters{}, *record, entry)) {
+            visit(*record, entry);
+        }
+    }
+}
+
+void AddToRow(EquipmentRow& row, const LogEntry& entry, bool inKm) {
+    const LocalDate date{entry.GetYear(), entry.GetMonth(), entry.GetDay()};
+    ++row.entryCount;
+    row.distanceSum += SummaryDistance(entry, inKm);
+    row.durationSum += entry.GetDurationSeconds();
+    if (row.first.year == 0 || date < row.first) {
+        row.first = date;
+        row.firstText = FormatEntryDate(entry);
+    }
+    if (row.last.year == 0 || row.last < date) {
+        row.last = date;
+        row.lastText = FormatEntryDate(entry);
+    }
+}
+
+} // namespace
+
+EquipmentDistances EquipmentDistancesKm(const CPcMgr& store, const AppInfoBlock* appInfo,
+                                        const DisplayPrefs& prefs) {
+    EquipmentDistances totals;
+    if (appInfo == nullptr) {
+        return totals;
+    }
+    LogEntry entry(&prefs, appInfo);
+    ForEachLiveEntry(store, entry, [&](const RawRecord&, const LogEntry& live) {
+        if (appInfo->FindEquipmentSlot(live.GetEquipmentId()) >= 0) {
+            totals[live.GetEquipmentId()] += SummaryDistance(live, true);
+        }
+    });
+    return totals;
+}
+
+EquipmentSummary ComputeEquipmentSummary(const CPcMgr& store, const SummaryInput& input,
+                                         const SettingsStore& settings) {
+    EquipmentSummary summary;
+    summary.inKm = input.prefs.SummaryInKm();
+    const AppInfoBlock* appInfo = input.appInfo;
+    if (appInfo == nullptr) {
+        return summary;
+    }
+    for (int slot = 0; slot < appInfo->EquipmentCount(); ++slot) {
+        EquipmentRow row;
+        row.id = appInfo->equipmentIds[slot];
+        row.name = appInfo->EquipmentName(slot);
+        summary.rows.push_back(std::move(row));
+    }
+    LogEntry entry(&input.prefs, appInfo);
+    ForEachLiveEntry(store, entry, [&](const RawRecord& record, const LogEntry& live) {
+        const int slot = appInfo->FindEquipmentSlot(live.GetEquipmentId());
+        if (slot >= 0 && slot < static_cast<int>(summary.rows.size()) &&
+            PassesFilters(input.filters, record, live)) {
+            AddToRow(summary.rows[static_cast<std::size_t>(slot)], live, summary.inKm);
+        }
+    });
+    const EquipmentDistances totals = EquipmentDistancesKm(store, appInfo, input.prefs);
+    for (EquipmentRow& row : summary.rows) {
+        const float retirementKm = ReadRetirementKm(settings, row.id);
+        const auto total = totals.find(row.id);
+        row.retirement = KmToSummaryUnit(retirementKm, summary.inKm);
+        row.retired = retirementKm > 0.0f && total != totals.end() && total->second >= retirementKm;
+    }
+    return summary;
+}
+
+EquipmentSummary ComputeEquipmentSummary(const LogDocument& log, const SummaryInput& input,
+                                         const SettingsStore& settings) {
+    if (!log.IsLoaded()) {
+        return {.rows = {}, .inKm = input.prefs.SummaryInKm()};
+    }
+    return ComputeEquipmentSummary(log.Store(), input, settings);
+}
+
+EquipmentDistances EquipmentDistancesKm(const LogDocument& log, const DisplayPrefs& prefs) {
+    if (!log.IsLoaded()) {
+        return {};
+    }
+    return EquipmentDistancesKm(log.Store(), &log.AppInfo(), prefs);
+}
+
+std::u16string_view EquipmentColumnTitle(int column) {
+    if (column < 0 || column >= kEquipmentColumnCount) {
+        return {};
+    }
+    return kEquipmentTitles[static_cast<std::size_t>(column)];
+}
+
+std::u16string FormatEquipmentCell(const EquipmentRow& row, int column, bool km) {
+    const std::u16string unit = km ? u"km" : u"miles";
+    switch (column) {
+    case 0:
+        return row.name;
+    case 1:
+        return IntText(row.entryCount);
+    case 2:
+        return FixedTwoText(row.distanceSum) + u" " + unit;
+    case 3:
+        return FormatClock(row.durationSum);
+    case 4:
+        return row.firstText;
+    case 5:
+        return row.lastText;
+    case 6:
+        if (!(row.retirement > 0.0f)) {
+            return {};
+        }
+        return FixedTwoText(row.retirement) + u" " + unit + (row.retired ? u" (past)" : u"");
+    default:
+        return {};
+    }
+}
+
+} // namespace fellstride
