@@ -45,6 +45,9 @@ std::optional<int> ParseMode(std::string_view text) {
     if (text == "monthly") {
         return 2;
     }
+    if (text == "equipment") {
+        return 3;
+    }
     return std::nullopt;
 }
 
@@ -98,7 +101,8 @@ std::string TakeOption(CliOptions& options, std::string_view option, const std::
     } else if (option == "--mode") {
         auto mode = ParseMode(value);
         if (!mode) {
-            return "The time frame \"" + value + "\" is not overview, weekly or monthly.";
+            return "The time frame \"" + value +
+                   "\" is not overview, weekly, monthly or equipment.";
         }
         options.summaryMode = *mode;
     } else {

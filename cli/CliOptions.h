@@ -34,7 +34,7 @@ inline constexpr const char* kUsage =
     "usage: fellstride-cli list    [--file PATH] [--set SECTION/KEY=VALUE]... "
     "[--sort COLUMN_ID[:desc]]\n"
     "       fellstride-cli summary [--file PATH] [--set SECTION/KEY=VALUE]... "
-    "[--mode overview|weekly|monthly] [--today YYYY-MM-DD]\n"
+    "[--mode overview|weekly|monthly|equipment] [--today YYYY-MM-DD]\n"
     "       fellstride-cli check   [--file PATH]\n";
 
 } // namespace fellstride::cli

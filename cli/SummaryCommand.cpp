@@ -2,10 +2,12 @@
 #include "cli/Csv.h"
 #include "cli/OpenedLog.h"
 
+#include "model/EquipmentSummary.h"
 #include "model/SettingsStore.h"
 #include "model/SummaryColumns.h"
 #include "model/SummaryComputer.h"
 #include "model/SummaryFormat.h"
+#include "model/SummaryPeriods.h"
 #include "platform/core/Utf8.h"
 
 #include <ostream>
@@ -40,6 +42,26 @@ std::vector<std::u16string> RowCells(const Summary& summary, std::size_t row,
     return cells;
 }
 
+// The "Equipment" time frame: one row per item, its own columns.
+std::string EquipmentCsv(const LogDocument& log, const SummaryInput& input,
+                         const SettingsStore& settings) {
+    const EquipmentSummary summary = ComputeEquipmentSummary(log.Store(), input, settings);
+    std::string csv;
+    std::vector<std::u16string> cells;
+    for (int column = 0; column < kEquipmentColumnCount; ++column) {
+        cells.emplace_back(EquipmentColumnTitle(column));
+    }
+    AppendCsvRow(csv, cells);
+    for (const EquipmentRow& row : summary.rows) {
+        cells.clear();
+        for (int column = 0; column < kEquipmentColumnCount; ++column) {
+            cells.push_back(FormatEquipmentCell(row, column, summary.inKm));
+        }
+        AppendCsvRow(csv, cells);
+    }
+    return csv;
+}
+
 } // namespace
 
 int RunSummary(const CliOptions& options, const SettingsStore& settings, std::ostream& out,
@@ -50,6 +72,10 @@ int RunSummary(const CliOptions& options, const SettingsStore& settings, std::os
     }
     const SummaryInput input{&log.AppInfo(), LoadDisplayPrefs(settings), LoadFilters(settings),
                              settings.ReadSettingNumber(SettingId::WeekStarts)};
+    if (options.summaryMode == kSummaryEquipment) {
+        out << EquipmentCsv(log, input, settings);
+        return kExitOk;
+    }
     const Summary summary = ComputeSummary(log, input, options.summaryMode, *MakeClock(options));
     const std::vector<int> kinds = ReadStatisticKinds(settings);
     const int inserted = InsertedStatisticColumns(kinds);

@@ -1,8 +1,13 @@
 #include "CliRun.h"
 
+#include "platform/core/Utf8.h"
+#include "tests/support/TestLog.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+#include <filesystem>
 
 namespace fellstride::test {
 namespace {
@@ -111,6 +116,36 @@ TEST_F(CliTest, SummaryPrintsTheChosenTimeFrame) {
     EXPECT_EQ(overview.out.substr(0, start.size()), start);
     EXPECT_NE(overview.out.find("\nTotal,3,3,18.05 km,9.02km,40:00,"), std::string::npos)
         << overview.out;
+}
+
+TEST_F(CliTest, SummaryEquipmentPrintsOneRowPerItemWithItsRetirement) {
+    TestLog log(FromUtf8(sandbox.File("gear.dat")));
+    log.AppInfo().AddEquipment(u"Road shoes");
+    log.AppInfo().AddEquipment(u"Spare, \"old\"");
+    log.Add(
+        {.date = {2003, 9, 5}, .hundredths = 800, .km = true, .minutes = 40, .equipmentSlot = 0});
+    log.Add(
+        {.date = {2003, 8, 2}, .hundredths = 500, .km = true, .minutes = 30, .equipmentSlot = 0});
+    log.Add({.date = {2003, 9, 6}, .hundredths = 900, .category = 1});
+    ASSERT_EQ(log.Save(), 0);
+    const int shoesId = log.AppInfo().equipmentIds[0];
+    std::filesystem::create_directories(std::filesystem::path(sandbox.ConfigFile()).parent_path());
+    WriteFile(sandbox.ConfigFile(), "[Equipment]\nRetireKm_" + std::to_string(shoesId) + "=12.5\n");
+
+    const CliResult result = sandbox.Run(
+        {"summary", "--file", "gear.dat", "--mode", "equipment", "--set", "Statistics/DistFmt=1"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "Equipment,Count,Distance,Total Duration,First Used,Last Used,Retire At\n"
+                          "Road shoes,2,13.00 km,01:10:00,8/2/2003,9/5/2003,12.50 km (past)\n"
+                          "\"Spare, \"\"old\"\"\",0,0.00 km,00:00,,,\n");
+    EXPECT_EQ(result.err, "");
+
+    const CliResult filtered = sandbox.Run({"summary", "--file", "gear.dat", "--mode", "equipment",
+                                            "--set", "General/EquipmentFilter=1"});
+    EXPECT_EQ(filtered.exitCode, 0) << filtered.err;
+    EXPECT_NE(filtered.out.find("\nRoad shoes,0,0.00 miles,00:00,,,7.77 miles (past)\n"),
+              std::string::npos)
+        << filtered.out;
 }
 
 TEST_F(CliTest, UnknownStatisticKindIsReportedForEachRow) {
