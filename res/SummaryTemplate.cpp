@@ -26,7 +26,7 @@ const DialogTemplate& SummaryTemplate() {
              70,
              60,
              VScroll,
-             {u"Overview", u"Weekly", u"Monthly"}},
+             {u"Overview", u"Weekly", u"Monthly", u"Equipment"}},
             {kSummaryListId, ControlKind::ReportList, u"", 1, 18, 158, 160, StyleNone, {}},
         },
     };

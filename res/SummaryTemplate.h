@@ -5,12 +5,18 @@
 
 #include "platform/core/DialogTemplate.h"
 
+#include <string_view>
+
 namespace fellstride::res {
 
 inline constexpr int kSummaryTemplateId = 139;
 inline constexpr int kSummaryTimeFrameLabelId = 1023;
 inline constexpr int kSummaryTimeFrameId = 2202;
 inline constexpr int kSummaryListId = 2203;
+// The "Equipment" time frame's pop-up menu: one command on the item under the
+// pointer.
+inline constexpr int kCmdSetRetirementDistance = 32900;
+inline constexpr std::u16string_view kSetRetirementDistanceText = u"Set Retirement Distance...";
 
 const DialogTemplate& SummaryTemplate();
 

@@ -15,10 +15,12 @@
 #include "platform/settings/QtText.h"
 #include "res/SummaryTemplate.h"
 #include "ui/DistanceChart.h"
+#include "ui/EquipmentRetirementPrompts.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QMenu>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -33,6 +35,8 @@ namespace {
 constexpr int kMargin = 2;
 constexpr int kChartMaxHeight = 240;
 constexpr int kListStretch = 2;
+// The Equipment frame's columns, wide enough for a long date and "(past)".
+constexpr int kEquipmentColumnWidths[kEquipmentColumnCount] = {110, 50, 85, 85, 90, 90, 130};
 
 std::vector<int> DefaultKinds() {
     std::vector<int> kinds;
@@ -77,6 +81,9 @@ CSummaryDlg::CSummaryDlg(const LogContext& log, QWidget* parent)
     layout->addWidget(m_pChart, 1);
     m_pList->header()->setSectionsMovable(true);
     m_pList->setSortingEnabled(false);
+    m_pList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pList, &QTreeWidget::customContextMenuRequested, this,
+            &CSummaryDlg::OnListContextMenu);
     InsertColumns();
     m_pTimeFrame->setCurrentIndex(m_nMode);
     connect(m_pTimeFrame, &QComboBox::currentIndexChanged, this, &CSummaryDlg::OnTimeFrameChanged);
@@ -99,6 +106,33 @@ void CSummaryDlg::InsertColumns() {
     }
 }
 
+void CSummaryDlg::InsertEquipmentColumns() {
+    QStringList titles;
+    for (int column = 0; column < kEquipmentColumnCount; ++column) {
+        titles.append(ToQString(EquipmentColumnTitle(column)));
+    }
+    m_pList->setColumnCount(kEquipmentColumnCount);
+    m_pList->setHeaderLabels(titles);
+    for (int column = 0; column < kEquipmentColumnCount; ++column) {
+        m_pList->headerItem()->setTextAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
+        m_pList->setColumnWidth(column, ScaledColumnWidth(m_pList, kEquipmentColumnWidths[column]));
+    }
+}
+
+void CSummaryDlg::UseColumnsOfMode() {
+    const bool equipment = m_nMode == kSummaryEquipment;
+    if (equipment == m_bEquipmentColumns) {
+        return;
+    }
+    m_bEquipmentColumns = equipment;
+    m_pList->clear();
+    if (equipment) {
+        InsertEquipmentColumns();
+    } else {
+        InsertColumns();
+    }
+}
+
 void CSummaryDlg::SetMode(int mode) {
     m_pTimeFrame->setCurrentIndex(mode);
 }
@@ -112,6 +146,12 @@ void CSummaryDlg::OnTimeFrameChanged(int index) {
 }
 
 void CSummaryDlg::RefreshSummary() {
+    UseColumnsOfMode();
+    m_pChart->setVisible(m_nMode != kSummaryEquipment);
+    if (m_nMode == kSummaryEquipment) {
+        ShowEquipment();
+        return;
+    }
     ComputeRows();
     FillList();
     FillChart();
@@ -119,6 +159,7 @@ void CSummaryDlg::RefreshSummary() {
 
 void CSummaryDlg::ComputeRows() {
     m_rows.clear();
+    m_equipment.clear();
     m_bSpeed = false;
     m_bKm = m_log.prefs != nullptr && m_log.prefs->SummaryInKm();
     if (m_log.document == nullptr || !m_log.document->IsLoaded()) {
@@ -164,6 +205,62 @@ void CSummaryDlg::FillChart() {
         bars.push_back({ChartLabel(m_nMode, i, m_rows[i]), m_rows[i].distanceSum});
     }
     m_pChart->SetBars(std::move(bars), m_bKm ? QStringLiteral("km") : QStringLiteral("miles"));
+}
+
+void CSummaryDlg::ShowEquipment() {
+    m_rows.clear();
+    m_equipment.clear();
+    m_pList->clear();
+    if (m_log.document == nullptr || m_log.settings == nullptr) {
+        return;
+    }
+    SummaryInput input;
+    input.appInfo = m_log.appInfo;
+    input.prefs = m_log.prefs ? *m_log.prefs : DisplayPrefs{};
+    input.filters = m_log.filters ? *m_log.filters : Filters{};
+    EquipmentSummary summary = ComputeEquipmentSummary(*m_log.document, input, *m_log.settings);
+    m_equipment = std::move(summary.rows);
+    m_bKm = summary.inKm;
+    for (const EquipmentRow& row : m_equipment) {
+        auto* item = new QTreeWidgetItem;
+        for (int column = 0; column < kEquipmentColumnCount; ++column) {
+            item->setText(column, ToQString(FormatEquipmentCell(row, column, m_bKm)));
+        }
+        if (row.retired) {
+            QFont font = item->font(0);
+            font.setBold(true);
+            for (int column = 0; column < kEquipmentColumnCount; ++column) {
+                item->setFont(column, font);
+            }
+        }
+        m_pList->addTopLevelItem(item);
+    }
+}
+
+bool CSummaryDlg::SetRetirementDistance(int row) {
+    if (m_nMode != kSummaryEquipment || m_log.settings == nullptr || row < 0 ||
+        row >= static_cast<int>(m_equipment.size())) {
+        return false;
+    }
+    if (!AskRetirementDistance(this, *m_log.settings, m_equipment[static_cast<std::size_t>(row)],
+                               m_bKm)) {
+        return false;
+    }
+    RefreshSummary();
+    return true;
+}
+
+void CSummaryDlg::OnListContextMenu(const QPoint& point) {
+    QTreeWidgetItem* item = m_pList->itemAt(point);
+    if (m_nMode != kSummaryEquipment || item == nullptr) {
+        return;
+    }
+    const int row = m_pList->indexOfTopLevelItem(item);
+    QMenu menu(this);
+    QAction* action = menu.addAction(ToQString(res::kSetRetirementDistanceText));
+    action->setObjectName(QString::number(res::kCmdSetRetirementDistance));
+    connect(action, &QAction::triggered, this, [this, row] { SetRetirementDistance(row); });
+    menu.exec(m_pList->viewport()->mapToGlobal(point));
 }
 
 } // namespace fellstride

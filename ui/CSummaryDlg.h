@@ -1,8 +1,10 @@
 #pragma once
 
 // The Summary Screen: statistics per week, month and year, beside the Log Screen,
-// with a bar chart of the distances under the table.
+// with a bar chart of the distances under the table; or, in the "Equipment"
+// time frame, one row per equipment item without the chart.
 
+#include "model/EquipmentSummary.h"
 #include "ui/LogContext.h"
 
 #include <QWidget>
@@ -10,6 +12,7 @@
 #include <vector>
 
 class QComboBox;
+class QPoint;
 class QTreeWidget;
 
 namespace fellstride {
@@ -26,18 +29,27 @@ public:
     // Recomputes the rows of the current time frame from the whole log.
     void RefreshSummary();
 
-    // 0 "Overview", 1 "Weekly", 2 "Monthly": selects it in the combo box, which
+    // 0 "Overview", 1 "Weekly", 2 "Monthly", 3 "Equipment": selects it in the combo box, which
     // refreshes as a choice of the user does.
     void SetMode(int mode);
     int Mode() const { return m_nMode; }
 
     const std::vector<SummaryRow>& Rows() const { return m_rows; }
+    const std::vector<EquipmentRow>& EquipmentRows() const { return m_equipment; }
+    // Asks for the retirement distance of the equipment row and refreshes;
+    // false when cancelled or there is no such row.
+    bool SetRetirementDistance(int row);
     QTreeWidget* List() const { return m_pList; }
     QComboBox* TimeFrame() const { return m_pTimeFrame; }
     DistanceChart* Chart() const { return m_pChart; }
 
 private:
     void InsertColumns();
+    void InsertEquipmentColumns();
+    // Puts the columns of the current time frame in place when they change.
+    void UseColumnsOfMode();
+    void ShowEquipment();
+    void OnListContextMenu(const QPoint& point);
     void OnTimeFrameChanged(int index);
     void ComputeRows();
     void FillList();
@@ -50,6 +62,8 @@ private:
     bool m_bSpeed = false;
     bool m_bKm = false;
     std::vector<SummaryRow> m_rows;
+    std::vector<EquipmentRow> m_equipment;
+    bool m_bEquipmentColumns = false;
     QComboBox* m_pTimeFrame = nullptr;
     QTreeWidget* m_pList = nullptr;
     DistanceChart* m_pChart = nullptr;

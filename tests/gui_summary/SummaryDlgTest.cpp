@@ -87,9 +87,10 @@ TEST_F(SummaryDlgTest, StartsWeeklyWithTheNineColumns) {
     EXPECT_EQ(FindControl<QLabel>(screen.get(), res::kSummaryTimeFrameLabelId)->text(),
               "Select time frame:");
     const QComboBox* timeFrame = screen->TimeFrame();
-    ASSERT_EQ(timeFrame->count(), 3);
+    ASSERT_EQ(timeFrame->count(), 4);
     EXPECT_EQ(timeFrame->itemText(0), "Overview");
     EXPECT_EQ(timeFrame->itemText(2), "Monthly");
+    EXPECT_EQ(timeFrame->itemText(3), "Equipment");
     EXPECT_EQ(timeFrame->currentText(), "Weekly");
     EXPECT_EQ(screen->Mode(), 1);
 
