@@ -14,6 +14,7 @@
 #include "ui/CLogListCtrl.h"
 #include "ui/CMainFrame.h"
 #include "ui/EntryDetail.h"
+#include "ui/EquipmentRetirementPrompts.h"
 
 #include <QToolBar>
 
@@ -74,8 +75,10 @@ void CMainView::NewEntry(const LocalDate& date, const LogEntry* pTemplate) {
     // The log learns of the entry only on OK; Cancel leaves it untouched.
     int recordIndex = -1;
     if (RunDataEntrySheet(SheetContext(), true, draft)) {
+        const RetirementWatch retirements(m_log, m_prefs, m_settings);
         if (m_log.AddEntry(draft, recordIndex).Ok()) {
             ShowAddedEntry(entry, recordIndex);
+            retirements.TellCrossed(this);
         } else {
             ShowProgramError(res::kErrorNewRecord);
         }
@@ -107,11 +110,13 @@ void CMainView::EditSelectedEntry() {
         ShowProgramError(res::kErrorDatabaseRead);
         return;
     }
+    const RetirementWatch retirements(m_log, m_prefs, m_settings);
     if (RunDataEntrySheet(SheetContext(), false, draft)) {
         if (const LogResult replaced = m_log.ReplaceEntry(recordIndex, draft); !replaced.Ok()) {
             ShowFailure(this, replaced);
         } else {
             CommitChanges(true);
+            retirements.TellCrossed(this);
             FillLogList();
             SelectRecordRow(recordIndex);
         }

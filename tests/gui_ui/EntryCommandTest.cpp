@@ -1,5 +1,6 @@
 #include "WindowTestSupport.h"
 
+#include "model/EquipmentRetirement.h"
 #include "model/LogEntry.h"
 #include "model/SettingsStore.h"
 #include "platform/core/LocalDate.h"
@@ -16,6 +17,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace fellstride::uitest {
 namespace {
@@ -77,6 +80,29 @@ TEST_F(EntryCommandTest, NewEntryRunsOnTheLogScreenAndKeepsOnlyWhatIsConfirmed) 
         }
         Stop();
     }
+}
+
+TEST_F(EntryCommandTest, SavingTheEntryThatCrossesARetirementDistanceSaysSoOnce) {
+    ASSERT_TRUE(Start());
+    const int slot = View().Log().AppInfo().AddEquipment(u"Road shoes");
+    AddEntryAndCommit({.date = {2004, 5, 3}, .hundredths = 600, .km = true, .equipmentSlot = slot});
+    QtSettingsProfile profile;
+    SettingsStore settings(profile);
+    WriteRetirementKm(settings, View().Log().AppInfo().equipmentIds[slot], 10.0f);
+    const std::vector<int> records = RowRecords();
+    const auto shoesRow = std::find(records.begin(), records.end(), 2) - records.begin();
+
+    // 6 km, then 12 km: past 10 km, said once; 18 km: already past, nothing.
+    m_prompts.QueueAnswer(Prompts::Answer::Ok);
+    for (int copy = 0; copy < 2; ++copy) {
+        List().SelectRow(static_cast<int>(shoesRow));
+        AnswerSheet(true);
+        View().DuplicateSelectedEntry();
+    }
+    EXPECT_EQ(m_prompts.MessageTexts(),
+              QStringList({"\"Road shoes\" has now gone 7.46 miles, past its retirement "
+                           "distance of 6.21 miles."}));
+    EXPECT_EQ(m_prompts.MessageCaptions(), QStringList({"Equipment"}));
 }
 
 TEST_F(EntryCommandTest, DuplicateAndEditWithoutASelectionDoNothing) {
