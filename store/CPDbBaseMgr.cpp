@@ -47,8 +47,8 @@ int CPDbBaseMgr::GetRecordCount(std::uint32_t&) const {
 
 int CPDbBaseMgr::GetIndexById(std::uint32_t id) const {
     for (int slot = 0; slot < m_nHighWater; ++slot) {
-        const auto& record = m_records[static_cast<std::size_t>(slot)];
-        if (record && record->GetId() == id) {
+        const RawRecord* record = m_records[static_cast<std::size_t>(slot)];
+        if (record != nullptr && record->GetId() == id) {
             return slot;
         }
     }
@@ -70,14 +70,14 @@ const RawRecord* CPDbBaseMgr::RecordAtPosition(int n) const {
     if (m_positionsStale) {
         RebuildPositions();
     }
-    return m_records[static_cast<std::size_t>(m_positions[static_cast<std::size_t>(n)])].get();
+    return m_records[static_cast<std::size_t>(m_positions[static_cast<std::size_t>(n)])];
 }
 
 std::uint32_t CPDbBaseMgr::GetMaxRecordId() const {
     std::uint32_t maxId = 0;
     for (int slot = 0; slot < m_nHighWater; ++slot) {
-        const auto& record = m_records[static_cast<std::size_t>(slot)];
-        if (record && record->GetId() != RawRecord::kNoId && record->GetId() > maxId) {
+        const RawRecord* record = m_records[static_cast<std::size_t>(slot)];
+        if (record != nullptr && record->GetId() != RawRecord::kNoId && record->GetId() > maxId) {
             maxId = record->GetId();
         }
     }
@@ -98,22 +98,42 @@ int CPDbBaseMgr::AddRec(RawRecord& record) {
     if (const int result = ReserveSlot(slot); result != kOk) {
         return result;
     }
-    auto copy = NewRecordCopy(record);
-    if (!copy) {
+    RawRecord* copy = NewRecordCopy(record);
+    if (copy == nullptr) {
         return kErrOutOfMemory;
     }
     record.SetIndex(slot);
-    PlaceRecord(slot, std::move(copy));
+    PlaceRecord(slot, copy);
     return kOk;
 }
 
-int CPDbBaseMgr::AddOwnedRecord(std::unique_ptr<RawRecord> record) {
+bool CPDbBaseMgr::ReserveRecords(std::size_t count) {
+    const std::size_t slots = m_records.size() + count + kTableGrowth;
+    try {
+        m_records.reserve(slots);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return m_pool.Reserve(count);
+}
+
+int CPDbBaseMgr::AddOwnedRecord(RawRecord* record) {
     int slot = 0;
     if (const int result = ReserveSlot(slot); result != kOk) {
+        m_pool.Give(record);
         return result;
     }
-    PlaceRecord(slot, std::move(record));
+    PlaceRecord(slot, record);
     return kOk;
+}
+
+std::uint8_t* CPDbBaseMgr::KeepFileBytes(std::unique_ptr<std::uint8_t[]> bytes) {
+    try {
+        m_fileBytes.push_back(std::move(bytes));
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    return m_fileBytes.back().get();
 }
 
 int CPDbBaseMgr::ReserveSlot(int& slot) {
@@ -125,9 +145,9 @@ int CPDbBaseMgr::ReserveSlot(int& slot) {
     return kOk;
 }
 
-void CPDbBaseMgr::PlaceRecord(int slot, std::unique_ptr<RawRecord> record) {
+void CPDbBaseMgr::PlaceRecord(int slot, RawRecord* record) {
     record->SetIndex(slot);
-    m_records[static_cast<std::size_t>(slot)] = std::move(record);
+    m_records[static_cast<std::size_t>(slot)] = record;
     ++m_nRecordCount;
     m_nLastAdded = slot;
     m_nFreeHint = slot + 1;
@@ -154,13 +174,14 @@ int CPDbBaseMgr::CompactCategories() {
     return kErrNotSupported;
 }
 
-std::unique_ptr<RawRecord> CPDbBaseMgr::NewRecordCopy(const RawRecord& record) {
-    std::unique_ptr<RawRecord> copy(new (std::nothrow) RawRecord());
-    if (copy) {
+RawRecord* CPDbBaseMgr::NewRecordCopy(const RawRecord& record) {
+    RawRecord* copy = m_pool.Take();
+    if (copy != nullptr) {
         // Assign always answers 0; a copy without its data is caught below.
         (void)copy->Assign(record);
         if (copy->GetDataSize() != record.GetDataSize()) {
-            copy.reset();
+            m_pool.Give(copy);
+            copy = nullptr;
         }
     }
     return copy;
@@ -178,6 +199,8 @@ int CPDbBaseMgr::ReAllocateRecordList(int size) {
 void CPDbBaseMgr::FreeRecords() {
     m_records.clear();
     m_records.shrink_to_fit();
+    m_pool.Clear();
+    m_fileBytes.clear();
     m_nRecordCount = 0;
     m_nHighWater = 0;
     m_nFreeHint = 0;
@@ -185,7 +208,8 @@ void CPDbBaseMgr::FreeRecords() {
 }
 
 void CPDbBaseMgr::RemoveAt(int slot) {
-    m_records[static_cast<std::size_t>(slot)].reset();
+    m_pool.Give(m_records[static_cast<std::size_t>(slot)]);
+    m_records[static_cast<std::size_t>(slot)] = nullptr;
     --m_nRecordCount;
     if (slot < m_nFreeHint) {
         m_nFreeHint = slot;
@@ -195,7 +219,7 @@ void CPDbBaseMgr::RemoveAt(int slot) {
 
 int CPDbBaseMgr::FindEmptySlot() {
     const int size = static_cast<int>(m_records.size());
-    while (m_nFreeHint < size && m_records[static_cast<std::size_t>(m_nFreeHint)]) {
+    while (m_nFreeHint < size && m_records[static_cast<std::size_t>(m_nFreeHint)] != nullptr) {
         ++m_nFreeHint;
     }
     return m_nFreeHint < size ? m_nFreeHint : -1;
@@ -205,7 +229,7 @@ void CPDbBaseMgr::RebuildPositions() const {
     m_positions.clear();
     m_positions.reserve(static_cast<std::size_t>(m_nRecordCount));
     for (int slot = 0; slot < m_nHighWater; ++slot) {
-        if (m_records[static_cast<std::size_t>(slot)]) {
+        if (m_records[static_cast<std::size_t>(slot)] != nullptr) {
             m_positions.push_back(slot);
         }
     }

@@ -6,6 +6,7 @@
 
 #include "store/CPCategoryMgr.h"
 #include "store/RawRecord.h"
+#include "store/RecordPool.h"
 
 #include <cstdint>
 #include <memory>
@@ -61,15 +62,21 @@ public:
     [[nodiscard]] virtual int CompactCategories();
 
 protected:
-    static std::unique_ptr<RawRecord> NewRecordCopy(const RawRecord& record);
-    // Stores a record the store already owns, without copying its data: the
-    // file reader's path, so that loading copies every record's bytes once.
-    [[nodiscard]] int AddOwnedRecord(std::unique_ptr<RawRecord> record);
+    // A copy of the record in the store's keeping; nullptr when out of memory.
+    RawRecord* NewRecordCopy(const RawRecord& record);
+    // The file reader's path, which copies no record's bytes: room for count
+    // more records at once (false when out of memory, as a hint only), a fresh
+    // record, and storing it without a copy (given back to the pool on failure).
+    bool ReserveRecords(std::size_t count);
+    RawRecord* NewRecord() { return m_pool.Take(); }
+    [[nodiscard]] int AddOwnedRecord(RawRecord* record);
+    // Keeps bytes of the file that records refer to until the records are freed.
+    std::uint8_t* KeepFileBytes(std::unique_ptr<std::uint8_t[]> bytes);
     [[nodiscard]] int ReAllocateRecordList(int size);
     void FreeRecords();
     // Empties a filled slot; the high-water mark stays.
     void RemoveAt(int slot);
-    RawRecord* SlotAt(int slot) { return m_records[static_cast<std::size_t>(slot)].get(); }
+    RawRecord* SlotAt(int slot) { return m_records[static_cast<std::size_t>(slot)]; }
     int HighWater() const { return m_nHighWater; }
     int RecordCount() const { return m_nRecordCount; }
 
@@ -81,10 +88,12 @@ private:
     int FindEmptySlot();
     // The lowest empty slot in slot, growing the table when none is left.
     [[nodiscard]] int ReserveSlot(int& slot);
-    void PlaceRecord(int slot, std::unique_ptr<RawRecord> record);
+    void PlaceRecord(int slot, RawRecord* record);
     void RebuildPositions() const;
 
-    std::vector<std::unique_ptr<RawRecord>> m_records;
+    RecordPool m_pool;
+    std::vector<std::unique_ptr<std::uint8_t[]>> m_fileBytes;
+    std::vector<RawRecord*> m_records; // one per slot; nullptr for an empty one
     int m_nRecordCount = 0;
     int m_nHighWater = 0;
     int m_nLastAdded = -1;

@@ -111,8 +111,15 @@ private:
                                     int failCode);
     [[nodiscard]] int ReadRecords();
     [[nodiscard]] int WriteFile(int clearAttributes);
-    [[nodiscard]] int WriteRecord(const RawRecord& record, int clearAttributes);
-    void AddFileRecord(const FileRecordHeader& header, const std::uint8_t* data);
+    // Neighbouring unchanged entries in the kept file bytes, not yet written.
+    struct UnchangedRun {
+        const std::uint8_t* begin = nullptr;
+        const std::uint8_t* end = nullptr;
+    };
+    [[nodiscard]] int WriteRecord(const RawRecord& record, int clearAttributes,
+                                  UnchangedRun& run);
+    [[nodiscard]] int WriteRun(UnchangedRun& run);
+    void AddFileRecord(const FileRecordHeader& header, std::uint8_t* data);
     void ClearAllAttributes();
     std::uint32_t TableShare() const;
 

@@ -5,12 +5,16 @@
 
 #include "store/ResultCodes.h"
 
+#include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace fellstride {
 namespace {
 
 constexpr std::uint32_t kMaxDataSize = FileRecordHeader::kMaxEntrySize - FileRecordHeader::kSize;
+// A run of unchanged entries is written in pieces no larger than this and one entry.
+constexpr std::ptrdiff_t kMaxRunBytes = std::ptrdiff_t{1} << 30;
 
 struct AttributeBit {
     std::uint16_t fileBit;
@@ -154,37 +158,54 @@ int CPcMgr::ReadInfoBlock(std::uint32_t size, std::unique_ptr<InfoBlock>& target
     return kOk;
 }
 
+// The entries are read in one go into one block that the records then refer
+// to, so loading copies no record's bytes. The block holds at most what the
+// announced entries can fill, and a result code is chosen as if each entry had
+// been read on its own.
 int CPcMgr::ReadRecords() {
-    std::unique_ptr<std::uint8_t[]> data(new (std::nothrow) std::uint8_t[kMaxDataSize]);
-    if (!data) {
+    const std::uint32_t announced = m_pDBInfo->GetNumRecords();
+    const std::uint32_t held = static_cast<std::uint32_t>(RecordCount());
+    if (held >= announced) {
+        return kOk;
+    }
+    const std::uint64_t room = std::min<std::uint64_t>(
+        m_reader.Remaining(), std::uint64_t{announced - held} * FileRecordHeader::kMaxEntrySize);
+    std::unique_ptr<std::uint8_t[]> owned(new (std::nothrow) std::uint8_t[room]);
+    std::uint8_t* block = owned ? KeepFileBytes(std::move(owned)) : nullptr;
+    if (block == nullptr) {
         return kErrOutOfMemory;
     }
-    const std::uint32_t announced = m_pDBInfo->GetNumRecords();
-    std::uint8_t headerBytes[FileRecordHeader::kSize];
+    std::size_t got = 0;
+    const bool readFailed = m_reader.Read(block, room, got) != PosixFileReader::Result::Ok;
+    ReserveRecords(std::min<std::uint64_t>(announced - held, got / FileRecordHeader::kSize));
+    std::size_t at = 0;
     while (static_cast<std::uint32_t>(RecordCount()) < announced) {
-        if (ReadInData(headerBytes, FileRecordHeader::kSize) != kOk) {
+        if (got - at < FileRecordHeader::kSize) {
             return kErrRecordHeaderRead;
         }
-        FileRecordHeader header = FileRecordHeader::Decode(headerBytes);
+        FileRecordHeader header = FileRecordHeader::Decode(block + at);
         if (!EntryFits(header)) {
             return kErrSizeOutOfRange;
         }
         // The stored data length is not consulted: the entry size rules.
         header.dataLength = header.entrySize - FileRecordHeader::kSize;
-        const int result = ReadInData(data.get(), header.dataLength);
-        if (result != kOk) {
-            return result;
+        at += FileRecordHeader::kSize;
+        const std::size_t left = got - at;
+        if (left < header.dataLength) {
+            return readFailed ? kErrReadFailed : left == 0 ? kErrEndOfFile : kErrShortRead;
         }
-        AddFileRecord(header, data.get());
+        AddFileRecord(header, block + at);
+        at += header.dataLength;
     }
     return kOk;
 }
 
-void CPcMgr::AddFileRecord(const FileRecordHeader& header, const std::uint8_t* data) {
-    std::unique_ptr<RawRecord> record(new (std::nothrow) RawRecord());
-    if (!record || record->SetData(header.dataLength, data) != kOk) {
+void CPcMgr::AddFileRecord(const FileRecordHeader& header, std::uint8_t* data) {
+    RawRecord* record = NewRecord();
+    if (record == nullptr) {
         return;
     }
+    record->SetDataView(header.dataLength, data);
     record->SetId(header.recordId);
     record->SetCategory(static_cast<int>(header.category));
     std::uint32_t flags = 0;
@@ -197,7 +218,7 @@ void CPcMgr::AddFileRecord(const FileRecordHeader& header, const std::uint8_t* d
     record->SetPrivate((header.attributes & FileRecordHeader::kFilePrivate) != 0);
     // A record that finds no room leaves the count short, and the reader then
     // stops with 4383 at the end of the file.
-    (void)AddOwnedRecord(std::move(record));
+    (void)AddOwnedRecord(record);
     m_bDirty = true;
 }
 
@@ -212,16 +233,20 @@ int CPcMgr::WriteFile(int clearAttributes) {
         (m_pAuxInfo && WriteOutData(m_pAuxInfo->Bytes(), auxSize) != kOk)) {
         return kErrWriteFailed;
     }
+    UnchangedRun run;
     for (int slot = 0; slot < HighWater(); ++slot) {
         const RawRecord* record = SlotAt(slot);
-        if (record != nullptr && WriteRecord(*record, clearAttributes) != kOk) {
+        if (record != nullptr && WriteRecord(*record, clearAttributes, run) != kOk) {
             return kErrWriteFailed;
         }
     }
-    return kOk;
+    return WriteRun(run);
 }
 
-int CPcMgr::WriteRecord(const RawRecord& record, int clearAttributes) {
+// A record read from the file that nothing has changed still stands in the
+// kept file bytes behind a header with the same bytes as the one it would get:
+// such records are written from there, a run of neighbours in one piece.
+int CPcMgr::WriteRecord(const RawRecord& record, int clearAttributes, UnchangedRun& run) {
     if (record.GetDataSize() > kMaxDataSize) {
         return kErrWriteFailed;
     }
@@ -235,10 +260,30 @@ int CPcMgr::WriteRecord(const RawRecord& record, int clearAttributes) {
     header.dataLength = record.GetDataSize();
     std::uint8_t headerBytes[FileRecordHeader::kSize];
     header.Encode(headerBytes);
-    if (WriteOutData(headerBytes, FileRecordHeader::kSize) != kOk) {
+    if (record.IsDataView()) {
+        const std::uint8_t* entry = record.GetDataPtr() - FileRecordHeader::kSize;
+        if (std::memcmp(entry, headerBytes, FileRecordHeader::kSize) == 0) {
+            if (entry != run.end || run.end - run.begin > kMaxRunBytes) {
+                if (WriteRun(run) != kOk) {
+                    return kErrWriteFailed;
+                }
+                run.begin = entry;
+            }
+            run.end = entry + header.entrySize;
+            return kOk;
+        }
+    }
+    if (WriteRun(run) != kOk || WriteOutData(headerBytes, FileRecordHeader::kSize) != kOk) {
         return kErrWriteFailed;
     }
     return WriteOutData(record.GetDataPtr(), record.GetDataSize());
+}
+
+int CPcMgr::WriteRun(UnchangedRun& run) {
+    const UnchangedRun written = run;
+    run = UnchangedRun{};
+    const auto size = static_cast<std::uint32_t>(written.end - written.begin);
+    return size == 0 ? kOk : WriteOutData(written.begin, size);
 }
 
 } // namespace fellstride

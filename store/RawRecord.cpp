@@ -19,22 +19,26 @@ RawRecord& RawRecord::operator=(const RawRecord& other) {
 }
 
 int RawRecord::SetData(std::uint32_t size, const std::uint8_t* bytes) {
-    m_data.reset();
-    m_size = 0;
-    if (size == 0) {
-        return kOk;
+    std::unique_ptr<std::uint8_t[]> copy;
+    if (size != 0) {
+        copy.reset(new (std::nothrow) std::uint8_t[size]);
+        if (copy && bytes != nullptr) {
+            std::memcpy(copy.get(), bytes, size);
+        } else if (copy) {
+            std::memset(copy.get(), 0, size);
+        }
     }
-    m_data.reset(new (std::nothrow) std::uint8_t[size]);
-    if (!m_data) {
-        return kErrOutOfMemory;
-    }
-    if (bytes != nullptr) {
-        std::memcpy(m_data.get(), bytes, size);
-    } else {
-        std::memset(m_data.get(), 0, size);
-    }
-    m_size = size;
-    return kOk;
+    // Copied before the old bytes go, so that a record may be given its own.
+    m_owned = std::move(copy);
+    m_bytes = m_owned.get();
+    m_size = m_bytes != nullptr ? size : 0;
+    return size != 0 && m_bytes == nullptr ? kErrOutOfMemory : kOk;
+}
+
+void RawRecord::SetDataView(std::uint32_t size, std::uint8_t* bytes) {
+    m_owned.reset();
+    m_bytes = size != 0 ? bytes : nullptr;
+    m_size = m_bytes != nullptr ? size : 0;
 }
 
 int RawRecord::GetData(std::uint8_t* out, std::uint32_t& size) const {
@@ -51,7 +55,7 @@ int RawRecord::GetData(std::uint8_t* out, std::uint32_t& size) const {
     if (room < m_size) {
         return kErrBufferTooSmall;
     }
-    std::memcpy(out, m_data.get(), m_size);
+    std::memcpy(out, m_bytes, m_size);
     return kOk;
 }
 
@@ -72,8 +76,12 @@ int RawRecord::Assign(const RawRecord& other) {
     m_syncFlags = other.m_syncFlags;
     // A copy that cannot get its bytes is left without data, and the caller
     // sees its size differ.
-    (void)SetData(other.m_size, other.m_data.get());
+    (void)SetData(other.m_size, other.m_bytes);
     return kOk;
+}
+
+void RawRecord::Reset() {
+    Assign(RawRecord());
 }
 
 void RawRecord::Set(std::uint32_t flag, bool on) {

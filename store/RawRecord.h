@@ -1,7 +1,9 @@
 #pragma once
 
-// One stored record: id, category, attribute flags, private flag and an owned
-// run of bytes. Copies always duplicate the bytes, never share them.
+// One stored record: id, category, attribute flags, private flag and a run of
+// bytes. A record read from a file refers to its bytes in the store's copy of
+// the file; it gets bytes of its own when they are set. Copies always own
+// their bytes, never share them.
 
 #include <cstdint>
 #include <memory>
@@ -23,8 +25,13 @@ public:
 
     // Size 0 leaves the record without data; 4354 when the copy cannot be made.
     [[nodiscard]] int SetData(std::uint32_t size, const std::uint8_t* bytes);
-    const std::uint8_t* GetDataPtr() const { return m_data.get(); }
-    std::uint8_t* GetDataPtr() { return m_data.get(); }
+    // Refers to bytes the record does not own, which must outlive it and belong
+    // to no other record. Size 0 leaves the record without data.
+    void SetDataView(std::uint32_t size, std::uint8_t* bytes);
+    // True while the bytes are a view set by SetDataView.
+    bool IsDataView() const { return m_bytes != nullptr && !m_owned; }
+    const std::uint8_t* GetDataPtr() const { return m_bytes; }
+    std::uint8_t* GetDataPtr() { return m_bytes; }
     // Stores the data size into size; 4353 when the given size was smaller.
     // Without data: one zero byte and size 0.
     [[nodiscard]] int GetData(std::uint8_t* out, std::uint32_t& size) const;
@@ -51,6 +58,8 @@ public:
     void SetArchived(bool on) { Set(AttrArchive, on); }
     void SetModified(bool on) { Set(AttrModified, on); }
     void ClearAllFlags();
+    // Frees the data and restores the initial values.
+    void Reset();
 
     // Copies every field of other, data duplicated. A failed duplicate leaves
     // this record without data; the result is 0 either way.
@@ -64,7 +73,8 @@ private:
     int m_index = -1;
     int m_category = 0;
     std::uint32_t m_attributes = 0;
-    std::unique_ptr<std::uint8_t[]> m_data;
+    std::unique_ptr<std::uint8_t[]> m_owned;
+    std::uint8_t* m_bytes = nullptr; // m_owned's bytes or a view; none without data
     std::uint32_t m_size = 0;
     bool m_private = false;
     std::uint32_t m_syncFlags = 0;

@@ -56,6 +56,14 @@ PosixFileReader::Result PosixFileReader::Read(void* out, std::size_t count, std:
     got = 0;
     auto* dest = static_cast<std::uint8_t*>(out);
     while (got < count) {
+        if (m_begin == m_end && count - got >= m_buffer.size()) {
+            // A large read goes straight to its destination, without a copy.
+            std::size_t direct = 0;
+            const Result result = ReadDirect(dest + got, count - got, direct);
+            got += direct;
+            m_consumed += direct;
+            return result;
+        }
         if (m_begin == m_end) {
             const Result refill = Refill();
             if (refill != Result::Ok || m_begin == m_end) {
@@ -73,6 +81,28 @@ PosixFileReader::Result PosixFileReader::Read(void* out, std::size_t count, std:
 
 std::uint64_t PosixFileReader::Remaining() const {
     return m_size > m_consumed ? m_size - m_consumed : 0;
+}
+
+PosixFileReader::Result PosixFileReader::ReadDirect(std::uint8_t* out, std::size_t count,
+                                                    std::size_t& got) {
+    got = 0;
+    if (m_fd < 0) {
+        return Result::Failed;
+    }
+    while (got < count) {
+        ssize_t n = 0;
+        do {
+            n = m_calls->Read(m_fd, out + got, count - got);
+        } while (n < 0 && errno == EINTR);
+        if (n < 0) {
+            return Result::Failed;
+        }
+        if (n == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    return Result::Ok;
 }
 
 PosixFileReader::Result PosixFileReader::Refill() {

@@ -1,7 +1,7 @@
 #pragma once
 
 // Reads a regular file front to back through one buffer, so that many small
-// reads cost few system calls. Knows the file's size, so a caller can refuse a
+// reads cost few system calls; a read larger than the buffer bypasses it. Knows the file's size, so a caller can refuse a
 // size that the rest of the file cannot hold before allocating for it.
 
 #include "platform/core/FileCalls.h"
@@ -42,6 +42,7 @@ public:
 
 private:
     Result Refill();
+    Result ReadDirect(std::uint8_t* out, std::size_t count, std::size_t& got);
 
     FileCalls* m_calls;
     int m_fd = -1;

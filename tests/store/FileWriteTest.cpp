@@ -105,6 +105,79 @@ TEST_F(FileWriteTest, OnlyFilledSlotsAreWrittenInSlotOrder) {
     EXPECT_EQ(test::ReadBytes(path), expected);
 }
 
+// Unchanged entries are written from the bytes that were read, changed ones
+// from their own: around every kind of edit the file must keep the layout.
+TEST_F(FileWriteTest, EditsAmongUnchangedRecordsKeepTheLayout) {
+    const Bytes a{1, 2, 3};
+    const Bytes b{4, 5, 6, 7};
+    const Bytes d{8, 9};
+    const Bytes changed{0xAA, 0xBB, 0xCC, 0xDD, 0xEE};
+    struct Case {
+        const char* what;
+        void (*edit)(CPcMgr& store, const Bytes& changed);
+        std::vector<Bytes> records;
+    };
+    const Case cases[] = {
+        {"middle record's data changed",
+         [](CPcMgr& store, const Bytes& bytes) {
+             RawRecord record;
+             ASSERT_EQ(store.ReadRecordByPosition(1, record), kOk);
+             record.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data());
+             ASSERT_EQ(store.ModifyRecord(record), kOk);
+         },
+         {test::RecordBytes(1, 0, 0, a), test::RecordBytes(2, 0, 2, changed),
+          test::RecordBytes(3, 0, 0, d)}},
+        {"categories moved",
+         [](CPcMgr& store, const Bytes&) { ASSERT_EQ(store.MoveCategoryRecords(2, 5), kOk); },
+         {test::RecordBytes(1, 0, 0, a), test::RecordBytes(2, 0x01, 5, b),
+          test::RecordBytes(3, 0, 0, d)}},
+        {"first record deleted, its slot reused by a new one",
+         [](CPcMgr& store, const Bytes& bytes) {
+             RawRecord first;
+             first.SetId(1);
+             ASSERT_EQ(store.DeleteRecord(first), kOk);
+             RawRecord added;
+             added.SetId(4);
+             added.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data());
+             ASSERT_EQ(store.AddNewRecord(added), kOk);
+         },
+         {test::RecordBytes(4, 0, 0, changed), test::RecordBytes(2, 0, 2, b),
+          test::RecordBytes(3, 0, 0, d)}},
+    };
+    for (const Case& one : cases) {
+        Bytes data = test::UntitledTable();
+        const Bytes part = test::ProgramPart();
+        data.insert(data.end(), part.begin(), part.end());
+        const Bytes head = test::HeaderBytes(3, 1554, 0);
+        const Bytes block = test::InfoBlockBytes("FellstrideDB", data);
+        auto file = [&](const std::vector<Bytes>& records) {
+            Bytes bytes = head;
+            bytes.insert(bytes.end(), block.begin(), block.end());
+            for (const Bytes& record : records) {
+                bytes.insert(bytes.end(), record.begin(), record.end());
+            }
+            return bytes;
+        };
+        auto store = Load(file({test::RecordBytes(1, 0, 0, a), test::RecordBytes(2, 0, 2, b),
+                                test::RecordBytes(3, 0, 0, d)}));
+        one.edit(*store, changed);
+        ASSERT_EQ(test::SaveStore(*store), kOk) << one.what;
+        EXPECT_EQ(test::ReadBytes(path), file(one.records)) << one.what;
+    }
+}
+
+// Reserved fields and the unused data length are read but never kept: such an
+// entry is written back as the layout has it.
+TEST_F(FileWriteTest, EntryHeadersAreWrittenAsTheLayoutHasThem) {
+    Bytes file = MinimalLog::Build();
+    test::PokeU32(file, MinimalLog::kFirstRecordAt + 12, 7);
+    test::PokeU32(file, MinimalLog::kFirstRecordAt + 36, 99);
+    auto store = Load(file);
+    store->SetDirty(true);
+    ASSERT_EQ(test::SaveStore(*store), kOk);
+    EXPECT_EQ(test::ReadBytes(path), MinimalLog::Build());
+}
+
 TEST_F(FileWriteTest, PostSyncWithClearWritesEveryAttributeFieldAsZero) {
     auto store = Load(MinimalLog::Build());
     ASSERT_EQ(store->PostSync(1), kOk);

@@ -66,6 +66,33 @@ TEST(RawRecordTest, CopiesDuplicateTheDataAndEveryField) {
     }
 }
 
+// A record read from a file refers to the store's bytes; copies and changes
+// must never share or alter them.
+TEST(RawRecordTest, ViewsGetBytesOfTheirOwnWhenCopiedOrSet) {
+    std::uint8_t block[] = {1, 2, 3, 4};
+    RawRecord view;
+    view.SetDataView(3, block + 1);
+    EXPECT_TRUE(view.IsDataView());
+    EXPECT_EQ(view.GetDataPtr(), block + 1);
+
+    const RawRecord copy(view);
+    EXPECT_FALSE(copy.IsDataView());
+    ASSERT_EQ(copy.GetDataSize(), 3u);
+    EXPECT_EQ(std::memcmp(copy.GetDataPtr(), block + 1, 3), 0);
+
+    ASSERT_EQ(view.SetData(2, view.GetDataPtr()), kOk);
+    EXPECT_FALSE(view.IsDataView());
+    EXPECT_EQ(view.GetDataSize(), 2u);
+    EXPECT_EQ(std::memcmp(view.GetDataPtr(), block + 1, 2), 0);
+    EXPECT_NE(view.GetDataPtr(), block + 1);
+
+    view.SetDataView(0, block);
+    EXPECT_EQ(view.GetDataPtr(), nullptr);
+    EXPECT_FALSE(view.IsDataView());
+    const std::uint8_t untouched[] = {1, 2, 3, 4};
+    EXPECT_EQ(std::memcmp(block, untouched, 4), 0);
+}
+
 TEST(RawRecordTest, FlagSettersTouchOnlyTheirOwnFlag) {
     RawRecord record;
     record.SetNew(true);
