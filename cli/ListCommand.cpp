@@ -1,5 +1,5 @@
 #include "cli/Commands.h"
-#include "cli/Csv.h"
+#include "cli/CsvWriter.h"
 #include "cli/OpenedLog.h"
 
 #include "model/ColumnLayout.h"
@@ -37,22 +37,21 @@ int RunList(const CliOptions& options, const SettingsStore& settings, std::ostre
     table.Fill(log, LoadFilters(settings), &prefs);
     table.Sort(options.sortKey);
 
-    // One row at a time, reusing the line's buffer.
-    std::string line;
-    std::vector<std::u16string> fields;
+    CsvWriter csv(out);
     for (const ShownColumn& column : layout.columns) {
-        fields.push_back(column.header);
+        csv.Field(column.header);
     }
-    AppendCsvRow(line, fields);
-    out << line;
+    csv.EndRow();
+    std::string_view bytes;
     for (int row = 0; row < table.RowCount(); ++row) {
-        fields.clear();
-        line.clear();
         for (const ShownColumn& column : layout.columns) {
-            fields.push_back(table.CellText(row, column.id));
+            if (table.CellAnsiBytes(row, column.id, bytes)) {
+                csv.AnsiField(bytes);
+            } else {
+                csv.Field(table.CellText(row, column.id));
+            }
         }
-        AppendCsvRow(line, fields);
-        out << line;
+        csv.EndRow();
     }
     return kExitOk;
 }

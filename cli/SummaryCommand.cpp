@@ -1,5 +1,5 @@
 #include "cli/Commands.h"
-#include "cli/Csv.h"
+#include "cli/CsvWriter.h"
 #include "cli/OpenedLog.h"
 
 #include "model/EquipmentSummary.h"
@@ -80,17 +80,19 @@ int RunSummary(const CliOptions& options, const SettingsStore& settings, std::os
     const std::vector<int> kinds = ReadStatisticKinds(settings);
     const int inserted = InsertedStatisticColumns(kinds);
 
-    std::string csv;
-    std::vector<std::u16string> titles;
+    CsvWriter csv(out);
     for (int position = 0; position < inserted; ++position) {
-        titles.emplace_back(StatisticTitle(kinds[static_cast<std::size_t>(position)]));
+        csv.Field(StatisticTitle(kinds[static_cast<std::size_t>(position)]));
     }
-    AppendCsvRow(csv, titles);
+    csv.EndRow();
     bool unhandled = false;
     for (std::size_t row = 0; row < summary.rows.size(); ++row) {
-        AppendCsvRow(csv, RowCells(summary, row, kinds, inserted, err, unhandled));
+        for (const std::u16string& cell : RowCells(summary, row, kinds, inserted, err, unhandled)) {
+            csv.Field(cell);
+        }
+        csv.EndRow();
     }
-    out << csv;
+    csv.Flush();
     return unhandled ? kExitFailure : kExitOk;
 }
 

@@ -16,6 +16,9 @@ namespace fellstride {
 
 namespace {
 
+std::string_view FieldBytes(const std::uint8_t* field, std::size_t width) {
+    return {reinterpret_cast<const char*>(field), width};
+}
 const std::u16string kNoName;
 
 } // namespace
@@ -134,6 +137,23 @@ std::u16string LogTable::CellText(int row, LogColumnId columnId) const {
     return FormatColumnText(shown.entry, shown.recordIndex, CategoryNameOf(shown),
                             columnId == LogColumnId::Notes ? NotesOf(shown) : std::u16string(),
                             columnId);
+}
+
+bool LogTable::CellAnsiBytes(int row, LogColumnId columnId, std::string_view& bytes) const {
+    const Row& shown = RowAt(row);
+    switch (columnId) {
+    case LogColumnId::Location:
+        bytes = FieldBytes(shown.entry.Fixed().location, kLocationBytes);
+        return true;
+    case LogColumnId::Notes:
+        bytes = NotesBytesOf(shown);
+        return true;
+    case LogColumnId::UserField:
+        bytes = FieldBytes(shown.entry.Fixed().userField, kUserFieldBytes);
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace fellstride

@@ -49,6 +49,10 @@ public:
     int RecordIndexOfRow(int row) const { return RowAt(row).recordIndex; }
     // The Log Screen text of one cell, formatted on demand.
     std::u16string CellText(int row, LogColumnId columnId) const;
+    // For the columns that show stored text as it stands (location, notes and
+    // the custom field): the cell's Windows-1252 bytes, whose text up to the
+    // first NUL is the cell's text. False for every other column.
+    bool CellAnsiBytes(int row, LogColumnId columnId, std::string_view& bytes) const;
 
 private:
     std::u16string NotesOf(const Row& row) const;
