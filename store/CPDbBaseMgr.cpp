@@ -67,6 +67,10 @@ const RawRecord* CPDbBaseMgr::RecordAtPosition(int n) const {
     if (n < 0 || n >= m_nRecordCount) {
         return nullptr;
     }
+    if (m_nRecordCount == m_nHighWater) {
+        // No empty slot below the mark: positions are slots, without a table.
+        return m_records[static_cast<std::size_t>(n)];
+    }
     if (m_positionsStale) {
         RebuildPositions();
     }

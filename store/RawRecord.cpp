@@ -19,24 +19,25 @@ RawRecord& RawRecord::operator=(const RawRecord& other) {
 }
 
 int RawRecord::SetData(std::uint32_t size, const std::uint8_t* bytes) {
-    std::unique_ptr<std::uint8_t[]> copy;
+    std::uint8_t* copy = nullptr;
     if (size != 0) {
-        copy.reset(new (std::nothrow) std::uint8_t[size]);
-        if (copy && bytes != nullptr) {
-            std::memcpy(copy.get(), bytes, size);
-        } else if (copy) {
-            std::memset(copy.get(), 0, size);
+        copy = new (std::nothrow) std::uint8_t[size];
+        if (copy != nullptr && bytes != nullptr) {
+            std::memcpy(copy, bytes, size);
+        } else if (copy != nullptr) {
+            std::memset(copy, 0, size);
         }
     }
     // Copied before the old bytes go, so that a record may be given its own.
-    m_owned = std::move(copy);
-    m_bytes = m_owned.get();
-    m_size = m_bytes != nullptr ? size : 0;
-    return size != 0 && m_bytes == nullptr ? kErrOutOfMemory : kOk;
+    FreeOwned();
+    m_bytes = copy;
+    m_owned = copy != nullptr;
+    m_size = copy != nullptr ? size : 0;
+    return size != 0 && copy == nullptr ? kErrOutOfMemory : kOk;
 }
 
 void RawRecord::SetDataView(std::uint32_t size, std::uint8_t* bytes) {
-    m_owned.reset();
+    FreeOwned();
     m_bytes = size != 0 ? bytes : nullptr;
     m_size = m_bytes != nullptr ? size : 0;
 }
@@ -78,6 +79,15 @@ int RawRecord::Assign(const RawRecord& other) {
     // sees its size differ.
     (void)SetData(other.m_size, other.m_bytes);
     return kOk;
+}
+
+void RawRecord::FreeOwned() {
+    if (m_owned) {
+        delete[] m_bytes;
+        m_owned = false;
+    }
+    m_bytes = nullptr;
+    m_size = 0;
 }
 
 void RawRecord::Reset() {

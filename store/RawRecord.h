@@ -6,7 +6,6 @@
 // their bytes, never share them.
 
 #include <cstdint>
-#include <memory>
 
 namespace fellstride {
 
@@ -21,7 +20,7 @@ public:
     RawRecord() = default;
     RawRecord(const RawRecord& other);
     RawRecord& operator=(const RawRecord& other);
-    ~RawRecord() = default;
+    ~RawRecord() { FreeOwned(); }
 
     // Size 0 leaves the record without data; 4354 when the copy cannot be made.
     [[nodiscard]] int SetData(std::uint32_t size, const std::uint8_t* bytes);
@@ -73,11 +72,15 @@ private:
     int m_index = -1;
     int m_category = 0;
     std::uint32_t m_attributes = 0;
-    std::unique_ptr<std::uint8_t[]> m_owned;
-    std::uint8_t* m_bytes = nullptr; // m_owned's bytes or a view; none without data
+    void FreeOwned();
+
+    // Bytes of its own (m_owned) or a view; none without data. One pointer and
+    // a flag rather than two pointers keep a file's worth of records small.
+    std::uint8_t* m_bytes = nullptr;
     std::uint32_t m_size = 0;
-    bool m_private = false;
     std::uint32_t m_syncFlags = 0;
+    bool m_owned = false;
+    bool m_private = false;
 };
 
 } // namespace fellstride
