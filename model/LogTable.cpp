@@ -19,7 +19,22 @@ namespace {
 std::string_view FieldBytes(const std::uint8_t* field, std::size_t width) {
     return {reinterpret_cast<const char*>(field), width};
 }
+
 const std::u16string kNoName;
+
+// Room for every record's notes, so that the buffer never grows by copying
+// itself: notes follow a fixed part of at least kEntryFixedSize bytes and
+// never hold more than kMaxNotesChars of them.
+std::size_t NotesRoom(const CPcMgr& store, int count) {
+    std::size_t room = 0;
+    for (int k = 0; k < count; ++k) {
+        if (const RawRecord* record = store.RecordAtPosition(k)) {
+            const std::size_t size = record->GetDataSize();
+            room += size > kEntryFixedSize ? std::min(size - kEntryFixedSize, kMaxNotesChars) : 0;
+        }
+    }
+    return room;
+}
 
 } // namespace
 
@@ -34,6 +49,7 @@ void LogTable::Fill(const CPcMgr& store, const Filters& filters, const DisplayPr
     std::uint32_t count = 0;
     (void)store.GetRecordCount(count); // counting always answers 0
     m_rows.reserve(count);
+    m_notesBytes.reserve(NotesRoom(store, static_cast<int>(count)));
     const CPCategoryMgr* categories = store.GetCategoryMgr();
     for (int position = 0; position < kCategoryPositions; ++position) {
         const Category* found = categories ? categories->GetCategory(position) : nullptr;
@@ -45,12 +61,15 @@ void LogTable::Fill(const CPcMgr& store, const Filters& filters, const DisplayPr
         if (record == nullptr) {
             continue;
         }
-        Row row{k, LogEntry(prefs, appInfo), 0, 0, record->GetCategory()};
+        Row row{LogEntry(prefs, appInfo), k, 0, 0, record->GetCategory()};
         std::string_view notes;
         if (!row.entry.DecodeRecordView(record->GetDataPtr(), record->GetDataSize(), notes) ||
             !PassesFilters(filters, *record, row.entry)) {
             continue;
         }
+        // Only the part that is ever shown: up to the first NUL, at most
+        // kMaxNotesChars characters.
+        notes = notes.substr(0, std::min(notes.find('\0'), kMaxNotesChars));
         row.notesOffset = static_cast<std::uint32_t>(m_notesBytes.size());
         row.notesLength = static_cast<std::uint32_t>(notes.size());
         m_notesBytes.append(notes);
@@ -61,8 +80,7 @@ void LogTable::Fill(const CPcMgr& store, const Filters& filters, const DisplayPr
 }
 
 std::u16string LogTable::NotesOf(const Row& row) const {
-    return LogEntry::NotesFromBytes(
-        std::string_view(m_notesBytes).substr(row.notesOffset, row.notesLength));
+    return LogEntry::NotesFromBytes(NotesBytesOf(row));
 }
 
 const std::u16string& LogTable::CategoryNameOf(const Row& row) const {
@@ -72,10 +90,7 @@ const std::u16string& LogTable::CategoryNameOf(const Row& row) const {
 }
 
 std::string_view LogTable::NotesBytesOf(const Row& row) const {
-    std::string_view bytes =
-        std::string_view(m_notesBytes).substr(row.notesOffset, row.notesLength);
-    // As the notes text: up to the first NUL and at most kMaxNotesChars characters.
-    return bytes.substr(0, std::min(bytes.find('\0'), kMaxNotesChars));
+    return std::string_view(m_notesBytes).substr(row.notesOffset, row.notesLength);
 }
 
 // Notes are nearly all different and long, so they are compared in place, byte

@@ -25,8 +25,8 @@ struct DisplayPrefs;
 class LogTable {
 public:
     struct Row {
-        int recordIndex;
         LogEntry entry;
+        int recordIndex;
         std::uint32_t notesOffset; // into the table's notes buffer
         std::uint32_t notesLength;
         int category; // the record's category number
