@@ -13,8 +13,6 @@
 namespace fellstride::bench {
 namespace {
 
-// The end of the generated log, so that every time frame has entries.
-constexpr LocalDate kToday{2025, 12, 31};
 // The default visible columns with the custom field switched off.
 constexpr LogColumnId kDefaultColumns[] = {
     LogColumnId::Date,       LogColumnId::Location,  LogColumnId::Distance,  LogColumnId::Duration,

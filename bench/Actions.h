@@ -4,6 +4,7 @@
 // and file-floor references.
 
 #include "bench/BenchLog.h"
+#include "platform/core/LocalDate.h"
 
 namespace fellstride::bench {
 
@@ -12,6 +13,9 @@ inline constexpr int kSizes[] = {1024, 8192, 32768};
 inline constexpr int kLargest = 32768;
 inline constexpr int kMiddle = 8192;
 inline constexpr int kScreenRows = 30;
+// The end of the generated log, so that every time frame has entries.
+inline constexpr LocalDate kToday{2025, 12, 31};
+inline constexpr const char* kTodayText = "2025-12-31";
 
 const char* const kModeNames[] = {"overview", "weekly", "monthly"};
 

@@ -66,7 +66,8 @@ void BindRow(sqlite3_stmt* insert, int id, const GeneratedEntry& e) {
 } // namespace
 
 SqliteReference::SqliteReference(const std::string& path,
-                                 const std::vector<GeneratedEntry>& entries) {
+                                 const std::vector<GeneratedEntry>& entries)
+    : m_path(path) {
     std::remove(path.c_str());
     Check(sqlite3_open(path.c_str(), &m_db), m_db, "open");
     Exec("PRAGMA journal_mode=WAL");
@@ -148,12 +149,27 @@ std::size_t SqliteReference::OrderBy(const std::string& column, bool descending)
 }
 
 std::size_t SqliteReference::WeeklyTotals(int todayDays) {
+    return CountRows(WeeklyTotalsSql(todayDays));
+}
+
+std::string SqliteReference::WeeklyTotalsSql(int todayDays) {
     int first = todayDays - 24 * 7;
-    return CountRows("SELECT (date - " + std::to_string(first) +
-                     ") / 7 AS week, count(*), sum(distance), sum(duration), avg(weight)"
-                     " FROM entries WHERE date BETWEEN " +
-                     std::to_string(first) + " AND " + std::to_string(todayDays + 6) +
-                     " GROUP BY week");
+    return "SELECT (date - " + std::to_string(first) +
+           ") / 7 AS week, count(*), sum(distance), sum(duration), avg(weight)"
+           " FROM entries WHERE date BETWEEN " +
+           std::to_string(first) + " AND " + std::to_string(todayDays + 6) + " GROUP BY week";
+}
+
+std::string SqliteReference::ListSql(const std::string& column) {
+    return "SELECT date, location, distance, duration, pace, activity, notes, category,"
+           " conditions, id, equipment, event, weight, heartrate, calories FROM entries"
+           " ORDER BY " +
+           column;
+}
+
+std::string SqliteReference::FullScanSql() {
+    return "SELECT count(*), sum(length(location)), sum(distance), sum(duration),"
+           " sum(length(notes)), sum(weight), sum(heartrate) FROM entries";
 }
 
 std::size_t SqliteReference::MonthlyTotals(int todayYear, int todayMonth) {
@@ -178,6 +194,10 @@ std::size_t SqliteReference::OverviewTotals(int todayDays, int todayYear, int to
     }
     sql += "count(*), sum(distance), sum(duration) FROM entries";
     return CountRows(sql);
+}
+
+void SqliteReference::Checkpoint() {
+    Exec("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 void SqliteReference::CommitOneEdit(int rowId) {

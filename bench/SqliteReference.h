@@ -29,13 +29,24 @@ public:
     std::size_t OverviewTotals(int todayDays, int todayYear, int todayMonth);
     // One edited row committed (WAL, synchronous=FULL).
     void CommitOneEdit(int rowId);
+    // Moves the write-ahead log into the database file, so that another
+    // process opening it reads a plain database.
+    void Checkpoint();
+    const std::string& Path() const { return m_path; }
 
     static const std::vector<std::string>& SortColumns();
+    // The statements behind the totals, for the sqlite3 shell too.
+    static std::string WeeklyTotalsSql(int todayDays);
+    // The Log Screen's default columns of every row, ordered by one column.
+    static std::string ListSql(const std::string& column);
+    // Every column of every row read once, nothing kept.
+    static std::string FullScanSql();
 
 private:
     void Exec(const char* sql);
     std::size_t CountRows(const std::string& sql);
 
+    std::string m_path;
     sqlite3* m_db = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "bench/Actions.h"
 #include "bench/ImportActions.h"
 #include "bench/MemoryProbe.h"
+#include "bench/ProcessTimer.h"
 #include "bench/TargetReport.h"
 #include "platform/core/MemoryTuning.h"
 #ifdef FELLSTRIDE_BENCH_QT
@@ -69,7 +70,7 @@ void AddTargets(const TimingReporter& timing, TargetReport& report, int size, bo
     for (const std::string& action : ComparedActions()) {
         if (action != "save" && action != "qt_model") {
             report.Ratio(action + "_vs_sqlite", at(action, size),
-                         at(SqliteCounterpart(action), size), 1.0);
+                         at(SqliteCounterpart(action), size), action == "open" ? 0.3 : 1.0);
         }
         if (growth) {
             report.Ratio(action + "_growth_8192_to_32768", at(action, kLargest),
@@ -86,6 +87,41 @@ void AddMemoryTarget(const std::string& path, TargetReport& report) {
                 fileBytes / kMegabyte);
     report.Ratio("memory_vs_budget", static_cast<double>(peak), 3 * fileBytes + 20 * kMegabyte,
                  1.0);
+}
+
+// fellstride-cli against the sqlite3 shell, both as whole processes on the
+// same rows: start-up, loading and output included.
+void AddProcessTargets(BenchLog& log, TargetReport& report, bool reduced) {
+    log.Sqlite().Checkpoint();
+    const std::string& data = log.LogPath();
+    const std::string& db = log.Sqlite().Path();
+    const std::string cli = FELLSTRIDE_CLI_PATH;
+    const auto weekStart =
+        static_cast<int>(fellstride::DaysFromCivil(kToday) - fellstride::DayOfWeek(kToday));
+    struct Pair {
+        const char* name;
+        std::vector<std::string> ours;
+        std::vector<std::string> sqlite;
+    };
+    const Pair pairs[] = {
+        {"process_summary_weekly_vs_sqlite3",
+         {cli, "summary", "--file", data, "--mode", "weekly", "--today", kTodayText},
+         {"sqlite3", db,
+          SqliteReference::WeeklyTotalsSql(weekStart)}},
+        {"process_list_sort_2_vs_sqlite3",
+         {cli, "list", "--file", data, "--sort", "2"},
+         {"sqlite3", "-csv", "-header", db, SqliteReference::ListSql("location")}},
+        {"process_check_vs_sqlite3",
+         {cli, "check", "--file", data},
+         {"sqlite3", db, SqliteReference::FullScanSql()}},
+    };
+    const ProcessTimer timer(log.Folder());
+    for (const Pair& pair : pairs) {
+        const ProcessPairTiming timing = timer.Compare(pair.ours, pair.sqlite, reduced ? 3 : 21);
+        std::printf("info %s: %.1f ms against %.1f ms (medians)\n", pair.name,
+                    timing.first * 1e3, timing.second * 1e3);
+        report.Ratio(pair.name, timing.first, timing.second, 0.5);
+    }
 }
 
 } // namespace
@@ -131,6 +167,7 @@ int main(int argc, char** argv) {
     TargetReport report;
     int size = reduced ? kSizes[0] : kLargest;
     AddTargets(timing, report, size, !reduced);
+    AddProcessTargets(*logs.back(), report, reduced);
     AddMemoryTarget(logs.back()->LogPath(), report);
     const std::string files = "/" + std::to_string(gpxFiles.Count());
     report.Ratio("import_gpx_vs_xml_pass", timing.Seconds("import_gpx" + files),
