@@ -5,6 +5,7 @@
 #include "model/RadixOrder.h"
 #include "model/SortKey.h"
 #include "model/SortKeyValues.h"
+#include "model/TextOrder.h"
 #include "platform/core/AnsiText.h"
 #include "store/CPcMgr.h"
 
@@ -93,9 +94,9 @@ std::string_view LogTable::NotesBytesOf(const Row& row) const {
     return std::string_view(m_notesBytes).substr(row.notesOffset, row.notesLength);
 }
 
-// Notes are nearly all different and long, so they are compared in place, byte
-// by byte through their wide characters (the order of the text), rather than
-// converted to text for every row.
+// Notes are nearly all different and long, so they are compared in place
+// through their wide characters (the order of the text), a few characters at
+// a time, rather than converted to text for every row.
 void LogTable::SortByNotes(bool descending) {
     std::vector<std::string_view> notes;
     notes.reserve(m_rows.size());
@@ -106,24 +107,7 @@ void LogTable::SortByNotes(bool descending) {
     for (std::size_t byte = 0; byte < wide.size(); ++byte) {
         wide[byte] = AnsiByteToWide(static_cast<unsigned char>(byte));
     }
-    const auto before = [&notes, &wide](std::size_t a, std::size_t b) {
-        const std::string_view first = notes[a];
-        const std::string_view second = notes[b];
-        const std::size_t common = std::min(first.size(), second.size());
-        for (std::size_t i = 0; i < common; ++i) {
-            const char16_t x = wide[static_cast<unsigned char>(first[i])];
-            const char16_t y = wide[static_cast<unsigned char>(second[i])];
-            if (x != y) {
-                return x < y;
-            }
-        }
-        return first.size() < second.size();
-    };
-    std::iota(m_order.begin(), m_order.end(), std::size_t{0});
-    std::stable_sort(m_order.begin(), m_order.end(),
-                     [&before, descending](std::size_t a, std::size_t b) {
-                         return descending ? before(b, a) : before(a, b);
-                     });
+    m_order = TextOrder(notes, wide, descending);
 }
 
 void LogTable::Sort(std::uint16_t sortKey) {
