@@ -3,6 +3,7 @@
 
 #include "CPcMgr.h"
 
+#include "platform/core/MemoryTuning.h"
 #include "store/ResultCodes.h"
 
 #include <algorithm>
@@ -175,6 +176,7 @@ int CPcMgr::ReadRecords() {
     if (block == nullptr) {
         return kErrOutOfMemory;
     }
+    PopulateForWriting(block, room);
     std::size_t got = 0;
     const bool readFailed = m_reader.Read(block, room, got) != PosixFileReader::Result::Ok;
     ReserveRecords(std::min<std::uint64_t>(announced - held, got / FileRecordHeader::kSize));

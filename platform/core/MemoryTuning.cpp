@@ -1,6 +1,9 @@
 #include "platform/core/MemoryTuning.h"
 
+#include <cstdint>
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace fellstride {
 
@@ -9,12 +12,32 @@ namespace {
 // Blocks below this come from the heap and stay there when freed; the largest
 // log's row table and notes are a few megabytes.
 constexpr int kLargeBlockBytes = 64 * 1024 * 1024;
+// Smaller blocks are not worth a system call.
+constexpr std::size_t kPopulateBytes = 256 * 1024;
 
 } // namespace
 
 void KeepFreedMemoryForReuse() {
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     mallopt(M_TRIM_THRESHOLD, kLargeBlockBytes);
+}
+
+void PopulateForWriting(void* block, std::size_t size) {
+#ifdef MADV_POPULATE_WRITE
+    if (size < kPopulateBytes) {
+        return;
+    }
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t first = (begin + page - 1) & ~(page - 1);
+    const std::uintptr_t last = (begin + size) & ~(page - 1);
+    if (first < last) {
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+    }
+#else
+    (void)block;
+    (void)size;
+#endif
 }
 
 } // namespace fellstride
