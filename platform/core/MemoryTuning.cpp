@@ -31,7 +31,12 @@ void PopulateForWriting(void* block, std::size_t size) {
     const auto begin = reinterpret_cast<std::uintptr_t>(block);
     const std::uintptr_t first = (begin + page - 1) & ~(page - 1);
     const std::uintptr_t last = (begin + size) & ~(page - 1);
-    if (first < last) {
+    // A block whose first page is already backed is reused memory of the
+    // process (see KeepFreedMemoryForReuse), where populating walks pages for
+    // nothing.
+    unsigned char resident = 0;
+    if (first < last && ::mincore(reinterpret_cast<void*>(first), page, &resident) == 0 &&
+        (resident & 1) == 0) {
         ::madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
     }
 #else

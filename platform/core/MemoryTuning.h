@@ -12,7 +12,8 @@ void KeepFreedMemoryForReuse();
 
 // Asks the system to back a large block that is about to be written whole with
 // memory at once, rather than page by page as it is first touched: one call in
-// place of a fault per page. A hint only; nothing changes when it is refused.
+// place of a fault per page. A hint only; nothing changes when it is refused,
+// and memory the process already uses is left as it is.
 void PopulateForWriting(void* block, std::size_t size);
 
 } // namespace fellstride
