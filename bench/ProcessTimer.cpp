@@ -32,8 +32,7 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 
 ProcessTimer::ProcessTimer(const std::string& folder) {
     const char* path = std::getenv("PATH");
-    m_environment = {"HOME=" + folder,
-                     "XDG_CONFIG_HOME=" + folder + "/config",
+    m_environment = {"HOME=" + folder, "XDG_CONFIG_HOME=" + folder + "/config",
                      "XDG_CONFIG_DIRS=" + folder + "/config-dirs",
                      "XDG_DATA_HOME=" + folder + "/data",
                      std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin")};

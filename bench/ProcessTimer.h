@@ -9,7 +9,7 @@
 namespace fellstride::bench {
 
 struct ProcessPairTiming {
-    double first = 0;  // median seconds; 0 when a run failed
+    double first = 0; // median seconds; 0 when a run failed
     double second = 0;
 };
 

@@ -106,8 +106,7 @@ void AddProcessTargets(BenchLog& log, TargetReport& report, bool reduced) {
     const Pair pairs[] = {
         {"process_summary_weekly_vs_sqlite3",
          {cli, "summary", "--file", data, "--mode", "weekly", "--today", kTodayText},
-         {"sqlite3", db,
-          SqliteReference::WeeklyTotalsSql(weekStart)}},
+         {"sqlite3", db, SqliteReference::WeeklyTotalsSql(weekStart)}},
         {"process_list_sort_2_vs_sqlite3",
          {cli, "list", "--file", data, "--sort", "2"},
          {"sqlite3", "-csv", "-header", db, SqliteReference::ListSql("location")}},
@@ -118,8 +117,8 @@ void AddProcessTargets(BenchLog& log, TargetReport& report, bool reduced) {
     const ProcessTimer timer(log.Folder());
     for (const Pair& pair : pairs) {
         const ProcessPairTiming timing = timer.Compare(pair.ours, pair.sqlite, reduced ? 3 : 21);
-        std::printf("info %s: %.1f ms against %.1f ms (medians)\n", pair.name,
-                    timing.first * 1e3, timing.second * 1e3);
+        std::printf("info %s: %.1f ms against %.1f ms (medians)\n", pair.name, timing.first * 1e3,
+                    timing.second * 1e3);
         report.Ratio(pair.name, timing.first, timing.second, 0.5);
     }
 }

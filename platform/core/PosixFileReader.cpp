@@ -87,6 +87,7 @@ PosixFileReader::Result PosixFileReader::ReadDirect(std::uint8_t* out, std::size
                                                     std::size_t& got) {
     got = 0;
     if (m_fd < 0) {
+        m_error = FileError::At(FileStep::Read, EBADF);
         return Result::Failed;
     }
     while (got < count) {
@@ -95,6 +96,7 @@ PosixFileReader::Result PosixFileReader::ReadDirect(std::uint8_t* out, std::size
             n = m_calls->Read(m_fd, out + got, count - got);
         } while (n < 0 && errno == EINTR);
         if (n < 0) {
+            m_error = FileError::At(FileStep::Read, errno);
             return Result::Failed;
         }
         if (n == 0) {

@@ -1,8 +1,8 @@
 #pragma once
 
 // Reads a regular file front to back through one buffer, so that many small
-// reads cost few system calls; a read larger than the buffer bypasses it. Knows the file's size, so a caller can refuse a
-// size that the rest of the file cannot hold before allocating for it.
+// reads cost few system calls; a read larger than the buffer bypasses it. Knows the file's size, so
+// a caller can refuse a size that the rest of the file cannot hold before allocating for it.
 
 #include "platform/core/FileCalls.h"
 #include "platform/core/FileError.h"

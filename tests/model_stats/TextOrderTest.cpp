@@ -26,11 +26,11 @@ std::array<char16_t, 256> WideTable() {
 std::vector<std::size_t> ComparedOrder(const std::vector<std::string_view>& texts,
                                        const std::array<char16_t, 256>& wide, bool descending) {
     const auto before = [&](std::size_t a, std::size_t b) {
-        return std::lexicographical_compare(
-            texts[a].begin(), texts[a].end(), texts[b].begin(), texts[b].end(),
-            [&](char x, char y) {
-                return wide[static_cast<unsigned char>(x)] < wide[static_cast<unsigned char>(y)];
-            });
+        return std::lexicographical_compare(texts[a].begin(), texts[a].end(), texts[b].begin(),
+                                            texts[b].end(), [&](char x, char y) {
+                                                return wide[static_cast<unsigned char>(x)] <
+                                                       wide[static_cast<unsigned char>(y)];
+                                            });
     };
     std::vector<std::size_t> order(texts.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -44,10 +44,26 @@ std::vector<std::size_t> ComparedOrder(const std::vector<std::string_view>& text
 // a chunk, repeat exactly, and hold bytes whose characters order differently
 // from the bytes (0x80 is the euro sign, above every Latin letter).
 TEST(TextOrder, OrdersLikeComparingTheCharactersWithTiesInOrder) {
-    std::vector<std::string> fixed = {
-        "",         "a",         "abcd",     "abcde",        "abc",  "abcd",  "abcdefgh",
-        "abcdefgg", "abcdefghi", "\x80walk", "\xe9t\xe9",    "zzz",  "a b",   "abcd efgh ijkl",
-        "abcd efgh ijkm", "abcd efgh ijk", "abcd efgh ijkl", "A",    "\x9fX", "b"};
+    std::vector<std::string> fixed = {"",
+                                      "a",
+                                      "abcd",
+                                      "abcde",
+                                      "abc",
+                                      "abcd",
+                                      "abcdefgh",
+                                      "abcdefgg",
+                                      "abcdefghi",
+                                      "\x80walk",
+                                      "\xe9t\xe9",
+                                      "zzz",
+                                      "a b",
+                                      "abcd efgh ijkl",
+                                      "abcd efgh ijkm",
+                                      "abcd efgh ijk",
+                                      "abcd efgh ijkl",
+                                      "A",
+                                      "\x9fX",
+                                      "b"};
     std::vector<std::string> generated;
     std::mt19937 random(7);
     const char* words[] = {"easy ", "hill ", "tempo ", "long ", "\x80uro ", "caf\xe9 "};
