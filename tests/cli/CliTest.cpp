@@ -72,6 +72,28 @@ TEST_F(CliTest, ListFollowsSettingsAndSortOnlyForThisRun) {
                          "9/1/2003,10 km,\"hot, \"\"dry\"\"\r\nwindy\",Hills\n");
 }
 
+// Location and notes are stored as Windows-1252 bytes and written straight
+// to UTF-8: letters beyond ASCII, the euro sign at byte 0x80, and quoting.
+TEST_F(CliTest, ListWritesStoredTextAsUtf8) {
+    sandbox.WriteLog(
+        sandbox.File("text.dat"),
+        {{{2004, 1, 2}, 1.0f, false, 10, 0, u"Caf\u00e9, Br\u00fccke", u"\u20ac5 \"fee\" \u00bd"}});
+    std::vector<std::string> args = {"list", "--file", "text.dat"};
+    for (int slot = 0; slot < 16; ++slot) {
+        args.push_back("--set");
+        args.push_back("LogView/Col_" + std::to_string(slot) + "=" +
+                       (slot == 0   ? "2"
+                        : slot == 1 ? "6"
+                                    : "-1"));
+    }
+    const CliResult result = sandbox.Run(args);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "Location,Notes\n"
+                          "\"Caf\xC3\xA9, Br\xC3\xBC"
+                          "cke\",\"\xE2\x82\xAC"
+                          "5 \"\"fee\"\" \xC2\xBD\"\n");
+}
+
 TEST_F(CliTest, ListShowsTheDefaultColumnsOfTheLogScreen) {
     const CliResult result = sandbox.Run({"list", "--file", "log.dat"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
