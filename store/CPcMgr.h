@@ -116,8 +116,7 @@ private:
         const std::uint8_t* begin = nullptr;
         const std::uint8_t* end = nullptr;
     };
-    [[nodiscard]] int WriteRecord(const RawRecord& record, int clearAttributes,
-                                  UnchangedRun& run);
+    [[nodiscard]] int WriteRecord(const RawRecord& record, int clearAttributes, UnchangedRun& run);
     [[nodiscard]] int WriteRun(UnchangedRun& run);
     void AddFileRecord(const FileRecordHeader& header, std::uint8_t* data);
     void ClearAllAttributes();

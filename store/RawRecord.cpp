@@ -91,7 +91,13 @@ void RawRecord::FreeOwned() {
 }
 
 void RawRecord::Reset() {
-    Assign(RawRecord());
+    FreeOwned();
+    m_id = kNoId;
+    m_index = -1;
+    m_category = 0;
+    m_attributes = 0;
+    m_syncFlags = 0;
+    m_private = false;
 }
 
 void RawRecord::Set(std::uint32_t flag, bool on) {

@@ -75,9 +75,8 @@ TEST_F(CliTest, ListFollowsSettingsAndSortOnlyForThisRun) {
 // Location and notes are stored as Windows-1252 bytes and written straight
 // to UTF-8: letters beyond ASCII, the euro sign at byte 0x80, and quoting.
 TEST_F(CliTest, ListWritesStoredTextAsUtf8) {
-    sandbox.WriteLog(
-        sandbox.File("text.dat"),
-        {{{2004, 1, 2}, 1.0f, false, 10, 0, u"Caf\u00e9, Br\u00fccke", u"\u20ac5 \"fee\" \u00bd"}});
+    sandbox.WriteLog(sandbox.File("text.dat"),
+                     {{.location = u"Caf\u00e9, Br\u00fccke", .notes = u"\u20ac5 \"fee\" \u00bd"}});
     std::vector<std::string> args = {"list", "--file", "text.dat"};
     for (int slot = 0; slot < 16; ++slot) {
         args.push_back("--set");

@@ -122,7 +122,7 @@ TEST_F(FileWriteTest, EditsAmongUnchangedRecordsKeepTheLayout) {
          [](CPcMgr& store, const Bytes& bytes) {
              RawRecord record;
              ASSERT_EQ(store.ReadRecordByPosition(1, record), kOk);
-             record.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data());
+             ASSERT_EQ(record.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data()), kOk);
              ASSERT_EQ(store.ModifyRecord(record), kOk);
          },
          {test::RecordBytes(1, 0, 0, a), test::RecordBytes(2, 0, 2, changed),
@@ -138,7 +138,7 @@ TEST_F(FileWriteTest, EditsAmongUnchangedRecordsKeepTheLayout) {
              ASSERT_EQ(store.DeleteRecord(first), kOk);
              RawRecord added;
              added.SetId(4);
-             added.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data());
+             ASSERT_EQ(added.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data()), kOk);
              ASSERT_EQ(store.AddNewRecord(added), kOk);
          },
          {test::RecordBytes(4, 0, 0, changed), test::RecordBytes(2, 0, 2, b),
