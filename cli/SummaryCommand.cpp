@@ -43,23 +43,20 @@ std::vector<std::u16string> RowCells(const Summary& summary, std::size_t row,
 }
 
 // The "Equipment" time frame: one row per item, its own columns.
-std::string EquipmentCsv(const LogDocument& log, const SummaryInput& input,
-                         const SettingsStore& settings) {
+void WriteEquipmentCsv(const LogDocument& log, const SummaryInput& input,
+                       const SettingsStore& settings, std::ostream& out) {
     const EquipmentSummary summary = ComputeEquipmentSummary(log.Store(), input, settings);
-    std::string csv;
-    std::vector<std::u16string> cells;
+    CsvWriter csv(out);
     for (int column = 0; column < kEquipmentColumnCount; ++column) {
-        cells.emplace_back(EquipmentColumnTitle(column));
+        csv.Field(EquipmentColumnTitle(column));
     }
-    AppendCsvRow(csv, cells);
+    csv.EndRow();
     for (const EquipmentRow& row : summary.rows) {
-        cells.clear();
         for (int column = 0; column < kEquipmentColumnCount; ++column) {
-            cells.push_back(FormatEquipmentCell(row, column, summary.inKm));
+            csv.Field(FormatEquipmentCell(row, column, summary.inKm));
         }
-        AppendCsvRow(csv, cells);
+        csv.EndRow();
     }
-    return csv;
 }
 
 } // namespace
@@ -73,7 +70,7 @@ int RunSummary(const CliOptions& options, const SettingsStore& settings, std::os
     const SummaryInput input{&log.AppInfo(), LoadDisplayPrefs(settings), LoadFilters(settings),
                              settings.ReadSettingNumber(SettingId::WeekStarts)};
     if (options.summaryMode == kSummaryEquipment) {
-        out << EquipmentCsv(log, input, settings);
+        WriteEquipmentCsv(log, input, settings, out);
         return kExitOk;
     }
     const Summary summary = ComputeSummary(log, input, options.summaryMode, *MakeClock(options));
