@@ -1,8 +1,8 @@
 #include "dialogs/CActivityPrefs.h"
 
 #include "model/NumberText.h"
-#include "platform/core/AnsiText.h"
 #include "platform/qt/DialogBuilder.h"
+#include "platform/qt/Prompts.h"
 #include "res/ActivityPrefsTemplate.h"
 
 #include <QComboBox>
@@ -12,8 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <string>
-#include <string_view>
+#include <optional>
 
 namespace fellstride {
 
@@ -23,8 +22,12 @@ constexpr int kRateChars = 9;
 constexpr int kMaxRate = 4095;
 constexpr int kSpeedPosition = 1;
 constexpr int kPerMinutePosition = 1;
-// Far beyond any rate yet small enough to convert to float without overflow.
-constexpr double kRateTextLimit = 1e9;
+// A typed rate further than this from its thousandths is told it is rounded.
+constexpr double kRateTolerance = 1e-6;
+
+QString RateText(int thousandths) {
+    return QString::fromStdU16String(GeneralText(static_cast<float>(thousandths) * 0.001f));
+}
 
 bool SpeedFlagOf(const AppInfoBlock& block, int activity) {
     return activity < kActivityCount && (block.activitySpeedFlags & (1u << activity)) != 0;
@@ -32,19 +35,15 @@ bool SpeedFlagOf(const AppInfoBlock& block, int activity) {
 
 } // namespace
 
-int ReadRateThousandths(const QString& text) {
-    const std::string ansi = WideToAnsi(text.left(kRateChars).toStdU16String());
-    double value = ReadDecimalNumber(ansi);
-    value = std::fmax(-kRateTextLimit, std::fmin(kRateTextLimit, value));
-    // The rate as the old program read it: single precision first, then
-    // thousandths in double precision, cut rather than rounded (0.7 gives 699).
-    double thousandths = static_cast<double>(static_cast<float>(value)) * 1000.0;
-    if (thousandths > kMaxRate) {
-        thousandths = kMaxRate;
-    } else if (thousandths < 0.0) {
-        thousandths = 0.0;
+std::optional<int> ReadRateThousandths(const QString& text) {
+    if (text.trimmed().isEmpty()) {
+        return 0;
     }
-    return static_cast<int>(thousandths);
+    const std::optional<double> value = ReadWholeDecimalNumber(text.toStdU16String());
+    if (!value || *value < 0.0 || *value * 1000.0 > kMaxRate + 0.5) {
+        return std::nullopt;
+    }
+    return static_cast<int>(std::lround(*value * 1000.0));
 }
 
 CActivityPrefs::CActivityPrefs(AppInfoBlock& appInfo, QWidget* parent)
@@ -92,17 +91,60 @@ int CActivityPrefs::SelectedActivity() const {
 
 void CActivityPrefs::OnActivitySelected() {
     if (m_nPending != -1) {
+        if (!CheckRate()) {
+            // Back to the activity whose rate the user has to change.
+            const auto pending = std::find(m_activities.begin(), m_activities.end(), m_nPending);
+            const QSignalBlocker blocker(m_pActivities);
+            m_pActivities->setCurrentIndex(static_cast<int>(pending - m_activities.begin()));
+            return;
+        }
         StorePending();
     }
     ShowActivity(SelectedActivity());
+}
+
+bool CActivityPrefs::CheckRate() {
+    const QString typed = m_pRate->text();
+    if (typed == m_shownRate) {
+        return true;
+    }
+    const std::optional<int> rate = ReadRateThousandths(typed);
+    if (!rate) {
+        return RefuseRate(QStringLiteral("The calorie rate must be a number from 0 to 4.095."),
+                          Prompts::Buttons::Ok);
+    }
+    const std::optional<double> value = ReadWholeDecimalNumber(typed.toStdU16String());
+    if (value && std::fabs(*value * 1000.0 - *rate) > kRateTolerance) {
+        return RefuseRate(QStringLiteral("The calorie rate is kept in thousandths: %1 will be "
+                                         "stored as %2.")
+                              .arg(typed.trimmed(), RateText(*rate)),
+                          Prompts::Buttons::OkCancel);
+    }
+    return true;
+}
+
+bool CActivityPrefs::RefuseRate(const QString& text, Prompts::Buttons buttons) {
+    const Prompts::Answer answer = AppPrompts().Message(
+        this, text, QStringLiteral("Calorie Rate"),
+        buttons == Prompts::Buttons::Ok ? Prompts::Icon::Warning : Prompts::Icon::Information,
+        buttons);
+    if (buttons == Prompts::Buttons::OkCancel && answer == Prompts::Answer::Ok) {
+        return true;
+    }
+    m_pRate->setFocus();
+    m_pRate->selectAll();
+    return false;
+}
+
+bool CActivityPrefs::CheckValues() {
+    return m_nPending == -1 || CheckRate();
 }
 
 void CActivityPrefs::ShowActivity(int activity) {
     if (activity >= 0) {
         const CalorieRule rule{m_appInfo.activityCalorieRules[activity]};
         m_pBasis->setCurrentIndex(rule.PerMinute() ? kPerMinutePosition : 0);
-        m_shownRate =
-            QString::fromStdU16String(GeneralText(static_cast<float>(rule.Rate()) * 0.001f));
+        m_shownRate = RateText(rule.Rate());
         m_pRate->setText(m_shownRate);
         m_pDisplay->setCurrentIndex(SpeedFlagOf(m_appInfo, activity) ? kSpeedPosition : 0);
     }
@@ -125,12 +167,11 @@ void CActivityPrefs::StorePending() {
         }
     }
     // A rule set here is always a fixed rate; a speed-based kind is dropped. A
-    // rate left as shown keeps its thousandths: read back through single
-    // precision and cut, some (0.073) would lose one each time the activity's
-    // other choices change.
+    // rate left as shown keeps its thousandths exactly. A typed one has been
+    // checked.
     const CalorieRule old{m_appInfo.activityCalorieRules[activity]};
     const QString typed = m_pRate->text();
-    const int rate = typed == m_shownRate ? old.Rate() : ReadRateThousandths(typed);
+    const int rate = typed == m_shownRate ? old.Rate() : ReadRateThousandths(typed).value_or(0);
     const bool perMinute = m_pBasis->currentIndex() == kPerMinutePosition;
     m_appInfo.activityCalorieRules[activity] = CalorieRule::Fixed(rate, perMinute).bits;
     m_nPending = -1;

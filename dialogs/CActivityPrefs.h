@@ -6,9 +6,11 @@
 
 #include "dialogs/CPreferencesSheet.h"
 #include "model/AppInfoBlock.h"
+#include "platform/qt/Prompts.h"
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -21,6 +23,8 @@ public:
     explicit CActivityPrefs(AppInfoBlock& appInfo, QWidget* parent = nullptr);
 
     void OnPageStart() override;
+    // A typed rate the rule cannot hold keeps the sheet open.
+    bool CheckValues() override;
     void OnOk() override;
 
 private:
@@ -29,6 +33,12 @@ private:
     void OnActivitySelected();
     void ShowActivity(int activity);
     void OnControlChanged();
+    // The typed rate can be stored: it is a number from 0 to 4.095, and one
+    // with more than thousandths the user agrees to have rounded. Otherwise
+    // says why and returns false.
+    bool CheckRate();
+    bool RefuseRate(const QString& text, Prompts::Buttons buttons);
+    // Stores the controls into the copy; the rate has been checked.
     void StorePending();
 
     AppInfoBlock& m_rLiveAppInfo;
@@ -46,9 +56,9 @@ private:
     QComboBox* m_pBasis = nullptr;
 };
 
-// The calorie rate typed as text, in thousandths: read with "." as the point
-// whatever the user's locale, taken to single precision, truncated and held to
-// 0-4095. Nothing readable gives 0.
-int ReadRateThousandths(const QString& text);
+// The calorie rate typed as text, in thousandths rounded to the nearest (0.7
+// gives 700), read with "." as the point whatever the user's locale. Empty
+// text gives 0; text that is no number, or a rate outside 0-4.095, nullopt.
+std::optional<int> ReadRateThousandths(const QString& text);
 
 } // namespace fellstride

@@ -87,6 +87,12 @@ void CPreferencesSheet::OnPageShown(int index) {
 
 void CPreferencesSheet::accept() {
     for (int page = 0; page < PageCount; ++page) {
+        if (m_shown[page] && !m_pages[page]->CheckValues()) {
+            m_pTabs->setCurrentIndex(page);
+            return;
+        }
+    }
+    for (int page = 0; page < PageCount; ++page) {
         if (m_shown[page]) {
             m_pages[page]->OnOk();
         }

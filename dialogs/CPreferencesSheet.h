@@ -25,6 +25,10 @@ public:
 
     // Reads the page's values into its controls; called once, when first shown.
     virtual void OnPageStart() = 0;
+    // Checks the values typed before any page stores; false after telling the
+    // user what cannot be stored, and the sheet stays open. Called on OK for a
+    // page that was shown.
+    virtual bool CheckValues() { return true; }
     // Stores the controls' values; called on OK for a page that was shown.
     virtual void OnOk() = 0;
 
@@ -38,8 +42,9 @@ protected:
     void SetChecked(int checkBoxId, bool checked) const;
 };
 
-// A choice stored as one character, '0' + value, so that -1 (nothing chosen)
-// gives '/', which reads back as 0.
+// A choice stored as one character, '0' + value. Pages always show a choice
+// (the one in effect for a stored number outside the choices), so the value is
+// never -1, which would store '/'.
 void WriteDigitSetting(SettingsStore& settings, SettingId id, int value);
 
 class CPreferencesSheet final : public QDialog {
@@ -52,7 +57,8 @@ public:
     QTabWidget* Tabs() const { return m_pTabs; }
     bool WasShown(Page page) const { return m_shown[page]; }
 
-    // Lets every shown page store its values, then closes with OK.
+    // Lets every shown page check, then store its values, then closes with OK.
+    // A page that refuses its values is brought to the front instead.
     void accept() override;
 
 private:

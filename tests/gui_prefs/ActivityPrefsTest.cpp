@@ -82,16 +82,22 @@ TEST_F(ActivityPrefsTest, ShowsTheRuleOfTheSelectedActivity) {
     EXPECT_EQ(m_pBasis->currentIndex(), 1);
 }
 
-TEST_F(ActivityPrefsTest, RateIsStoredInThousandthsCutAndClamped) {
+TEST_F(ActivityPrefsTest, RateIsStoredInThousandths) {
     struct Case {
         const char* typed;
         int stored;
         const char* shownNextTime;
     };
+    // 0.7 was cut to 699 through single precision and came back as 0.699.
     const Case cases[] = {
-        {"1.036", 1036, "1.036"}, {"0.7", 699, "0.699"},    {"5", 4095, "4.095"},
-        {"-1", 0, "0"},           {"abc", 0, "0"},          {" 1,5", 1000, "1"},
-        {"2.5e-1x", 250, "0.25"}, {"1e999", 4095, "4.095"},
+        {"1.036", 1036, "1.036"},
+        {"0.7", 700, "0.7"},
+        {"4.095", 4095, "4.095"},
+        {"0", 0, "0"},
+        {"", 0, "0"},
+        {" 2.5e-1 ", 250, "0.25"},
+        {"0.073", 73, "0.073"},
+        {"1.2000", 1200, "1.2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -106,6 +112,55 @@ TEST_F(ActivityPrefsTest, RateIsStoredInThousandthsCutAndClamped) {
         Open();
         m_pActivities->setCurrentIndex(kBike);
         EXPECT_EQ(m_pRate->text(), QString::fromLatin1(c.shownNextTime));
+    }
+}
+
+// A rate the rule cannot hold was cut or clamped without a word (5 became
+// 4.095, -1 and "abc" 0); now it is refused on OK and on switching activity,
+// and the sheet stays on the activity with nothing stored.
+TEST_F(ActivityPrefsTest, RateTheRuleCannotHoldIsRefused) {
+    for (const char* typed : {"5", "4.0956", "-1", "abc", " 1,5", "2.5e-1x", "1e999", "nan"}) {
+        for (bool switching : {false, true}) {
+            SCOPED_TRACE(std::string(typed) + (switching ? " switching" : " OK"));
+            m_appInfo = MakeDefaultAppInfo();
+            const std::uint16_t before = m_appInfo.activityCalorieRules[kBike];
+            m_prompts.ClearShown();
+            Open();
+            m_pActivities->setCurrentIndex(kBike);
+            m_pRate->setText(QString::fromLatin1(typed));
+            m_prompts.QueueAnswer(Prompts::Answer::Ok);
+            if (switching) {
+                m_pActivities->setCurrentIndex(kRun);
+                EXPECT_EQ(m_pActivities->currentIndex(), kBike);
+                EXPECT_EQ(m_pRate->text(), QString::fromLatin1(typed));
+            } else {
+                m_sheet->accept();
+                EXPECT_NE(m_sheet->result(), QDialog::Accepted);
+            }
+            EXPECT_EQ(m_prompts.MessageTexts(),
+                      QStringList("The calorie rate must be a number from 0 to 4.095."));
+            EXPECT_EQ(m_appInfo.activityCalorieRules[kBike], before);
+        }
+    }
+}
+
+// A rate finer than thousandths says it is rounded; Cancel goes back.
+TEST_F(ActivityPrefsTest, RateFinerThanThousandthsSaysItIsRounded) {
+    for (const Prompts::Answer answer : {Prompts::Answer::Cancel, Prompts::Answer::Ok}) {
+        m_appInfo = MakeDefaultAppInfo();
+        const std::uint16_t before = m_appInfo.activityCalorieRules[kBike];
+        m_prompts.ClearShown();
+        Open();
+        m_pActivities->setCurrentIndex(kBike);
+        m_pRate->setText("1.2346");
+        m_prompts.QueueAnswer(answer);
+        m_sheet->accept();
+        EXPECT_EQ(m_prompts.MessageTexts(),
+                  QStringList("The calorie rate is kept in thousandths: 1.2346 will be stored as "
+                              "1.235."));
+        const bool stored = answer == Prompts::Answer::Ok;
+        EXPECT_EQ(m_sheet->result() == QDialog::Accepted, stored);
+        EXPECT_EQ(m_appInfo.activityCalorieRules[kBike], stored ? 0x8000 | 1235 : before);
     }
 }
 
