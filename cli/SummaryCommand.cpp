@@ -11,6 +11,7 @@
 #include "platform/core/Utf8.h"
 
 #include <ostream>
+#include <string>
 
 namespace fellstride::cli {
 
@@ -23,21 +24,14 @@ std::unique_ptr<Clock> MakeClock(const CliOptions& options) {
     return std::make_unique<SystemClock>();
 }
 
-// The cells of the inserted columns; every position whose kind is unknown is
-// reported once, as the Summary Screen reports each such cell.
+// The cells of the inserted columns.
 std::vector<std::u16string> RowCells(const Summary& summary, std::size_t row,
-                                     const std::vector<int>& kinds, int inserted, std::ostream& err,
-                                     bool& unhandled) {
+                                     const std::vector<int>& kinds, int inserted) {
     std::vector<std::u16string> cells;
-    for (int position = 0; position < static_cast<int>(kinds.size()); ++position) {
+    for (int position = 0; position < inserted; ++position) {
         auto text = FormatStatistic(summary.rows[row], kinds[static_cast<std::size_t>(position)],
                                     summary.showsSpeed, summary.inKm);
-        if (!text) {
-            ReportError(err, ToUtf8(kUnhandledStatisticText));
-            unhandled = true;
-        } else if (position < inserted) {
-            cells.push_back(std::move(*text));
-        }
+        cells.push_back(text ? std::move(*text) : std::u16string());
     }
     return cells;
 }
@@ -57,6 +51,18 @@ void WriteEquipmentCsv(const LogDocument& log, const SummaryInput& input,
         }
         csv.EndRow();
     }
+}
+
+// Each statistic column setting that names no statistic, once, with its value.
+bool ReportUnhandledKinds(const std::vector<int>& kinds, std::ostream& err) {
+    const std::vector<int> positions = UnhandledStatisticPositions(kinds);
+    for (const int position : positions) {
+        ReportError(err, ToUtf8(kUnhandledStatisticText) + " Statistics/StatCol" +
+                             std::to_string(position + 1) + "=" +
+                             std::to_string(kinds[static_cast<std::size_t>(position)]) +
+                             " names no statistic.");
+    }
+    return !positions.empty();
 }
 
 } // namespace
@@ -82,9 +88,9 @@ int RunSummary(const CliOptions& options, const SettingsStore& settings, std::os
         csv.Field(StatisticTitle(kinds[static_cast<std::size_t>(position)]));
     }
     csv.EndRow();
-    bool unhandled = false;
+    const bool unhandled = ReportUnhandledKinds(kinds, err);
     for (std::size_t row = 0; row < summary.rows.size(); ++row) {
-        for (const std::u16string& cell : RowCells(summary, row, kinds, inserted, err, unhandled)) {
+        for (const std::u16string& cell : RowCells(summary, row, kinds, inserted)) {
             csv.Field(cell);
         }
         csv.EndRow();

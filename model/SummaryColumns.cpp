@@ -51,4 +51,14 @@ int InsertedStatisticColumns(const std::vector<int>& kinds) {
     return count;
 }
 
+std::vector<int> UnhandledStatisticPositions(const std::vector<int>& kinds) {
+    std::vector<int> positions;
+    for (std::size_t position = 0; position < kinds.size(); ++position) {
+        if (StatisticTitle(kinds[position]).empty()) {
+            positions.push_back(static_cast<int>(position));
+        }
+    }
+    return positions;
+}
+
 } // namespace fellstride

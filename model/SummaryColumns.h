@@ -25,4 +25,8 @@ std::vector<int> ReadStatisticKinds(const SettingsStore& settings);
 // table, which inserts no column and stops the insertion.
 int InsertedStatisticColumns(const std::vector<int>& kinds);
 
+// The positions whose kind is outside the table: each is one bad setting, to be
+// reported once, however many rows the screen shows.
+std::vector<int> UnhandledStatisticPositions(const std::vector<int>& kinds);
+
 } // namespace fellstride

@@ -152,9 +152,24 @@ void CSummaryDlg::RefreshSummary() {
         ShowEquipment();
         return;
     }
+    ReportUnhandledKinds();
     ComputeRows();
     FillList();
     FillChart();
+}
+
+// Once for the screen: the settings it was built from do not change, and one
+// bad setting is one message, not one per row and refresh.
+void CSummaryDlg::ReportUnhandledKinds() {
+    if (m_bReportedKinds) {
+        return;
+    }
+    m_bReportedKinds = true;
+    for ([[maybe_unused]] int position : UnhandledStatisticPositions(m_anKinds)) {
+        AppPrompts().Message(this, ToQString(kUnhandledStatisticText),
+                             ToQString(kUnhandledStatisticCaption), Prompts::Icon::None,
+                             Prompts::Buttons::Ok);
+    }
 }
 
 void CSummaryDlg::ComputeRows() {
@@ -183,14 +198,10 @@ void CSummaryDlg::FillList() {
     m_pList->clear();
     for (const SummaryRow& row : m_rows) {
         auto* item = new QTreeWidgetItem;
-        for (int position = 0; position < kStatisticPositions; ++position) {
+        for (int position = 0; position < m_nColumns; ++position) {
             const auto text = FormatStatistic(row, m_anKinds[static_cast<std::size_t>(position)],
                                               m_bSpeed, m_bKm);
-            if (!text) {
-                AppPrompts().Message(this, ToQString(kUnhandledStatisticText),
-                                     ToQString(kUnhandledStatisticCaption), Prompts::Icon::None,
-                                     Prompts::Buttons::Ok);
-            } else if (position < m_nColumns) {
+            if (text) {
                 item->setText(position, QString::fromStdU16String(*text));
             }
         }

@@ -51,6 +51,7 @@ private:
     void ShowEquipment();
     void OnListContextMenu(const QPoint& point);
     void OnTimeFrameChanged(int index);
+    void ReportUnhandledKinds();
     void ComputeRows();
     void FillList();
     void FillChart();
@@ -59,6 +60,7 @@ private:
     int m_nMode = 1;
     std::vector<int> m_anKinds;
     int m_nColumns = 0;
+    bool m_bReportedKinds = false;
     bool m_bSpeed = false;
     bool m_bKm = false;
     std::vector<SummaryRow> m_rows;

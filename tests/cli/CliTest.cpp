@@ -169,13 +169,17 @@ TEST_F(CliTest, SummaryEquipmentPrintsOneRowPerItemWithItsRetirement) {
         << filtered.out;
 }
 
-TEST_F(CliTest, UnknownStatisticKindIsReportedForEachRow) {
-    const CliResult result = sandbox.Run({"summary", "--file", "log.dat", "--today", "2003-09-07",
-                                          "--set", "Statistics/StatCol3=12"});
+// Once per bad setting, naming it, not once per row.
+TEST_F(CliTest, UnknownStatisticKindIsReportedOnce) {
+    const CliResult result =
+        sandbox.Run({"summary", "--file", "log.dat", "--today", "2003-09-07", "--set",
+                     "Statistics/StatCol3=12", "--set", "Statistics/StatCol5=-2"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "Time Period,Count\nThis week,1\n8/31 - 9/6,2\n");
-    EXPECT_EQ(result.err, "fellstride-cli: Unhandled statistic type!\n"
-                          "fellstride-cli: Unhandled statistic type!\n");
+    EXPECT_EQ(result.err, "fellstride-cli: Unhandled statistic type! Statistics/StatCol3=12 "
+                          "names no statistic.\n"
+                          "fellstride-cli: Unhandled statistic type! Statistics/StatCol5=-2 "
+                          "names no statistic.\n");
 }
 
 TEST_F(CliTest, CheckReportsTheFileAndItsFailures) {

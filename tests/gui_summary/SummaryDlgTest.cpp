@@ -1,5 +1,6 @@
 #include "SummaryTestSupport.h"
 
+#include "model/SummaryPeriods.h"
 #include "model/SummaryRow.h"
 #include "platform/qt/ColumnWidth.h"
 #include "platform/qt/DialogBuilder.h"
@@ -246,8 +247,8 @@ TEST_F(SummaryDlgTest, ListFillsTheWidthAndTheChartAtMostAThird) {
 TEST_F(SummaryDlgTest, StatisticColumnsComeFromTheSettings) {
     log.profile.Write(u"Statistics", u"StatCol1", u"2");
     log.profile.Write(u"Statistics", u"StatCol2", u"0");
-    // Position 3 holds no statistic: no column from there on, and a message for
-    // each row at that position on every refresh.
+    // Position 3 holds no statistic: no column from there on, and one message
+    // for the screen, not one per row on every refresh (25 in Weekly).
     log.profile.Write(u"Statistics", u"StatCol4", u"12");
     const auto screen = MakeScreen();
     const QTreeWidget* list = screen->List();
@@ -257,12 +258,13 @@ TEST_F(SummaryDlgTest, StatisticColumnsComeFromTheSettings) {
     EXPECT_EQ(list->columnWidth(0), ScaledColumnWidth(list, 100));
     EXPECT_EQ(list->columnWidth(1), ScaledColumnWidth(list, 50));
 
-    for (int i = 0; i < 4; ++i) {
-        m_prompts.QueueAnswer(Prompts::Answer::Ok);
-    }
+    m_prompts.QueueAnswer(Prompts::Answer::Ok);
     screen->RefreshSummary();
-    EXPECT_EQ(m_prompts.MessageTexts(), QStringList(4, "Unhandled statistic type!"));
-    EXPECT_EQ(m_prompts.MessageCaptions(), QStringList(4, "Runtime Error"));
+    screen->SetMode(kSummaryOverview);
+    screen->SetMode(kSummaryWeekly);
+    screen->RefreshSummary();
+    EXPECT_EQ(m_prompts.MessageTexts(), QStringList("Unhandled statistic type!"));
+    EXPECT_EQ(m_prompts.MessageCaptions(), QStringList("Runtime Error"));
     ExpectCells(*screen, {{0, 0, "11.21 miles"}, {0, 1, "This week"}, {3, 1, "8/17 - 8/23"}});
 }
 
