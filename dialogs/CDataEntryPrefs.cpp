@@ -1,27 +1,48 @@
 #include "dialogs/CDataEntryPrefs.h"
 
 #include "model/AppInfoBlock.h"
+#include "model/DefaultWeight.h"
+#include "model/LogEntry.h"
+#include "model/SettingChoices.h"
 #include "model/SettingsStore.h"
+#include "platform/qt/AnsiTextPrompt.h"
 #include "platform/qt/DialogBuilder.h"
+#include "platform/qt/Prompts.h"
 #include "res/DataEntryPrefsTemplate.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 namespace fellstride {
 
 namespace {
 
-constexpr int kWeightShownChars = 9;
-constexpr int kWeightStoredChars = 4;
-constexpr int kLabelChars = 9;
+// The label's bytes less the NUL that ends it.
+constexpr int kLabelChars = kUserFieldLabelBytes - 1;
 constexpr int kKgPosition = 1;
+
+QString WeightRangeText(bool inKg) {
+    return QStringLiteral("%1 to %2 %3, or 0 for none")
+        .arg(kMinWeight)
+        .arg(MaxDefaultWeight(inKg))
+        .arg(inKg ? QStringLiteral("kg") : QStringLiteral("lbs"));
+}
 
 } // namespace
 
 CDataEntryPrefs::CDataEntryPrefs(AppInfoBlock& appInfo, SettingsStore& settings, QWidget* parent)
     : CPreferencePage(parent), m_rAppInfo(appInfo), m_rSettings(settings) {
     BuildControls(res::DataEntryPrefsTemplate(), this);
+    m_pWeight = FindControl<QLineEdit>(this, res::kPrefDefaultWeightId);
+    m_pLabel = FindControl<QLineEdit>(this, res::kPrefUserFieldLabelId);
+    // Digits only: the largest weight has three.
+    m_pWeight->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this));
+    connect(FindControl<QComboBox>(this, res::kPrefWeightUnitId), &QComboBox::currentIndexChanged,
+            this, &CDataEntryPrefs::ShowWeightRange);
+    ShowWeightRange();
 }
 
 void CDataEntryPrefs::ReadCheck(int checkBoxId, SettingId id) const {
@@ -32,6 +53,18 @@ void CDataEntryPrefs::WriteCheck(int checkBoxId, SettingId id) const {
     WriteDigitSetting(m_rSettings, id, IsChecked(checkBoxId) ? 1 : 0);
 }
 
+bool CDataEntryPrefs::InKg() const {
+    return FindControl<QComboBox>(this, res::kPrefWeightUnitId)->currentIndex() == kKgPosition;
+}
+
+QString CDataEntryPrefs::Label() const {
+    return m_pLabel->text().trimmed();
+}
+
+void CDataEntryPrefs::ShowWeightRange() {
+    m_pWeight->setToolTip(WeightRangeText(InKg()));
+}
+
 void CDataEntryPrefs::OnPageStart() {
     ReadCheck(res::kPrefUserFieldId, SettingId::UserField);
     ReadCheck(res::kPrefHeartRateId, SettingId::HeartRate);
@@ -39,29 +72,56 @@ void CDataEntryPrefs::OnPageStart() {
     ReadCheck(res::kPrefEquipmentId, SettingId::Equipment);
     ReadCheck(res::kPrefEventId, SettingId::Event);
     CheckRadio({res::kPrefDateTodayId, res::kPrefDateNextDayId},
-               m_rSettings.ReadSettingNumber(SettingId::DatePresetMode));
+               DatePresetInEffect(m_rSettings.ReadSettingNumber(SettingId::DatePresetMode)));
     ReadCheck(res::kPrefExactTempId, SettingId::ExactTemp);
     CheckRadio({res::kPrefExactTempFId, res::kPrefExactTempCId},
-               m_rSettings.ReadSettingNumber(SettingId::ExactTempUnits));
-    FindControl<QLineEdit>(this, res::kPrefUserFieldLabelId)
-        ->setText(QString::fromStdU16String(m_rAppInfo.UserFieldLabel()));
+               ExactTempUnitsInEffect(m_rSettings.ReadSettingNumber(SettingId::ExactTempUnits)));
+    m_pLabel->setText(QString::fromStdU16String(m_rAppInfo.UserFieldLabel()));
 
-    const QString weight =
-        QString::fromStdU16String(m_rSettings.ReadSettingString(SettingId::DefaultWeight));
-    FindControl<QLineEdit>(this, res::kPrefDefaultWeightId)
-        ->setText(weight.left(kWeightShownChars));
-    const bool inKg = m_rSettings.ReadSettingNumber(SettingId::DefaultWeightInKg) == 1;
-    FindControl<QComboBox>(this, res::kPrefWeightUnitId)->setCurrentIndex(inKg ? kKgPosition : 0);
+    // The weight new entries get, not the stored text: "-5" or "72.5" would
+    // otherwise be shown as a weight they never get.
+    const DefaultWeight weight = ReadDefaultWeight(m_rSettings);
+    m_pWeight->setText(QString::number(weight.value));
+    FindControl<QComboBox>(this, res::kPrefWeightUnitId)
+        ->setCurrentIndex(weight.inKg ? kKgPosition : 0);
     ReadCheck(res::kPrefWeightAutoId, SettingId::DefaultWeightAuto);
+}
+
+long CDataEntryPrefs::TypedWeight() const {
+    // Few enough digits for any long; more are out of range anyway.
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{0,9}$"));
+    const QString typed = m_pWeight->text().trimmed();
+    return digits.match(typed).hasMatch() ? typed.toLong() : -1;
+}
+
+bool CDataEntryPrefs::CheckValues() {
+    if (!IsDefaultWeightInRange(TypedWeight(), InKg())) {
+        return Refuse(m_pWeight, QStringLiteral("Default Weight"),
+                      QStringLiteral("The default weight must be a whole number from %1.")
+                          .arg(WeightRangeText(InKg())));
+    }
+    if (Label().size() > kLabelChars) {
+        return Refuse(m_pLabel, QStringLiteral("Custom Field"),
+                      QStringLiteral("The custom field's label holds at most %1 characters.")
+                          .arg(kLabelChars));
+    }
+    if (!ConfirmAnsiText(this, Label())) {
+        m_pLabel->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool CDataEntryPrefs::Refuse(QLineEdit* edit, const QString& caption, const QString& text) {
+    AppPrompts().Message(this, text, caption, Prompts::Icon::Warning, Prompts::Buttons::Ok);
+    edit->setFocus();
+    edit->selectAll();
+    return false;
 }
 
 void CDataEntryPrefs::OnOk() {
     WriteCheck(res::kPrefUserFieldId, SettingId::UserField);
-    const QString label = FindControl<QLineEdit>(this, res::kPrefUserFieldLabelId)
-                              ->text()
-                              .trimmed()
-                              .left(kLabelChars);
-    m_rAppInfo.SetUserFieldLabel(label.toStdU16String());
+    m_rAppInfo.SetUserFieldLabel(Label().toStdU16String());
 
     WriteCheck(res::kPrefHeartRateId, SettingId::HeartRate);
     WriteCheck(res::kPrefWeightId, SettingId::Weight);
@@ -73,12 +133,8 @@ void CDataEntryPrefs::OnOk() {
     WriteDigitSetting(m_rSettings, SettingId::ExactTempUnits,
                       CheckedRadio({res::kPrefExactTempFId, res::kPrefExactTempCId}));
 
-    const QString weight =
-        FindControl<QLineEdit>(this, res::kPrefDefaultWeightId)->text().left(kWeightStoredChars);
-    const bool inKg =
-        FindControl<QComboBox>(this, res::kPrefWeightUnitId)->currentIndex() == kKgPosition;
-    WriteDigitSetting(m_rSettings, SettingId::DefaultWeightInKg, inKg ? 1 : 0);
-    m_rSettings.WriteSettingString(SettingId::DefaultWeight, weight.toStdU16String());
+    WriteDigitSetting(m_rSettings, SettingId::DefaultWeightInKg, InKg() ? 1 : 0);
+    m_rSettings.WriteSettingNumber(SettingId::DefaultWeight, TypedWeight());
     WriteCheck(res::kPrefWeightAutoId, SettingId::DefaultWeightAuto);
 }
 

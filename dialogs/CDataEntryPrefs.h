@@ -6,6 +6,8 @@
 
 #include "dialogs/CPreferencesSheet.h"
 
+class QLineEdit;
+
 namespace fellstride {
 
 class CDataEntryPrefs final : public CPreferencePage {
@@ -13,14 +15,26 @@ public:
     CDataEntryPrefs(AppInfoBlock& appInfo, SettingsStore& settings, QWidget* parent = nullptr);
 
     void OnPageStart() override;
+    // A default weight an entry could not hold, a label longer than the file
+    // holds, or one with characters it cannot hold that the user goes back to,
+    // keep the sheet open.
+    bool CheckValues() override;
     void OnOk() override;
 
 private:
     void ReadCheck(int checkBoxId, SettingId id) const;
     void WriteCheck(int checkBoxId, SettingId id) const;
+    bool InKg() const;
+    // The weight typed, 0 when empty, -1 when it is not digits only.
+    long TypedWeight() const;
+    QString Label() const;
+    bool Refuse(QLineEdit* edit, const QString& caption, const QString& text);
+    void ShowWeightRange();
 
     AppInfoBlock& m_rAppInfo;
     SettingsStore& m_rSettings;
+    QLineEdit* m_pWeight = nullptr;
+    QLineEdit* m_pLabel = nullptr;
 };
 
 } // namespace fellstride

@@ -1,6 +1,7 @@
 #include "dialogs/CLogViewPrefsPage.h"
 
 #include "model/LogColumn.h"
+#include "model/SettingChoices.h"
 #include "model/SettingsStore.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/Prompts.h"
@@ -54,8 +55,9 @@ CLogViewPrefsPage::CLogViewPrefsPage(SettingsStore& settings, QWidget* parent)
 }
 
 void CLogViewPrefsPage::OnPageStart() {
-    CheckRadio(kDistanceGroup, m_rSettings.ReadSettingNumber(SettingId::LogDistFmt));
-    CheckRadio(kDateGroup, m_rSettings.ReadSettingNumber(SettingId::DateFmt));
+    CheckRadio(kDistanceGroup,
+               LogDistanceDisplayInEffect(m_rSettings.ReadSettingNumber(SettingId::LogDistFmt)));
+    CheckRadio(kDateGroup, DateFormatInEffect(m_rSettings.ReadSettingNumber(SettingId::DateFmt)));
     m_pColumns->clear();
     m_pAddChoice->clear();
     for (int slot = 0; slot < kLogColumnCount; ++slot) {

@@ -1,5 +1,6 @@
 #include "dialogs/CSummaryPrefsPage.h"
 
+#include "model/SettingChoices.h"
 #include "model/SettingsStore.h"
 #include "platform/qt/DialogBuilder.h"
 #include "res/SummaryPrefsTemplate.h"
@@ -16,10 +17,9 @@ CSummaryPrefsPage::CSummaryPrefsPage(SettingsStore& settings, QWidget* parent)
 
 void CSummaryPrefsPage::OnPageStart() {
     CheckRadio({res::kSummaryMilesId, res::kSummaryKmId},
-               m_rSettings.ReadSettingNumber(SettingId::StatDistFmt));
-    const long weekStart = m_rSettings.ReadSettingNumber(SettingId::WeekStarts);
-    const bool known = weekStart >= 0 && weekStart < m_pWeekStart->count();
-    m_pWeekStart->setCurrentIndex(known ? static_cast<int>(weekStart) : -1);
+               StatisticsUnitInEffect(m_rSettings.ReadSettingNumber(SettingId::StatDistFmt)));
+    m_pWeekStart->setCurrentIndex(
+        WeekStartInEffect(m_rSettings.ReadSettingNumber(SettingId::WeekStarts)));
 }
 
 void CSummaryPrefsPage::OnOk() {

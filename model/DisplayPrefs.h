@@ -15,10 +15,11 @@ struct DisplayPrefs {
     static constexpr std::uint16_t kDefaultWeightInKg = 0x8000;
 
     std::uint8_t flags = 0;
-    // Setting "DefaultWeight" modulo 65536; bit 15 set when "DefaultWeightInKg" is 1.
+    // The default weight in effect (ReadDefaultWeight, 0 for none); bit 15 set
+    // when it is in kg.
     std::uint16_t defaultWeight = 0;
-    // Setting "DateFmt", taken with the snapshot so that a refill of a large log
-    // does not read the profile once per row.
+    // Setting "DateFmt" as it takes effect (0-2), taken with the snapshot so that a refill of a
+    // large log does not read the profile once per row.
     int dateFormat = 0;
 
     bool SummaryInKm() const { return (flags & kSummaryInKm) != 0; }

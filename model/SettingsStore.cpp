@@ -1,5 +1,8 @@
 #include "model/SettingsStore.h"
 
+#include "model/DefaultWeight.h"
+#include "model/SettingChoices.h"
+
 #include <climits>
 #include <string>
 
@@ -86,16 +89,12 @@ DisplayPrefs LoadDisplayPrefs(const SettingsStore& settings) {
     if (settings.ReadSettingNumber(SettingId::StatDistFmt) == 1) {
         prefs.flags |= DisplayPrefs::kSummaryInKm;
     }
-    // Low 16 bits, as the stored word holds them; unsigned arithmetic keeps
-    // negative values well defined.
-    prefs.defaultWeight = static_cast<std::uint16_t>(
-        static_cast<unsigned long>(settings.ReadSettingNumber(SettingId::DefaultWeight)) & 0xFFFFu);
-    if (settings.ReadSettingNumber(SettingId::DefaultWeightInKg) == 1) {
+    const DefaultWeight weight = ReadDefaultWeight(settings);
+    prefs.defaultWeight = static_cast<std::uint16_t>(weight.value);
+    if (weight.inKg) {
         prefs.defaultWeight |= DisplayPrefs::kDefaultWeightInKg;
     }
-    const long dateFormat = settings.ReadSettingNumber(SettingId::DateFmt);
-    prefs.dateFormat =
-        dateFormat >= INT_MIN && dateFormat <= INT_MAX ? static_cast<int>(dateFormat) : -1;
+    prefs.dateFormat = DateFormatInEffect(settings.ReadSettingNumber(SettingId::DateFmt));
     return prefs;
 }
 

@@ -82,6 +82,20 @@ TEST_F(LogViewPrefsTest, RestoreDefaultsThenOkWritesTheColumnsInIdOrder) {
     EXPECT_EQ(Read(SettingId::DateFmt), u"0");
 }
 
+// Numbers outside the choices show the choice in effect (as entered; the first
+// date format) and OK writes it back, where it wrote "/".
+TEST_F(LogViewPrefsTest, ValuesOutsideTheChoicesShowTheChoiceInEffect) {
+    Write(SettingId::LogDistFmt, u"3");
+    Write(SettingId::DateFmt, u"7");
+    Open();
+    EXPECT_TRUE(FindControl<QRadioButton>(m_pPage, res::kLogDistAsEnteredId)->isChecked());
+    EXPECT_TRUE(FindControl<QRadioButton>(m_pPage, res::kLogDateMdyId)->isChecked());
+    m_sheet->accept();
+
+    EXPECT_EQ(Read(SettingId::LogDistFmt), u"0");
+    EXPECT_EQ(Read(SettingId::DateFmt), u"0");
+}
+
 TEST_F(LogViewPrefsTest, RemovingEveryColumnEmptiesAllSixteenSlots) {
     Open();
     while (m_pList->count() > 0) {

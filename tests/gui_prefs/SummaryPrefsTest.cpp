@@ -24,17 +24,32 @@ TEST_F(SummaryPrefsTest, KmAndMondayAreStoredAsOneDigitEach) {
     EXPECT_EQ(Read(SettingId::WeekStarts), u"1");
 }
 
-TEST_F(SummaryPrefsTest, ValuesOutsideTheChoicesShowNothingAndWriteTheCharacterBeforeZero) {
-    Write(SettingId::StatDistFmt, u"4");
-    Write(SettingId::WeekStarts, u"7");
-    auto sheet = OpenSheet(CPreferencesSheet::SummaryScreenPage);
-    EXPECT_FALSE(FindControl<QRadioButton>(sheet.get(), res::kSummaryMilesId)->isChecked());
-    EXPECT_FALSE(FindControl<QRadioButton>(sheet.get(), res::kSummaryKmId)->isChecked());
-    EXPECT_EQ(FindControl<QComboBox>(sheet.get(), res::kSummaryWeekStartId)->currentIndex(), -1);
-    sheet->accept();
+// A stored number outside the choices is shown as the choice in effect, and OK
+// writes that one back: it showed nothing and OK wrote "/".
+TEST_F(SummaryPrefsTest, ValuesOutsideTheChoicesShowTheChoiceInEffect) {
+    const struct {
+        const char16_t* unit;
+        const char16_t* weekStarts;
+        const char* dayShown;
+        const char16_t* weekStartsWritten;
+    } cases[] = {
+        {u"4", u"9", "Tuesday", u"2"},
+        {u"-1", u"-1", "Saturday", u"6"},
+        {u"x", u"7", "Sunday", u"0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dayShown);
+        Write(SettingId::StatDistFmt, c.unit);
+        Write(SettingId::WeekStarts, c.weekStarts);
+        auto sheet = OpenSheet(CPreferencesSheet::SummaryScreenPage);
+        EXPECT_TRUE(FindControl<QRadioButton>(sheet.get(), res::kSummaryMilesId)->isChecked());
+        EXPECT_EQ(FindControl<QComboBox>(sheet.get(), res::kSummaryWeekStartId)->currentText(),
+                  c.dayShown);
+        sheet->accept();
 
-    EXPECT_EQ(Read(SettingId::StatDistFmt), u"/");
-    EXPECT_EQ(Read(SettingId::WeekStarts), u"/");
+        EXPECT_EQ(Read(SettingId::StatDistFmt), u"0");
+        EXPECT_EQ(Read(SettingId::WeekStarts), c.weekStartsWritten);
+    }
 }
 
 } // namespace

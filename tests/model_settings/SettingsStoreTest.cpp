@@ -127,10 +127,11 @@ TEST_F(SettingsStoreTest, DisplayPrefsFollowTheSettings) {
         {u"LogView", u"DistFmt", u"3", 0, 0, 0},
         {u"Statistics", u"DistFmt", u"1", DisplayPrefs::kSummaryInKm, 0, 0},
         {u"Statistics", u"DistFmt", u"2", 0, 0, 0},
-        {u"DataEntry", u"DefaultWeight", u"70000", 0, 70000 & 0xFFFF, 0},
-        {u"DataEntry", u"DefaultWeight", u"-1", 0, 0xFFFF, 0},
+        {u"DataEntry", u"DefaultWeight", u"150", 0, 150, 0},
         {u"LogView", u"DateFmt", u"2", 0, 0, 2},
-        {u"LogView", u"DateFmt", u"99999999999", 0, 0, -1},
+        // A format outside the three shows dates as the first, not blank.
+        {u"LogView", u"DateFmt", u"3", 0, 0, 0},
+        {u"LogView", u"DateFmt", u"99999999999", 0, 0, 0},
     };
     for (const Case& c : cases) {
         MemoryProfile fresh;
@@ -140,6 +141,36 @@ TEST_F(SettingsStoreTest, DisplayPrefsFollowTheSettings) {
         EXPECT_EQ(prefs.flags, c.flags);
         EXPECT_EQ(prefs.defaultWeight, c.weight);
         EXPECT_EQ(prefs.dateFormat, c.dateFormat);
+    }
+}
+
+// A stored weight no entry could hold means no default weight: cut to 16 bits,
+// -5 became 65531, whose top bit means kg, so 32,763 kg.
+TEST_F(SettingsStoreTest, DefaultWeightOutsideTheEntryRangeIsNone) {
+    struct Case {
+        const char16_t* weight;
+        const char16_t* inKg;
+        std::uint16_t expected;
+    };
+    const Case cases[] = {
+        {u"-5", u"0", 0},
+        {u"-5", u"1", DisplayPrefs::kDefaultWeightInKg},
+        {u"70000", u"0", 0},
+        {u"20", u"0", 0},
+        {u"21", u"0", 21},
+        {u"606", u"0", 606},
+        {u"607", u"0", 0},
+        {u"275", u"1", DisplayPrefs::kDefaultWeightInKg | 275},
+        {u"276", u"1", DisplayPrefs::kDefaultWeightInKg},
+        {u"72abc", u"1", DisplayPrefs::kDefaultWeightInKg | 72},
+    };
+    for (const Case& c : cases) {
+        MemoryProfile fresh;
+        fresh.Write(u"DataEntry", u"DefaultWeight", c.weight);
+        fresh.Write(u"DataEntry", u"DefaultWeightInKg", c.inKg);
+        SCOPED_TRACE(
+            std::string(c.weight, c.weight + std::char_traits<char16_t>::length(c.weight)));
+        EXPECT_EQ(LoadDisplayPrefs(SettingsStore(fresh)).defaultWeight, c.expected);
     }
 }
 
