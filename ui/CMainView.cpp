@@ -179,30 +179,28 @@ bool CMainView::OnCommand(int command) {
 
 void CMainView::RunListCommand(int command) {
     const EntryUse use = CountEntryUse(m_log);
+    bool changed = false;
     switch (command) {
     case res::kCmdCategoryList:
-        if (RunCategoryList(this, m_log, use)) {
-            CommitChanges(true);
-        }
+        changed = RunCategoryList(this, m_log, use);
         break;
     case res::kCmdActivityList:
-        if (RunActivityList(this, m_log.AppInfo(), use)) {
-            CommitChanges(true);
-        }
+        changed = RunActivityList(this, m_log.AppInfo(), use);
         break;
     case res::kCmdEquipmentList:
-        if (RunEquipmentList(this, m_log.AppInfo(), use)) {
-            FillLogList();
-            CommitChanges(true);
-        }
+        changed = RunEquipmentList(this, m_log.AppInfo(), use);
         break;
     case res::kCmdEventList:
-        if (RunEventList(this, m_log.AppInfo(), use)) {
-            CommitChanges(true);
-        }
+        changed = RunEventList(this, m_log.AppInfo(), use);
         break;
     default:
         break;
+    }
+    if (changed) {
+        // Names shown on both screens, and the filters, may have changed.
+        ForgetRemovedFilterItems(Context());
+        CommitChanges(true);
+        FillLogList();
     }
     if (m_nViewMode == ViewMode::LogScreen) {
         m_wndLogList->setFocus();

@@ -119,7 +119,45 @@ std::optional<std::u16string> ChoiceText(FilterKind kind, int value, const LogCo
     return std::nullopt;
 }
 
+// True when a filter of that kind with that value names an item the log still
+// has; -1 ("all") always does.
+bool NamesAnItem(FilterKind kind, int value, const LogContext& log) {
+    if (value == -1) {
+        return true;
+    }
+    switch (kind) {
+    case FilterKind::Category:
+        return CategoryNameAt(log, value).has_value();
+    case FilterKind::Activity:
+        return value == 0 || (value >= kFirstNamedActivity && value <= kLastNamedActivity &&
+                              !ActivityNameOf(log, value).empty());
+    case FilterKind::Equipment:
+        return log.appInfo != nullptr && value >= 0 && value < kEquipmentSlots &&
+               !log.appInfo->EquipmentName(value).empty();
+    case FilterKind::Event:
+        return log.appInfo != nullptr && value >= 0 && value < kEventSlots &&
+               !log.appInfo->EventName(value).empty();
+    }
+    return false;
+}
+
 } // namespace
+
+bool ForgetRemovedFilterItems(const LogContext& log) {
+    if (log.filters == nullptr) {
+        return false;
+    }
+    bool changed = false;
+    for (const FilterKind kind :
+         {FilterKind::Category, FilterKind::Activity, FilterKind::Equipment, FilterKind::Event}) {
+        int& value = FilterValue(*log.filters, kind);
+        if (!NamesAnItem(kind, value, log)) {
+            value = -1;
+            changed = true;
+        }
+    }
+    return changed;
+}
 
 QString FilterKindWord(FilterKind kind) {
     switch (kind) {

@@ -20,6 +20,10 @@ enum class FilterKind { Category, Activity, Equipment, Event };
 // log.filters then holds the choice and the caller refills).
 bool RunFilterCommand(QWidget* owner, FilterKind kind, const LogContext& log);
 
+// Sets every filter naming an item the log no longer has (removed in a list
+// editor, or never there) back to "all"; true when one was.
+bool ForgetRemovedFilterItems(const LogContext& log);
+
 // The menu item's text: the kind word, " (", the current choice and ")...".
 // Reports a filter value that names nothing as a program error.
 QString FilterMenuText(FilterKind kind, const LogContext& log);

@@ -10,6 +10,7 @@
 #include "platform/settings/QtText.h"
 #include "res/ProgramErrors.h"
 #include "ui/CLogListCtrl.h"
+#include "ui/FilterCommands.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -72,6 +73,7 @@ bool CMainView::OpenLog() {
     // A file that was there but not read whole, or not a log at all, must not
     // vanish under the first save.
     m_bKeepOriginal = fileExisted && (created || m_log.WasReadInPart());
+    ForgetRemovedFilterItems(Context());
     CreateSummary();
     BuildColumns();
     FillLogList();

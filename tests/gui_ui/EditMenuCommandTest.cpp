@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
@@ -71,6 +72,71 @@ TEST_F(EditMenuCommandTest, RemovedCategoryIsSavedWithItsEntriesInUntitled) {
     EXPECT_EQ(saved.Store().RecordAtPosition(0)->GetCategory(), 0);
     EXPECT_EQ(saved.Store().RecordAtPosition(1)->GetCategory(), 0);
     EXPECT_FALSE(Frame().windowTitle().endsWith("(*)"));
+}
+
+// The Log Screen showed a removed category's entries under its old name, and a
+// filter on a removed item showed "Error 1018" each time the Display menu
+// opened, reading "Category ()...".
+TEST_F(EditMenuCommandTest, ListEditRefillsAndReturnsAFilterOnARemovedItemToAll) {
+    const struct {
+        int listCommand;
+        int row;
+        int filterCommand;
+        SettingId filter;
+        const char* value;
+        const char* menuText;
+    } cases[] = {
+        {res::kCmdCategoryList, 0, res::kCmdCategoryFilter, SettingId::CategoryFilter, "1",
+         "Category (All)..."},
+        {res::kCmdActivityList, 3, res::kCmdActivityFilter, SettingId::ActivityFilter, "3",
+         "Activity (All)..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menuText);
+        Stop();
+        WriteSetting(c.filter, QString::fromLatin1(c.value));
+        ASSERT_TRUE(Start());
+        ASSERT_EQ(View().GetFilters().ShowsAll(), false);
+        WhenDialogRuns([this, row = c.row](QDialog& editor) {
+            FindControl<QListWidget>(&editor, res::kEditListItems)->setCurrentRow(row);
+            m_prompts.QueueAnswer(Answer::Yes);
+            FindControl<QPushButton>(&editor, res::kEditListDelete)->click();
+            editor.accept();
+        });
+        m_prompts.ClearShown();
+        Frame().OnCommand(c.listCommand);
+
+        EXPECT_TRUE(View().GetFilters().ShowsAll());
+        EXPECT_EQ(List().Model().rowCount(), 2);
+        QMenu menu;
+        menu.addAction(QStringLiteral("filter"))->setObjectName(QString::number(c.filterCommand));
+        View().UpdateMenuTexts(menu);
+        EXPECT_EQ(menu.actions()[0]->text(), c.menuText);
+        EXPECT_EQ(m_prompts.MessageTexts().size(), 1) << "only the removal question";
+    }
+    // The category's entries show under the name they now have.
+    int categoryColumn = -1;
+    for (int section = 0; section < List().Model().columnCount(); ++section) {
+        if (List().Model().headerData(section, Qt::Horizontal).toString() == "Category") {
+            categoryColumn = section;
+        }
+    }
+    ASSERT_GE(categoryColumn, 0);
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(List().Model().index(row, categoryColumn).data().toString(), "Untitled");
+    }
+}
+
+// A stored filter naming nothing (an event slot without a name) is "all" from
+// the start: its dialog opened with "Error 1001".
+TEST_F(EditMenuCommandTest, StoredFilterNamingNothingIsAllAtStart) {
+    Stop();
+    WriteSetting(SettingId::EventFilter, QStringLiteral("0"));
+    WriteSetting(SettingId::EquipmentFilter, QStringLiteral("40"));
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(View().GetFilters().ShowsAll());
+    EXPECT_EQ(List().Model().rowCount(), 2);
+    EXPECT_TRUE(m_prompts.MessageTexts().isEmpty());
 }
 
 TEST_F(EditMenuCommandTest, PreferencesDropTheColumnOfAFieldNoLongerRecorded) {

@@ -85,14 +85,14 @@ TEST_F(SaveTest, DataFileLongerThanTheOldLimitWorksInFull) {
 
 TEST_F(SaveTest, FiltersAreStoredWhenTheWindowCloses) {
     WriteLogFile(DefaultDataPath(), {});
-    WriteSetting(SettingId::EventFilter, "3");
+    WriteSetting(SettingId::ActivityFilter, "2");
     ASSERT_TRUE(Start());
     View().GetFilters().category = 1;
     Stop();
     ASSERT_TRUE(Start());
     EXPECT_EQ(View().GetFilters().category, 1);
-    EXPECT_EQ(View().GetFilters().event, 3);
-    EXPECT_EQ(View().GetFilters().activity, -1);
+    EXPECT_EQ(View().GetFilters().activity, 2);
+    EXPECT_EQ(View().GetFilters().event, -1);
 }
 
 } // namespace
