@@ -20,15 +20,19 @@ void ReportError(std::ostream& err, const std::string& sentence) {
 }
 
 bool OpenChosenLog(const CliOptions& options, const SettingsStore& settings, LogDocument& log,
-                   std::ostream& err) {
+                   std::ostream& err, bool* programBlockMissing) {
     const DataFileChoice choice = ChooseDataFile(options.file, settings);
     if (choice.path.empty()) {
         ReportError(err, choice.error);
         return false;
     }
-    if (std::string problem = OpenLogReadOnly(choice.path, log); !problem.empty()) {
+    bool missing = false;
+    if (std::string problem = OpenLogReadOnly(choice.path, log, missing); !problem.empty()) {
         ReportError(err, problem);
         return false;
+    }
+    if (programBlockMissing != nullptr) {
+        *programBlockMissing = missing;
     }
     return true;
 }
@@ -36,7 +40,8 @@ bool OpenChosenLog(const CliOptions& options, const SettingsStore& settings, Log
 int RunCheck(const CliOptions& options, const SettingsStore& settings, std::ostream& out,
              std::ostream& err) {
     LogDocument log;
-    if (!OpenChosenLog(options, settings, log, err)) {
+    bool programBlockMissing = false;
+    if (!OpenChosenLog(options, settings, log, err, &programBlockMissing)) {
         return kExitFailure;
     }
     out << "records: " << log.RecordCount() << '\n';
@@ -45,7 +50,9 @@ int RunCheck(const CliOptions& options, const SettingsStore& settings, std::ostr
             out << "category " << position << ": " << ToUtf8(*name) << '\n';
         }
     }
-    out << "program block: " << (log.HasProgramBlock() ? "present" : "absent") << '\n';
+    out << "program block: "
+        << (programBlockMissing ? "missing; the defaults of a new log are shown" : "present")
+        << '\n';
     return kExitOk;
 }
 

@@ -28,11 +28,20 @@ std::string StoreResult(int code) {
 
 } // namespace
 
-std::string OpenLogReadOnly(const std::string& path, LogDocument& log) {
+std::string OpenLogReadOnly(const std::string& path, LogDocument& log, bool& programBlockMissing) {
+    programBlockMissing = false;
     if (std::string problem = CheckIsFile(path); !problem.empty()) {
         return problem;
     }
-    const LogResult loaded = log.Load(FromUtf8(path));
+    LogResult loaded = log.Load(FromUtf8(path));
+    if ((loaded.Ok() || loaded.code == kErrNoAppInfoData) && !log.HasProgramBlock()) {
+        programBlockMissing = true;
+        loaded = log.CreateNewContent();
+        if (!loaded.Ok()) {
+            return "The data file \"" + path + "\" has no program block, and a log with the " +
+                   "default block could not be made " + StoreResult(loaded.code);
+        }
+    }
     if (loaded.code == kErrNewDatabase) {
         return "The data file \"" + path + "\" could not be opened for reading " +
                StoreResult(loaded.code) + Detail(log.Store(), path);

@@ -11,7 +11,9 @@ namespace fellstride::cli {
 
 // Loads the file at path into log. Returns an empty text on success, else one
 // sentence naming the store's result code in words. A file without a program
-// block shows the defaults of a new log, as the program would.
-std::string OpenLogReadOnly(const std::string& path, LogDocument& log);
+// block, an empty one too, is given the default block and the category
+// "Untitled" in memory, as the program gives it; programBlockMissing then
+// says so.
+std::string OpenLogReadOnly(const std::string& path, LogDocument& log, bool& programBlockMissing);
 
 } // namespace fellstride::cli

@@ -203,6 +203,32 @@ TEST_F(CliTest, CheckReportsTheFileAndItsFailures) {
         << junk.err;
 }
 
+// The window opens these as a log with the default block; the command line
+// refused them with "store result 4366". They are never written.
+TEST_F(CliTest, EmptyFileAndFileWithoutProgramBlockAreLogsWithTheDefaultBlock) {
+    std::string headerOnly = ReadFile(sandbox.File("log.dat")).substr(0, 84);
+    // No records, no program block, no sort block.
+    headerOnly.replace(72, 12, 12, '\0');
+    WriteFile(sandbox.File("header.dat"), headerOnly);
+    WriteFile(sandbox.File("empty.dat"), "");
+    for (const char* file : {"empty.dat", "header.dat"}) {
+        SCOPED_TRACE(file);
+        const std::string before = ReadFile(sandbox.File(file));
+        const CliResult check = sandbox.Run({"check", "--file", file});
+        EXPECT_EQ(check.exitCode, 0) << check.err;
+        EXPECT_EQ(check.out, "records: 0\ncategory 0: Untitled\n"
+                             "program block: missing; the defaults of a new log are shown\n");
+        const CliResult list = sandbox.Run(FewColumns({"list", "--file", file}));
+        EXPECT_EQ(list.exitCode, 0) << list.err;
+        EXPECT_EQ(list.out, "Date,Distance,Notes,Category\n");
+        const CliResult summary =
+            sandbox.Run({"summary", "--file", file, "--today", "2003-09-07", "--mode", "overview"});
+        EXPECT_EQ(summary.exitCode, 0) << summary.err;
+        EXPECT_EQ(summary.out.rfind("Time Period,Count,", 0), 0u) << summary.out;
+        EXPECT_EQ(ReadFile(sandbox.File(file)), before);
+    }
+}
+
 TEST_F(CliTest, MissingFileIsAMessageAndNeverANewLog) {
     for (const char* command : {"list", "summary", "check"}) {
         const CliResult result = sandbox.Run({command, "--file", "absent.dat"});
