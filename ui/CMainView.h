@@ -88,6 +88,8 @@ private:
     bool HasLog() const;
     bool LockDataFile(const QString& path);
     bool KeepUnreadableOriginal();
+    // The start-up message for a data file that exists but was not read whole.
+    void TellFileNotReadWhole(const QString& path, bool unreadable);
     void ShowSaveError();
     void CreateSummary();
     EntrySheetContext SheetContext();
@@ -109,6 +111,8 @@ private:
     // The data file existed but was not read as a log; it is copied aside before
     // the first save replaces it.
     bool m_bKeepOriginal = false;
+    // Where it is kept, named at start so that the message then names it.
+    QString m_szKeptPath;
     Filters m_filters;
     DisplayPrefs m_prefs;
     ViewMode m_nViewMode = ViewMode::LogScreen;

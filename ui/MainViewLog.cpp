@@ -4,6 +4,7 @@
 
 #include "dialogs/ProgramError.h"
 #include "model/SettingsStore.h"
+#include "platform/core/BackupCopy.h"
 #include "platform/core/ProgramIdentity.h"
 #include "platform/qt/Prompts.h"
 #include "platform/settings/DataFolder.h"
@@ -59,11 +60,16 @@ bool CMainView::OpenLog() {
     if (!LockDataFile(fullPath)) {
         return false;
     }
-    const bool fileExisted = QFileInfo::exists(fullPath);
+    const QFileInfo file(fullPath);
+    const bool fileExisted = file.exists();
+    // An empty file holds nothing to lose: it is a new log.
+    const bool emptyFile = fileExisted && file.isFile() && file.size() == 0;
     // A file read only in part keeps what was read; the original is kept
     // aside, with a message, before the first save replaces it.
     (void)m_log.Load(fullPath.toStdU16String());
     const bool created = !m_log.HasProgramBlock();
+    // Nothing of the file could be used: neither its block nor any entry.
+    const bool unreadable = fileExisted && !emptyFile && created && m_log.RecordCount() == 0;
     if (created && !m_log.CreateNewContent().Ok()) {
         ShowProgramError(res::kErrorNoCategoryManager);
         CreateSummary();
@@ -72,23 +78,48 @@ bool CMainView::OpenLog() {
     }
     // A file that was there but not read whole, or not a log at all, must not
     // vanish under the first save.
-    m_bKeepOriginal = fileExisted && (created || m_log.WasReadInPart());
+    m_bKeepOriginal = fileExisted && !emptyFile && (created || m_log.WasReadInPart());
+    if (m_bKeepOriginal) {
+        m_szKeptPath = fullPath + QStringLiteral(".unreadable-") +
+                       QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    }
     ForgetRemovedFilterItems(Context());
     CreateSummary();
     BuildColumns();
     FillLogList();
     ReadDataFileSetting();
     UpdateTitle();
-    if (created) {
+    if (!fileExisted) {
         AppPrompts().Message(
             this,
             QStringLiteral("A data file was not found, so a new one has been created for you.  "
                            "Your log data will be stored in the file %1.")
                 .arg(QDir::toNativeSeparators(fullPath)),
             QStringLiteral("Created New File"), Prompts::Icon::Information, Prompts::Buttons::Ok);
+    } else if (m_bKeepOriginal) {
+        TellFileNotReadWhole(fullPath, unreadable);
     }
     SetViewMode(m_nStartMode);
     return true;
+}
+
+void CMainView::TellFileNotReadWhole(const QString& path, bool unreadable) {
+    const QString kept = QDir::toNativeSeparators(m_szKeptPath);
+    const int entries = m_log.RecordCount();
+    const QString text =
+        unreadable
+            ? QStringLiteral("The data file \"%1\" exists but could not be read as a log.  It "
+                             "will be kept as \"%2\" before the first save, and an empty log "
+                             "is shown.")
+                  .arg(QDir::toNativeSeparators(path), kept)
+            : QStringLiteral("The data file \"%1\" could only be read in part: %2 read.  The "
+                             "original will be kept as \"%3\" before the first save.")
+                  .arg(QDir::toNativeSeparators(path),
+                       entries == 1 ? QStringLiteral("1 entry was")
+                                    : QStringLiteral("%1 entries were").arg(entries),
+                       kept);
+    AppPrompts().Message(this, text, QStringLiteral("Data File Not Read Whole"),
+                         Prompts::Icon::Warning, Prompts::Buttons::Ok);
 }
 
 void CMainView::CommitChanges(bool changed) {
@@ -121,9 +152,10 @@ bool CMainView::KeepUnreadableOriginal() {
     if (!QFileInfo::exists(original)) {
         return true;
     }
-    const QString kept = original + QStringLiteral(".unreadable-") +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    if (!QFile::copy(original, kept)) {
+    const QString kept = m_szKeptPath;
+    if (CopyForBackup(QFile::encodeName(original).toStdString(),
+                      QFile::encodeName(kept).toStdString())
+            .Failed()) {
         return false;
     }
     AppPrompts().Message(

@@ -96,12 +96,21 @@ TEST_F(StartUpTest, SecondProgramOnTheSameLogEndsWithoutTouchingIt) {
     EXPECT_EQ(Frame().windowTitle(), "Fellstride - (1)");
 }
 
+// A damaged file was announced as "not found" and one read in part opened
+// without a word; each now has its own message at start, naming the file it
+// will be kept as.
 TEST_F(StartUpTest, UnreadableFileIsKeptAsideBeforeTheFirstSave) {
     struct Case {
         const char* name;
         bool truncate; // a real log cut short, else bytes that are no log at all
+        const char* startMessage;
     };
-    for (const Case& c : {Case{"not a log", false}, Case{"cut short", true}}) {
+    for (const Case& c : {Case{"not a log", false,
+                               "\" exists but could not be read as a log.  "
+                               "It will be kept as \""},
+                          Case{"cut short", true,
+                               "\" could only be read in part: 1 entry "
+                               "was read.  The original will be kept as \""}}) {
         SCOPED_TRACE(c.name);
         SkipWelcome();
         QDir().mkpath(QFileInfo(DefaultDataPath()).absolutePath());
@@ -116,11 +125,14 @@ TEST_F(StartUpTest, UnreadableFileIsKeptAsideBeforeTheFirstSave) {
             file.write(QByteArray(300, 'x'));
         }
         const QByteArray original = ReadAll(DefaultDataPath());
-        if (!c.truncate) {
-            m_prompts.QueueAnswer(Answer::Ok); // "Created New File"
-        }
+        m_prompts.ClearShown();
+        m_prompts.QueueAnswer(Answer::Ok);
         ASSERT_TRUE(Start());
         EXPECT_EQ(ReadAll(DefaultDataPath()), original) << "nothing is written at start";
+        ASSERT_EQ(m_prompts.MessageTexts().size(), 1);
+        const QString told = m_prompts.MessageTexts()[0];
+        EXPECT_TRUE(told.startsWith("The data file \"" + DefaultDataPath() + c.startMessage))
+            << told.toStdString();
 
         m_prompts.ClearShown();
         m_prompts.QueueAnswer(Answer::Ok);
@@ -129,6 +141,7 @@ TEST_F(StartUpTest, UnreadableFileIsKeptAsideBeforeTheFirstSave) {
                                      .entryList({"Fellstride.dat.unreadable-*"}, QDir::Files);
         ASSERT_EQ(kept.size(), 1) << m_prompts.MessageTexts().join("|").toStdString();
         const QString keptPath = QFileInfo(DefaultDataPath()).absolutePath() + "/" + kept[0];
+        EXPECT_TRUE(told.contains("\"" + keptPath + "\" before the first save"));
         EXPECT_EQ(ReadAll(keptPath), original);
         ASSERT_EQ(m_prompts.MessageTexts().size(), 1);
         EXPECT_TRUE(m_prompts.MessageTexts()[0].contains(keptPath));
@@ -141,6 +154,20 @@ TEST_F(StartUpTest, UnreadableFileIsKeptAsideBeforeTheFirstSave) {
         QFile::remove(keptPath);
         QFile::remove(DefaultDataPath());
     }
+}
+
+// An empty file holds nothing to keep: it opens as a new log without a word.
+TEST_F(StartUpTest, EmptyFileIsANewLog) {
+    SkipWelcome();
+    QDir().mkpath(QFileInfo(DefaultDataPath()).absolutePath());
+    QFile(DefaultDataPath()).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(m_prompts.MessageTexts().isEmpty());
+    Frame().OnCommand(res::kCmdSave);
+    EXPECT_EQ(RecordsInFile(DefaultDataPath()), 0);
+    EXPECT_TRUE(QDir(QFileInfo(DefaultDataPath()).absolutePath())
+                    .entryList({"Fellstride.dat.unreadable-*"}, QDir::Files)
+                    .isEmpty());
 }
 
 TEST_F(StartUpTest, ViewModePreferenceOneOpensOnTheSummaryScreen) {
