@@ -8,6 +8,7 @@
 #include "ui/CMainView.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QIcon>
 #include <QMenuBar>
 #include <QToolBar>
@@ -143,6 +144,14 @@ void CMainFrame::UpdateCommandUI() {
 void CMainFrame::ShowAbout() {
     CAboutBox about(this);
     about.exec();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (m_wndView != nullptr && !m_wndView->CanQuit()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void CMainFrame::focusInEvent(QFocusEvent*) {

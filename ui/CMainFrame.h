@@ -39,6 +39,8 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    // With a failed save pending the view asks first, and may keep the window.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QAction* MakeAction(int command, const QString& text);

@@ -46,6 +46,10 @@ public:
     void CommitChanges(bool changed);
     // Writes the data file; false (and a message) when it could not.
     bool OnFileSave();
+    // True when the program may end. With a failed save pending the user is
+    // asked first: save again (until it succeeds or the user gives up), quit
+    // without saving, or stay to choose another data file.
+    bool CanQuit();
     void FillLogList();
     void BuildColumns();
     // Shows the Log Screen or the Summary Screen; returns the mode before.

@@ -13,7 +13,7 @@ namespace fellstride {
 class Prompts {
 public:
     enum class Icon { None, Information, Question, Warning, Error };
-    enum class Buttons { Ok, YesNo, OkCancel };
+    enum class Buttons { Ok, YesNo, OkCancel, YesNoCancel };
     enum class Answer { Ok, Cancel, Yes, No };
 
     virtual ~Prompts() = default;

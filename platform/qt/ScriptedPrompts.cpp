@@ -25,6 +25,7 @@ Prompts::Answer SafeAnswer(Prompts::Buttons buttons) {
     case Prompts::Buttons::YesNo:
         return Prompts::Answer::No;
     case Prompts::Buttons::OkCancel:
+    case Prompts::Buttons::YesNoCancel:
         return Prompts::Answer::Cancel;
     }
     return Prompts::Answer::Ok;

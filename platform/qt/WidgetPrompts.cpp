@@ -33,6 +33,8 @@ QMessageBox::StandardButtons BoxButtons(Prompts::Buttons buttons) {
         return QMessageBox::Yes | QMessageBox::No;
     case Prompts::Buttons::OkCancel:
         return QMessageBox::Ok | QMessageBox::Cancel;
+    case Prompts::Buttons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }

@@ -55,6 +55,44 @@ TEST_F(SaveTest, FailedSaveKeepsTheEntryMarksTheTitleAndRetries) {
     EXPECT_EQ(RecordsInFile(path), 1);
 }
 
+// Quitting with a failed save pending closed at once and lost the entry.
+TEST_F(SaveTest, QuitWithAFailedSavePendingAsksFirst) {
+    const QString folder = Home() + "/missing";
+    const QString path = folder + "/log.dat";
+    for (const Answer last : {Answer::No, Answer::Yes}) {
+        WriteSetting(SettingId::DataFile, path);
+        m_prompts.QueueAnswer(Answer::Ok); // "Created New File"
+        ASSERT_TRUE(Start());
+        // The setting may name another file by now; the box names the one written.
+        WriteSetting(SettingId::DataFile, Home() + "/other.dat");
+        m_prompts.QueueAnswer(Answer::Ok);
+        AddEntryAndCommit({.date = {2004, 6, 1}, .hundredths = 1000});
+        ASSERT_TRUE(View().IsModified());
+        EXPECT_TRUE(m_prompts.MessageTexts().last().contains("\"" + path + "\""));
+        m_prompts.ClearShown();
+
+        m_prompts.QueueAnswer(Answer::Cancel);
+        EXPECT_FALSE(Frame().close());
+        // Trying again while the folder is still missing: the save error, then
+        // the question again.
+        m_prompts.QueueAnswer(Answer::Yes);
+        m_prompts.QueueAnswer(Answer::Ok);
+        m_prompts.QueueAnswer(Answer::Cancel);
+        EXPECT_FALSE(Frame().close());
+        EXPECT_EQ(
+            m_prompts.MessageCaptions(),
+            (QStringList{"Changes Not Saved", "Changes Not Saved", "Error", "Changes Not Saved"}));
+
+        if (last == Answer::Yes) {
+            ASSERT_TRUE(QDir().mkpath(folder));
+        }
+        m_prompts.QueueAnswer(last);
+        EXPECT_TRUE(Frame().close());
+        EXPECT_EQ(RecordsInFile(path), last == Answer::Yes ? 1 : -1);
+        Stop();
+    }
+}
+
 TEST_F(SaveTest, TitleCountsEveryRecordWhateverTheFilter) {
     WriteLogFile(DefaultDataPath(), {{.date = {2004, 5, 1}, .hundredths = 500},
                                      {.date = {2004, 5, 2}, .hundredths = 600, .category = 1},
