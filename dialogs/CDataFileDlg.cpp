@@ -40,8 +40,8 @@ CDataFileDlg::CDataFileDlg(SettingsStore& settings, QWidget* owner)
     layout->addWidget(buttons);
     KeepFixedSize(this);
 
-    // Shown in full, however long: the setting is read without a length limit.
-    m_pPath->setText(DataFileSetting(m_rSettings));
+    // Shown in full, however long, where a relative name really lives.
+    m_pPath->setText(DataFilePath(DataFileSetting(m_rSettings)));
     m_pPath->setCursorPosition(0);
 }
 
@@ -56,10 +56,16 @@ void CDataFileDlg::OnUseDifferentFile() {
     if (!chosen) {
         return;
     }
-    const QString path = QFileInfo(*chosen).absoluteFilePath();
-    m_rSettings.WriteSettingString(SettingId::DataFile, path.toStdU16String());
-    m_pPath->setText(path);
+    m_chosen = QFileInfo(*chosen).absoluteFilePath();
+    m_pPath->setText(m_chosen);
     m_pPath->setCursorPosition(0);
+}
+
+void CDataFileDlg::accept() {
+    if (!m_chosen.isEmpty()) {
+        m_rSettings.WriteSettingString(SettingId::DataFile, m_chosen.toStdU16String());
+    }
+    QDialog::accept();
 }
 
 } // namespace fellstride

@@ -1,9 +1,9 @@
 #pragma once
 
-// The "Data File" dialog: shows the path in the "DataFile" setting and lets the
-// user pick another existing file. A pick is written to the setting at once,
-// whichever way the dialog then closes; the open log stays on the file it was
-// opened from until the next start.
+// The "Data File" dialog: shows the full path of the data file and lets the
+// user pick another existing file. The pick is written to the "DataFile"
+// setting on OK only, and the caller then opens it: a setting changed on
+// Cancel would name a file the open log does not write.
 
 #include <QDialog>
 #include <QString>
@@ -19,6 +19,8 @@ public:
     CDataFileDlg(SettingsStore& settings, QWidget* owner = nullptr);
 
     void OnUseDifferentFile();
+    // Writes the chosen file, if any, to the setting, then closes with OK.
+    void accept() override;
 
     // The folder the file picker starts in: the folder of the data file, where a
     // relative path lives in the user's data folder.
@@ -27,6 +29,7 @@ public:
 private:
     SettingsStore& m_rSettings;
     QLineEdit* m_pPath = nullptr;
+    QString m_chosen;
 };
 
 } // namespace fellstride

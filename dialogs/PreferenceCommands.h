@@ -14,8 +14,8 @@ struct AppInfoBlock;
 // rebuilds the columns and refills.
 bool RunPreferences(QWidget* owner, AppInfoBlock& appInfo, SettingsStore& settings);
 
-// Runs the "Data File" dialog; true when it closed with OK. A file chosen in it
-// is written to "DataFile" at once, whatever the dialog's result.
+// Runs the "Data File" dialog; true when it closed with OK, and a file chosen
+// in it is then in "DataFile" for the caller to open.
 bool RunDataFileDialog(QWidget* owner, SettingsStore& settings);
 
 } // namespace fellstride

@@ -222,11 +222,10 @@ void CMainView::RunPreferenceCommand(int command) {
         }
         return;
     }
+    const QString previous =
+        QString::fromStdU16String(m_settings.ReadSettingString(SettingId::DataFile));
     if (RunDataFileDialog(this, m_settings)) {
-        SaveChanges(false);
-        ReadDataFileSetting();
-        UpdateTitle();
-        FillLogList();
+        OpenChosenDataFile(previous);
     }
 }
 

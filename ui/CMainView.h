@@ -85,8 +85,22 @@ private:
     // Saves when changed, and also when an earlier save failed, so that every
     // later change (or Ctrl+S) tries again.
     void SaveChanges(bool changed);
-    // Re-reads "DataFile": a new path shows at once, and is opened at the next start.
+    // Re-reads "DataFile" into DataFile().
     void ReadDataFileSetting();
+    // After the Data File dialog's OK: saves, then opens the file now in
+    // "DataFile" with the start's lock, messages and backup rules. When the
+    // save fails or the file is open in another window, the log stays and the
+    // setting is put back.
+    void OpenChosenDataFile(const QString& previousSetting);
+    struct LoadOutcome {
+        bool usable = false;      // a log with its block and categories
+        bool fileExisted = false; //
+        bool unreadable = false;  // there, but nothing of it could be used
+    };
+    // Reads the file into the log, a new log where it has no program block.
+    LoadOutcome LoadLog(const QString& fullPath);
+    // Columns, rows, title and the message on how the file was read.
+    void ShowLoadedLog(const QString& fullPath, const LoadOutcome& outcome);
     // "Fellstride - (N)" with every record counted, and " (*)" while a save has failed.
     void UpdateTitle();
     bool HasLog() const;

@@ -25,19 +25,20 @@ bool CMainView::LockDataFile(const QString& path) {
     if (QFileInfo(path).absolutePath() == QDir::cleanPath(ProgramDataFolder())) {
         QDir().mkpath(ProgramDataFolder());
     }
-    m_pLock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+    auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
     // Only a lock of a program that is still running counts, however old.
-    m_pLock->setStaleLockTime(0);
-    if (m_pLock->tryLock(0)) {
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        m_pLock = std::move(lock);
         return true;
     }
-    const bool heldByOther = m_pLock->error() == QLockFile::LockFailedError;
-    // A lock that cannot be made at all (its folder is missing) protects
-    // nothing: the save will fail and say so.
-    m_pLock.reset();
-    if (!heldByOther) {
+    if (lock->error() != QLockFile::LockFailedError) {
+        // A lock that cannot be made at all (its folder is missing) protects
+        // nothing: the save will fail and say so.
+        m_pLock.reset();
         return true;
     }
+    // Held by another window: a log already open here keeps its own lock.
     AppPrompts().Message(this,
                          QStringLiteral("The data file \"%1\" is already open in another "
                                         "%2 window.  Use that window, or close it "
@@ -60,36 +61,79 @@ bool CMainView::OpenLog() {
     if (!LockDataFile(fullPath)) {
         return false;
     }
+    const LoadOutcome outcome = LoadLog(fullPath);
+    CreateSummary();
+    if (!outcome.usable) {
+        FillLogList();
+        return true;
+    }
+    ShowLoadedLog(fullPath, outcome);
+    SetViewMode(m_nStartMode);
+    return true;
+}
+
+void CMainView::OpenChosenDataFile(const QString& previousSetting) {
+    // The open log is saved first; a save that fails keeps it open.
+    SaveChanges(false);
+    ReadDataFileSetting();
+    const QString fullPath = DataFilePath(m_szDataFile);
+    const bool same = fullPath == QString::fromStdU16String(m_log.FilePath());
+    if (m_bModified || m_szDataFile.isEmpty() || (!same && !LockDataFile(fullPath))) {
+        m_settings.WriteSettingString(SettingId::DataFile, previousSetting.toStdU16String());
+        ReadDataFileSetting();
+        UpdateTitle();
+        return;
+    }
+    if (same) {
+        UpdateTitle();
+        FillLogList();
+        return;
+    }
+    const LoadOutcome outcome = LoadLog(fullPath);
+    if (!outcome.usable) {
+        UpdateTitle();
+        FillLogList();
+        return;
+    }
+    ShowLoadedLog(fullPath, outcome);
+}
+
+CMainView::LoadOutcome CMainView::LoadLog(const QString& fullPath) {
+    LoadOutcome outcome;
     const QFileInfo file(fullPath);
-    const bool fileExisted = file.exists();
+    outcome.fileExisted = file.exists();
     // An empty file holds nothing to lose: it is a new log.
-    const bool emptyFile = fileExisted && file.isFile() && file.size() == 0;
+    const bool emptyFile = outcome.fileExisted && file.isFile() && file.size() == 0;
+    m_bModified = false;
     // A file read only in part keeps what was read; the original is kept
     // aside, with a message, before the first save replaces it.
     (void)m_log.Load(fullPath.toStdU16String());
     const bool created = !m_log.HasProgramBlock();
     // Nothing of the file could be used: neither its block nor any entry.
-    const bool unreadable = fileExisted && !emptyFile && created && m_log.RecordCount() == 0;
+    outcome.unreadable = outcome.fileExisted && !emptyFile && created && m_log.RecordCount() == 0;
     if (created && !m_log.CreateNewContent().Ok()) {
         ShowProgramError(res::kErrorNoCategoryManager);
-        CreateSummary();
-        FillLogList();
-        return true;
+        m_bKeepOriginal = false;
+        return outcome;
     }
+    outcome.usable = true;
     // A file that was there but not read whole, or not a log at all, must not
     // vanish under the first save.
-    m_bKeepOriginal = fileExisted && !emptyFile && (created || m_log.WasReadInPart());
+    m_bKeepOriginal = outcome.fileExisted && !emptyFile && (created || m_log.WasReadInPart());
     if (m_bKeepOriginal) {
         m_szKeptPath = fullPath + QStringLiteral(".unreadable-") +
                        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     }
     ForgetRemovedFilterItems(Context());
-    CreateSummary();
+    return outcome;
+}
+
+void CMainView::ShowLoadedLog(const QString& fullPath, const LoadOutcome& outcome) {
     BuildColumns();
     FillLogList();
     ReadDataFileSetting();
     UpdateTitle();
-    if (!fileExisted) {
+    if (!outcome.fileExisted) {
         AppPrompts().Message(
             this,
             QStringLiteral("A data file was not found, so a new one has been created for you.  "
@@ -97,10 +141,8 @@ bool CMainView::OpenLog() {
                 .arg(QDir::toNativeSeparators(fullPath)),
             QStringLiteral("Created New File"), Prompts::Icon::Information, Prompts::Buttons::Ok);
     } else if (m_bKeepOriginal) {
-        TellFileNotReadWhole(fullPath, unreadable);
+        TellFileNotReadWhole(fullPath, outcome.unreadable);
     }
-    SetViewMode(m_nStartMode);
-    return true;
 }
 
 void CMainView::TellFileNotReadWhole(const QString& path, bool unreadable) {

@@ -31,25 +31,33 @@ protected:
     QTemporaryDir m_folder;
 };
 
-TEST_F(DataFileDlgTest, ChosenFileIsWrittenAtOnceEvenWhenTheDialogIsCancelled) {
+// The dialog showed the raw setting ("Fellstride.dat"), and a file chosen was
+// written to the setting even on Cancel, so the setting named a file the open
+// log did not write.
+TEST_F(DataFileDlgTest, ShowsTheFullPathAndWritesTheChoiceOnOkOnly) {
     const QString chosen = MakeFile(QStringLiteral("other.dat"));
-    CDataFileDlg dialog(m_settings);
-    EXPECT_EQ(ShownPath(dialog), "Fellstride.dat");
-    EXPECT_TRUE(FindControl<QLineEdit>(&dialog, res::kDataFilePathId)->isReadOnly());
+    for (bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        CDataFileDlg dialog(m_settings);
+        EXPECT_EQ(ShownPath(dialog), DataHome() + "/FellstridePPC/Fellstride.dat");
+        EXPECT_TRUE(FindControl<QLineEdit>(&dialog, res::kDataFilePathId)->isReadOnly());
 
-    m_prompts.QueueFile(chosen);
-    dialog.OnUseDifferentFile();
-    EXPECT_EQ(ShownPath(dialog), chosen);
-    dialog.reject();
-
-    EXPECT_EQ(Read(SettingId::DataFile), chosen.toStdU16String());
+        m_prompts.QueueFile(chosen);
+        dialog.OnUseDifferentFile();
+        EXPECT_EQ(ShownPath(dialog), chosen);
+        EXPECT_EQ(Read(SettingId::DataFile), u"Fellstride.dat");
+        ok ? dialog.accept() : dialog.reject();
+        EXPECT_EQ(Read(SettingId::DataFile),
+                  ok ? chosen.toStdU16String() : std::u16string(u"Fellstride.dat"));
+    }
 }
 
 TEST_F(DataFileDlgTest, CancelledPickerChangesNothing) {
     CDataFileDlg dialog(m_settings);
     m_prompts.QueueFile(std::nullopt);
     dialog.OnUseDifferentFile();
-    EXPECT_EQ(ShownPath(dialog), "Fellstride.dat");
+    EXPECT_EQ(ShownPath(dialog), DataHome() + "/FellstridePPC/Fellstride.dat");
+    dialog.accept();
     EXPECT_EQ(Read(SettingId::DataFile), u"Fellstride.dat");
 }
 

@@ -6,6 +6,7 @@
 #include "platform/settings/QtSettingsProfile.h"
 #include "res/CommandIds.h"
 #include "res/DataEntryPrefsTemplate.h"
+#include "res/DataFileTemplate.h"
 #include "res/EditListTemplate.h"
 #include "store/CPcMgr.h"
 #include "ui/CLogListCtrl.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QListWidget>
+#include <QLockFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -137,6 +139,45 @@ TEST_F(EditMenuCommandTest, StoredFilterNamingNothingIsAllAtStart) {
     EXPECT_TRUE(View().GetFilters().ShowsAll());
     EXPECT_EQ(List().Model().rowCount(), 2);
     EXPECT_TRUE(m_prompts.MessageTexts().isEmpty());
+}
+
+// After OK the title showed the new file while every save still went to the
+// old one until the next start.
+TEST_F(EditMenuCommandTest, DataFileDialogOpensTheChosenFileAtOnce) {
+    const QString other = Home() + "/other.dat";
+    WriteLogFile(other, {{.date = {2005, 1, 1}, .hundredths = 100},
+                         {.date = {2005, 1, 2}, .hundredths = 200},
+                         {.date = {2005, 1, 3}, .hundredths = 300}});
+    const auto chooseOther = [this, other](QDialog& dialog) {
+        m_prompts.QueueFile(other);
+        FindControl<QPushButton>(&dialog, res::kDataFileChooseId)->click();
+        dialog.accept();
+    };
+
+    // Held by another window: told, and the log and the setting stay.
+    {
+        QLockFile held(other + ".lock");
+        ASSERT_TRUE(held.tryLock(0));
+        WhenDialogRuns(chooseOther);
+        m_prompts.QueueAnswer(Answer::Ok);
+        Frame().OnCommand(res::kCmdDataFile);
+        ASSERT_EQ(m_prompts.MessageTexts().size(), 1);
+        EXPECT_TRUE(m_prompts.MessageTexts()[0].contains("already open in another"));
+        EXPECT_EQ(Frame().windowTitle(), "Fellstride - (2)");
+        EXPECT_EQ(View().DataFile(), "Fellstride.dat");
+    }
+
+    WhenDialogRuns(chooseOther);
+    Frame().OnCommand(res::kCmdDataFile);
+    EXPECT_EQ(View().DataFile(), other);
+    EXPECT_EQ(Frame().windowTitle(), "Fellstride - (3)");
+    EXPECT_EQ(List().Model().rowCount(), 3);
+    AddEntryAndCommit({.date = {2005, 1, 4}, .hundredths = 400});
+    EXPECT_EQ(RecordsInFile(other), 4);
+    EXPECT_EQ(RecordsInFile(DefaultDataPath()), 2);
+    // The file left is no longer locked by this window.
+    QLockFile old(DefaultDataPath() + ".lock");
+    EXPECT_TRUE(old.tryLock(0));
 }
 
 TEST_F(EditMenuCommandTest, PreferencesDropTheColumnOfAFieldNoLongerRecorded) {
