@@ -22,7 +22,7 @@ constexpr std::array<std::u16string_view, kEquipmentColumnCount> kEquipmentTitle
 // deleted.
 template <typename Visit> void ForEachLiveEntry(const CPcMgr& store, LogEntry& entry, Visit visit) {
     std::uint32_t count = 0;
-    store.GetRecordCount(count);
+    (void)store.GetRecordCount(count); // counting always answers 0
     for (int k = 0; k < static_cast<int>(count); ++k) {
         const RawRecord* record = store.RecordAtPosition(k);
         if (record != nullptr &&
