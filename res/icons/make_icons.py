@@ -104,6 +104,19 @@ def summary_screen():
     ]
 
 
+def new_entry():
+    # A sheet of paper with a green plus on its corner.
+    return [
+        (rect(0.12, 0.06, 0.72, 0.94), DARK),
+        (rect(0.19, 0.12, 0.65, 0.88), PAPER),
+        (rect(0.27, 0.26, 0.57, 0.33), DARK),
+        (rect(0.27, 0.44, 0.57, 0.51), DARK),
+        (ellipse(0.70, 0.70, 0.28, 0.28), (94, 168, 84, 255)),
+        (rect(0.65, 0.52, 0.75, 0.88), WHITE),
+        (rect(0.52, 0.65, 0.88, 0.75), WHITE),
+    ]
+
+
 def about():
     return [
         (ellipse(0.5, 0.5, 0.46, 0.46), BLUE),
@@ -117,6 +130,6 @@ if __name__ == "__main__":
         write_png(f"fellstride-{size}.png", render(size, program_icon()))
     # Toolbar images at 1x and, for screens scaled by two, at 2x.
     for name, layers in (("log-screen", log_screen()), ("summary-screen", summary_screen()),
-                         ("about", about())):
+                         ("about", about()), ("new-entry", new_entry())):
         write_png(f"{name}.png", render(16, layers))
         write_png(f"{name}@2x.png", render(32, layers))
