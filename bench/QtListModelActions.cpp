@@ -2,7 +2,6 @@
 
 #include "bench/Actions.h"
 #include "model/LogColumn.h"
-#include "model/SortKey.h"
 #include "ui/LogListModel.h"
 
 #include <QApplication>
@@ -36,7 +35,7 @@ void ListModel(benchmark::State& state, BenchLog* log) {
     model.SetColumns(DefaultColumns());
     for (auto _ : state) {
         model.Refill(&opened.document, opened.filters, &opened.prefs);
-        model.Sort(kInitialSortKey);
+        model.Sort();
         for (int row = 0; row < kScreenRows && row < model.rowCount(); ++row) {
             for (int column = 0; column < model.columnCount(); ++column) {
                 benchmark::DoNotOptimize(model.data(model.index(row, column)));

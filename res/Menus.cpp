@@ -9,6 +9,8 @@ namespace fellstride::res {
 namespace {
 
 constexpr std::array kEditItems{
+    MenuItem{kCmdNewEntry, u"New Entry"},
+    MenuItem{kSeparator, u""},
     MenuItem{kCmdPreferences, u"Preferences..."},
     MenuItem{kCmdDataFile, u"Data file..."},
     MenuItem{kSeparator, u""},
@@ -44,6 +46,7 @@ constexpr std::array kLogListItems{
 };
 
 constexpr std::array kToolbar{
+    ToolbarButton{kCmdNewEntry, u"New Entry", false},
     ToolbarButton{kCmdLogScreen, u"Log Screen", true},
     ToolbarButton{kCmdSummaryScreen, u"Summary Screen", true},
     ToolbarButton{kCmdAbout, u"About", false},

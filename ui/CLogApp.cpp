@@ -49,9 +49,7 @@ bool CLogApp::InitInstance() {
         m_pMainFrame.reset();
         return false;
     }
-    // The handheld filled its screen; on a desktop the log gets a window of a
-    // comfortable size to start with.
-    m_pMainFrame->resize(960, 640);
+    m_pMainFrame->RestoreGeometry();
     m_pMainFrame->show();
     m_pMainFrame->repaint();
     if (m_pSettings->ReadSettingNumber(SettingId::Init) == 0) {

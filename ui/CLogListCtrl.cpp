@@ -4,27 +4,46 @@
 #include "model/SortKey.h"
 #include "platform/qt/ColumnWidth.h"
 #include "platform/qt/Prompts.h"
+#include "platform/qt/RememberedSize.h"
 #include "platform/settings/QtText.h"
 #include "res/CommandIds.h"
 #include "res/Menus.h"
 #include "res/ProgramErrors.h"
-#include "ui/CMainView.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
-
+#include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 
 namespace fellstride {
-
-std::uint16_t g_wSortKey = kInitialSortKey;
 
 namespace {
 
 constexpr std::chrono::milliseconds kHoldDelay{600};
+
+// Column widths in the "Window" group, as "id:width" per column shown at
+// some time, so a column hidden for a while comes back at its width.
+const QString kColumnWidthsKey = QStringLiteral("LogColumnWidths");
+
+std::map<int, int> ReadColumnWidths() {
+    std::map<int, int> widths;
+    for (const QString& pair : ReadWindowValue(kColumnWidthsKey).toStringList()) {
+        const QStringList parts = pair.split(QLatin1Char(':'));
+        bool idRead = false;
+        bool widthRead = false;
+        const int id = parts.value(0).toInt(&idRead);
+        const int width = parts.value(1).toInt(&widthRead);
+        if (parts.size() == 2 && idRead && widthRead && width > 0) {
+            widths[id] = width;
+        }
+    }
+    return widths;
+}
 
 bool IsSideArrow(const QKeyEvent* event) {
     return event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
@@ -32,8 +51,7 @@ bool IsSideArrow(const QKeyEvent* event) {
 
 } // namespace
 
-CLogListCtrl::CLogListCtrl(CMainView* view) : QTableView(view), m_pView(view) {
-    g_wSortKey = kInitialSortKey;
+CLogListCtrl::CLogListCtrl(QWidget* parent) : QTableView(parent) {
     setObjectName(QString::number(res::kIdLogList));
     setModel(&m_model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -52,19 +70,31 @@ CLogListCtrl::CLogListCtrl(CMainView* view) : QTableView(view), m_pView(view) {
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &CLogListCtrl::OnColumnClick);
-    connect(this, &QTableView::clicked, this, &CLogListCtrl::OnRowClicked);
+    connect(this, &QTableView::activated, this, &CLogListCtrl::OnActivated);
+    m_pEmptyHint = new QLabel(viewport());
+    m_pEmptyHint->setObjectName(QStringLiteral("emptyHint"));
+    m_pEmptyHint->setAlignment(Qt::AlignCenter);
+    m_pEmptyHint->setWordWrap(true);
+    m_pEmptyHint->setForegroundRole(QPalette::PlaceholderText);
+    m_pEmptyHint->hide();
+    auto* hintLayout = new QVBoxLayout(viewport());
+    hintLayout->addWidget(m_pEmptyHint);
+    connect(&m_model, &QAbstractItemModel::modelReset, this, &CLogListCtrl::UpdateEmptyHint);
     m_holdTimer.setSingleShot(true);
     m_holdTimer.setInterval(kHoldDelay);
     connect(&m_holdTimer, &QTimer::timeout, this, &CLogListCtrl::OnHold);
 }
 
 void CLogListCtrl::SetColumns(std::vector<ShownColumn> columns) {
+    const std::map<int, int> remembered = ReadColumnWidths();
     std::vector<int> widths;
     for (const ShownColumn& column : columns) {
-        widths.push_back(ScaledColumnWidth(this, column.width));
+        const auto found = remembered.find(static_cast<int>(column.id));
+        widths.push_back(found != remembered.end() ? found->second
+                                                   : ScaledColumnWidth(this, column.width));
     }
     m_model.SetColumns(std::move(columns));
-    // Dragged order and widths are not kept: back to the settings' order.
+    // Dragged order is not kept: back to the settings' order.
     QHeaderView* header = horizontalHeader();
     for (int column = 0; column < static_cast<int>(widths.size()); ++column) {
         header->moveSection(header->visualIndex(column), column);
@@ -72,19 +102,29 @@ void CLogListCtrl::SetColumns(std::vector<ShownColumn> columns) {
     }
 }
 
-void CLogListCtrl::SortRows() {
-    m_model.Sort(g_wSortKey);
+void CLogListCtrl::OnColumnClick(int column) {
+    m_model.SortByColumn(column);
 }
 
-void CLogListCtrl::OnColumnClick(int column) {
-    if (column < 0 || column >= m_model.columnCount()) {
-        return;
+void CLogListCtrl::SaveColumnWidths() const {
+    std::map<int, int> widths = ReadColumnWidths();
+    for (int column = 0; column < m_model.columnCount(); ++column) {
+        widths[static_cast<int>(m_model.ColumnId(column))] = columnWidth(column);
     }
-    m_model.SetMarkedColumn(column);
-    // The column's own id, not a match of its header text: a custom field label
-    // that begins like another column's title still sorts the custom field.
-    g_wSortKey = NextSortKey(g_wSortKey, m_model.ColumnId(column));
-    SortRows();
+    QStringList pairs;
+    for (const auto& [id, width] : widths) {
+        pairs << QStringLiteral("%1:%2").arg(id).arg(width);
+    }
+    WriteWindowValue(kColumnWidthsKey, pairs);
+}
+
+void CLogListCtrl::SetEmptyHint(const QString& text) {
+    m_pEmptyHint->setText(text);
+    UpdateEmptyHint();
+}
+
+void CLogListCtrl::UpdateEmptyHint() {
+    m_pEmptyHint->setVisible(m_model.rowCount() == 0 && !m_pEmptyHint->text().isEmpty());
 }
 
 int CLogListCtrl::SelectedRow() const {
@@ -109,9 +149,10 @@ void CLogListCtrl::MarkRow(int row) {
     scrollTo(index);
 }
 
-void CLogListCtrl::OnRowClicked(const QModelIndex& index) {
+void CLogListCtrl::OnActivated(const QModelIndex& index) {
     if (index.isValid()) {
-        m_pView->ShowEntryDetail();
+        SelectRow(index.row());
+        emit openRequested();
     }
 }
 
@@ -120,6 +161,8 @@ void CLogListCtrl::OnContextMenu(const QPoint& point) {
     for (const res::MenuItem& item : res::LogListPopupMenu()) {
         QAction* action = menu.addAction(ToQString(item.text));
         action->setObjectName(QString::number(item.command));
+        // Every item acts on the selected entry.
+        action->setEnabled(SelectedRow() >= 0);
         connect(action, &QAction::triggered, this, [this, item] { OnListCommand(item.command); });
     }
     menu.exec(viewport()->mapToGlobal(point));
@@ -128,13 +171,13 @@ void CLogListCtrl::OnContextMenu(const QPoint& point) {
 void CLogListCtrl::OnListCommand(int command) {
     switch (command) {
     case res::kCmdListEdit:
-        m_pView->EditSelectedEntry();
+        emit editRequested();
         break;
     case res::kCmdListDelete:
         ConfirmDelete();
         break;
     case res::kCmdListDuplicate:
-        m_pView->DuplicateSelectedEntry();
+        emit duplicateRequested();
         break;
     default:
         break;
@@ -148,20 +191,39 @@ void CLogListCtrl::ConfirmDelete() {
     }
     const QString question =
         QStringLiteral("Are you sure you want to delete entry #%1 from the log?")
-            .arg(m_pView->RecordIndexOfRow(-1) + 1);
+            .arg(m_model.RecordIndexOfRow(SelectedRow()) + 1);
     if (AppPrompts().Message(this, question, QStringLiteral("Confirm Entry Delete"),
                              Prompts::Icon::Question,
                              Prompts::Buttons::YesNo) == Prompts::Answer::Yes) {
-        m_pView->DeleteSelectedEntry();
+        emit deleteConfirmed();
     }
 }
 
 void CLogListCtrl::keyPressEvent(QKeyEvent* event) {
-    if (IsSideArrow(event)) {
+    if (IsSideArrow(event) || GoToEnd(event->key())) {
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        if (SelectedRow() >= 0) {
+            ConfirmDelete();
+        }
         event->accept();
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+// Home and End move between rows, not columns: the list is read row by row.
+bool CLogListCtrl::GoToEnd(int key) {
+    if (key != Qt::Key_Home && key != Qt::Key_End) {
+        return false;
+    }
+    const int rows = m_model.rowCount();
+    if (rows > 0) {
+        SelectRow(key == Qt::Key_Home ? 0 : rows - 1);
+    }
+    return true;
 }
 
 void CLogListCtrl::keyReleaseEvent(QKeyEvent* event) {

@@ -1,9 +1,12 @@
 #pragma once
 
 // The Log Screen: a table of the log's rows with the configured columns. A tap
-// on a header sorts by that column, a tap on a row opens the entry, and a
-// right-click or press-and-hold offers "Edit", "Delete" and "Duplicate". Left
-// and Right scroll sideways by the first column's width.
+// on a header sorts by that column, a click selects a row and the desktop's
+// activation (double-click or Enter) opens it; a right-click or press-and-hold
+// offers "Edit", "Delete" and "Duplicate", and Delete asks to delete the
+// selected entry. Home and End go to the first and last row; Left and Right
+// scroll sideways by the first column's width. What the user asked for is told
+// through signals; the list changes no entry itself.
 
 #include "ui/LogListModel.h"
 
@@ -11,26 +14,24 @@
 #include <QTimer>
 
 #include <chrono>
-#include <cstdint>
+
+class QLabel;
 
 namespace fellstride {
-
-class CMainView;
-
-// The sort key of the Log Screen, for the whole run: bits 0-14 the column id,
-// bit 15 descending. Every start begins with Date ascending.
-extern std::uint16_t g_wSortKey;
 
 class CLogListCtrl : public QTableView {
     Q_OBJECT
 public:
-    explicit CLogListCtrl(CMainView* view);
+    explicit CLogListCtrl(QWidget* parent = nullptr);
 
     LogListModel& Model() { return m_model; }
     const LogListModel& Model() const { return m_model; }
 
+    // New columns, each at the width the user last left it (else its default).
     void SetColumns(std::vector<ShownColumn> columns);
-    void SortRows();
+    // Remembers the shown columns' widths in the settings file.
+    void SaveColumnWidths() const;
+    void SortRows() { m_model.Sort(); }
     // A tap on the header of column position column.
     void OnColumnClick(int column);
     // Runs "Edit", "Delete" or "Duplicate" of the context menu on the selected row.
@@ -44,8 +45,18 @@ public:
     void ClearSelection();
     // Scrolls a row into view and makes it the current row, leaving the selection.
     void MarkRow(int row);
+    // The text shown in place of rows when there are none (empty: nothing).
+    void SetEmptyHint(const QString& text);
     // How long a press must stay still to count as a hold (600 ms by default).
     void SetHoldDelay(std::chrono::milliseconds delay) { m_holdTimer.setInterval(delay); }
+
+signals:
+    // The selected entry is to be opened, edited or duplicated.
+    void openRequested();
+    void editRequested();
+    void duplicateRequested();
+    // The user confirmed deleting the selected entry.
+    void deleteConfirmed();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -56,12 +67,14 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void OnRowClicked(const QModelIndex& index);
+    void OnActivated(const QModelIndex& index);
+    bool GoToEnd(int key);
+    void UpdateEmptyHint();
     void OnHold();
     void ConfirmDelete();
 
-    CMainView* m_pView;
     LogListModel m_model;
+    QLabel* m_pEmptyHint = nullptr;
     QTimer m_holdTimer;
     QPoint m_holdPoint;
     bool m_bHeld = false;

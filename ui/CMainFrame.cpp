@@ -1,6 +1,7 @@
 #include "ui/CMainFrame.h"
 
 #include "platform/core/ProgramIdentity.h"
+#include "platform/qt/RememberedSize.h"
 #include "platform/settings/QtText.h"
 #include "res/CommandIds.h"
 #include "res/Menus.h"
@@ -11,6 +12,7 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QToolBar>
 
 namespace fellstride {
@@ -31,10 +33,14 @@ QIcon ToolbarIcon(int command) {
         return TwoResolutionIcon(QStringLiteral("log-screen"));
     case res::kCmdSummaryScreen:
         return TwoResolutionIcon(QStringLiteral("summary-screen"));
+    case res::kCmdNewEntry:
+        return TwoResolutionIcon(QStringLiteral("new-entry"));
     default:
         return TwoResolutionIcon(QStringLiteral("about"));
     }
 }
+
+const QString kGeometryKey = QStringLiteral("MainWindow");
 
 } // namespace
 
@@ -47,10 +53,12 @@ CMainFrame::CMainFrame(SettingsStore& settings, const Clock& clock, QWidget* par
 CMainFrame::~CMainFrame() = default;
 
 bool CMainFrame::Create() {
-    m_wndView = new CMainView(this, m_settings, m_clock);
+    m_wndView = new CMainView(m_settings, m_clock, this);
     setCentralWidget(m_wndView);
+    connect(m_wndView, &CMainView::viewModeChanged, this, &CMainFrame::UpdateCommandUI);
     AddMenus();
     AddToolbar();
+    m_wndView->SetCommandBar(m_wndCommandBar);
     AddAccelerators();
     const bool opened = m_wndView->OpenLog();
     UpdateCommandUI();
@@ -72,7 +80,8 @@ QAction* CMainFrame::MakeAction(int command, const QString& text) {
 
 void CMainFrame::AddMenus() {
     for (const res::MenuPopup& popup : res::MainMenu()) {
-        QMenu* menu = menuBar()->addMenu(ToQString(popup.title));
+        // "&Edit" and "&Display": Alt+E and Alt+D open them.
+        QMenu* menu = menuBar()->addMenu(QLatin1Char('&') + ToQString(popup.title));
         menu->setObjectName(QString::number(popup.titleStringId));
         for (const res::MenuItem& item : popup.items) {
             if (item.command == res::kSeparator) {
@@ -114,14 +123,28 @@ void CMainFrame::AddAccelerators() {
         action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(accelerator.key)));
         action->setShortcutContext(Qt::WindowShortcut);
     }
+    CommandAction(res::kCmdExit)->setMenuRole(QAction::QuitRole);
+    // F10 opens the first menu, as on other desktop windows.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        const QList<QAction*> menus = menuBar()->actions();
+        if (!menus.isEmpty()) {
+            menuBar()->setActiveAction(menus.first());
+        }
+    });
+}
+
+void CMainFrame::RestoreGeometry() {
+    // The handheld filled its screen; on a desktop the log gets a window of a
+    // comfortable size to start with.
+    if (!restoreGeometry(ReadWindowValue(kGeometryKey).toByteArray())) {
+        resize(960, 640);
+    }
 }
 
 void CMainFrame::OnCommand(int command) {
     if (!m_wndView->OnCommand(command)) {
         switch (command) {
-        case res::kCmdNewEntry:
-            m_wndView->NewEntryWithPresetDate();
-            break;
         case res::kCmdAbout:
             ShowAbout();
             break;
@@ -150,6 +173,10 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     if (m_wndView != nullptr && !m_wndView->CanQuit()) {
         event->ignore();
         return;
+    }
+    WriteWindowValue(kGeometryKey, saveGeometry());
+    if (m_wndView != nullptr) {
+        m_wndView->SaveColumnWidths();
     }
     QMainWindow::closeEvent(event);
 }

@@ -36,6 +36,9 @@ public:
     void OnCommand(int command);
     // Check marks, enabling, texts and pressed buttons from the view's state.
     void UpdateCommandUI();
+    // The place and size the window was last closed at, or a comfortable size
+    // on the first start.
+    void RestoreGeometry();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -5,12 +5,12 @@
 #include "model/SettingsStore.h"
 #include "res/CommandIds.h"
 #include "ui/CLogListCtrl.h"
-#include "ui/CMainFrame.h"
 #include "ui/CSummaryDlg.h"
 #include "ui/FilterCommands.h"
 
 #include <QAction>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLockFile>
 #include <QMenu>
 #include <QToolBar>
@@ -66,8 +66,8 @@ bool NeedsLog(int command) {
 
 } // namespace
 
-CMainView::CMainView(CMainFrame* frame, SettingsStore& settings, const Clock& clock)
-    : QWidget(frame), m_pFrame(frame), m_settings(settings), m_clock(clock) {
+CMainView::CMainView(SettingsStore& settings, const Clock& clock, QWidget* parent)
+    : QWidget(parent), m_settings(settings), m_clock(clock) {
     setObjectName(QString::number(res::kIdMainViewPane));
     m_filters.category = ReadFilter(settings, SettingId::CategoryFilter);
     m_filters.event = ReadFilter(settings, SettingId::EventFilter);
@@ -83,9 +83,23 @@ CMainView::CMainView(CMainFrame* frame, SettingsStore& settings, const Clock& cl
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     m_wndLogList = new CLogListCtrl(this);
     m_wndLogList->hide();
     layout->addWidget(m_wndLogList, 0, 0);
+    m_pStatusLine = new QLabel(this);
+    m_pStatusLine->setObjectName(QStringLiteral("statusLine"));
+    m_pStatusLine->setContentsMargins(6, 3, 6, 3);
+    layout->addWidget(m_pStatusLine, 1, 0);
+    ConnectList();
+}
+
+void CMainView::ConnectList() {
+    connect(m_wndLogList, &CLogListCtrl::openRequested, this, &CMainView::ShowEntryDetail);
+    connect(m_wndLogList, &CLogListCtrl::editRequested, this, &CMainView::EditSelectedEntry);
+    connect(m_wndLogList, &CLogListCtrl::duplicateRequested, this,
+            &CMainView::DuplicateSelectedEntry);
+    connect(m_wndLogList, &CLogListCtrl::deleteConfirmed, this, &CMainView::DeleteSelectedEntry);
 }
 
 CMainView::~CMainView() {
@@ -129,7 +143,7 @@ ViewMode CMainView::SetViewMode(ViewMode mode) {
         m_wndSummary->show();
     }
     m_nViewMode = mode;
-    m_pFrame->UpdateCommandUI();
+    emit viewModeChanged();
     return previous;
 }
 
@@ -145,6 +159,9 @@ bool CMainView::OnCommand(int command) {
         return true;
     }
     switch (command) {
+    case res::kCmdNewEntry:
+        NewEntryWithPresetDate();
+        return true;
     case res::kCmdSave:
         CommitChanges(true);
         return true;
@@ -210,10 +227,13 @@ void CMainView::RunListCommand(int command) {
 void CMainView::RunPreferenceCommand(int command) {
     if (command == res::kCmdPreferences) {
         // The command bar stays out of reach while the sheet is up.
-        QWidget* commandBar = m_pFrame->CommandBar();
-        commandBar->hide();
+        if (m_pCommandBar != nullptr) {
+            m_pCommandBar->hide();
+        }
         const bool accepted = RunPreferences(this, m_log.AppInfo(), m_settings);
-        commandBar->show();
+        if (m_pCommandBar != nullptr) {
+            m_pCommandBar->show();
+        }
         if (accepted) {
             CommitChanges(true);
             m_prefs = LoadDisplayPrefs(m_settings);

@@ -15,6 +15,7 @@
 #include <memory>
 
 class QAction;
+class QLabel;
 class QLockFile;
 class QMenu;
 
@@ -22,7 +23,6 @@ namespace fellstride {
 
 class CLogListCtrl;
 class Clock;
-class CMainFrame;
 struct EntrySheetContext;
 class CSummaryDlg;
 class LogEntry;
@@ -35,7 +35,7 @@ enum class ViewMode { LogScreen = 0, SummaryScreen = 1 };
 class CMainView : public QWidget {
     Q_OBJECT
 public:
-    CMainView(CMainFrame* frame, SettingsStore& settings, const Clock& clock);
+    CMainView(SettingsStore& settings, const Clock& clock, QWidget* parent = nullptr);
     ~CMainView() override;
 
     // Opens the log named by "DataFile", or creates one in memory. False only
@@ -79,7 +79,15 @@ public:
     bool IsModified() const { return m_bModified; }
     const QString& DataFile() const { return m_szDataFile; }
     CSummaryDlg* Summary() const { return m_wndSummary; }
+    // The window's command bar, kept out of reach while a sheet is up.
+    void SetCommandBar(QWidget* commandBar) { m_pCommandBar = commandBar; }
+    // Remembers the Log Screen's column widths in the settings file.
+    void SaveColumnWidths() const;
     LogContext Context();
+
+signals:
+    // The shown screen changed; menus and toolbar follow.
+    void viewModeChanged();
 
 private:
     // Saves when changed, and also when an earlier save failed, so that every
@@ -104,6 +112,8 @@ private:
     // "Fellstride - (N)" with every record counted, and " (*)" while a save has failed.
     void UpdateTitle();
     bool HasLog() const;
+    void ConnectList();
+    void UpdateStatusLine();
     bool LockDataFile(const QString& path);
     bool KeepUnreadableOriginal();
     // The start-up message for a data file that exists but was not read whole.
@@ -119,7 +129,7 @@ private:
     void RunFilterCommand(int command);
     void ShowAllEntries();
 
-    CMainFrame* m_pFrame;
+    QWidget* m_pCommandBar = nullptr;
     SettingsStore& m_settings;
     const Clock& m_clock;
     LogDocument m_log;
@@ -137,6 +147,7 @@ private:
     ViewMode m_nStartMode = ViewMode::LogScreen;
     CLogListCtrl* m_wndLogList = nullptr;
     CSummaryDlg* m_wndSummary = nullptr;
+    QLabel* m_pStatusLine = nullptr;
 };
 
 // The date a new entry is preset to after the entry dated day, month and year:

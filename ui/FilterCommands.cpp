@@ -84,38 +84,41 @@ void AddItems(CFilterDlg& dialog, FilterKind kind, const LogContext& log) {
     }
 }
 
+// The name of a filter's choice, or nullopt when the value names nothing.
+std::optional<std::u16string> ChoiceName(FilterKind kind, int value, const LogContext& log) {
+    switch (kind) {
+    case FilterKind::Category:
+        return CategoryNameAt(log, value);
+    case FilterKind::Activity:
+        if (value >= 0 && value <= kLastNamedActivity) {
+            return ActivityNameOf(log, value);
+        }
+        break;
+    case FilterKind::Equipment:
+        if (value >= 0 && value < kEquipmentSlots) {
+            return log.appInfo ? log.appInfo->EquipmentName(value) : u"";
+        }
+        break;
+    case FilterKind::Event:
+        if (value >= 0 && value < kEventSlots) {
+            return log.appInfo ? log.appInfo->EventName(value) : u"";
+        }
+        break;
+    }
+    return std::nullopt;
+}
+
 // The current choice of a filter, or nullopt (after the program error) when the
 // value names nothing.
 std::optional<std::u16string> ChoiceText(FilterKind kind, int value, const LogContext& log) {
     if (value == -1) {
         return u"All";
     }
-    switch (kind) {
-    case FilterKind::Category:
-        if (auto name = CategoryNameAt(log, value)) {
-            return name;
-        }
-        ShowProgramError(res::kErrorUnexpected);
-        return std::nullopt;
-    case FilterKind::Activity:
-        if (value >= 0 && value <= kLastNamedActivity) {
-            return ActivityNameOf(log, value);
-        }
-        ShowProgramError(res::kErrorUnexpected);
-        return std::nullopt;
-    case FilterKind::Equipment:
-        if (value >= 0 && value < kEquipmentSlots) {
-            return log.appInfo ? log.appInfo->EquipmentName(value) : u"";
-        }
-        ShowProgramError(res::kErrorSelectionOutOfRange);
-        return std::nullopt;
-    case FilterKind::Event:
-        if (value >= 0 && value < kEventSlots) {
-            return log.appInfo ? log.appInfo->EventName(value) : u"";
-        }
-        ShowProgramError(res::kErrorSelectionOutOfRange);
-        return std::nullopt;
+    if (auto name = ChoiceName(kind, value, log)) {
+        return name;
     }
+    const bool slotKind = kind == FilterKind::Equipment || kind == FilterKind::Event;
+    ShowProgramError(slotKind ? res::kErrorSelectionOutOfRange : res::kErrorUnexpected);
     return std::nullopt;
 }
 
@@ -140,6 +143,9 @@ bool NamesAnItem(FilterKind kind, int value, const LogContext& log) {
     }
     return false;
 }
+
+constexpr FilterKind kAllKinds[] = {FilterKind::Category, FilterKind::Activity,
+                                    FilterKind::Equipment, FilterKind::Event};
 
 } // namespace
 
@@ -211,6 +217,22 @@ QString FilterMenuText(FilterKind kind, const LogContext& log) {
     const std::optional<std::u16string> choice = ChoiceText(kind, value, log);
     return FilterKindWord(kind) + QStringLiteral(" (") +
            QString::fromStdU16String(choice.value_or(std::u16string())) + QStringLiteral(")...");
+}
+
+QStringList ActiveFilterNames(const LogContext& log) {
+    QStringList names;
+    if (log.filters == nullptr) {
+        return names;
+    }
+    for (FilterKind kind : kAllKinds) {
+        const int value = FilterValue(*log.filters, kind);
+        if (value == -1) {
+            continue;
+        }
+        const std::optional<std::u16string> name = ChoiceName(kind, value, log);
+        names << (name && !name->empty() ? QString::fromStdU16String(*name) : FilterKindWord(kind));
+    }
+    return names;
 }
 
 } // namespace fellstride

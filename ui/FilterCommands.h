@@ -3,6 +3,7 @@
 // The four filter commands of the "Display" menu and the texts of their items.
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -27,6 +28,10 @@ bool ForgetRemovedFilterItems(const LogContext& log);
 // The menu item's text: the kind word, " (", the current choice and ")...".
 // Reports a filter value that names nothing as a program error.
 QString FilterMenuText(FilterKind kind, const LogContext& log);
+
+// The names of the set filters' choices, in menu order; a choice that names
+// nothing shows its kind word.
+QStringList ActiveFilterNames(const LogContext& log);
 
 // "Category", "Activity", "Equipment" or "Event".
 QString FilterKindWord(FilterKind kind);

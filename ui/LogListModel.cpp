@@ -25,7 +25,18 @@ void LogListModel::Refill(const LogDocument* log, const Filters& filters,
     endResetModel();
 }
 
-void LogListModel::Sort(std::uint16_t sortKey) {
+void LogListModel::SortByColumn(int column) {
+    if (column < 0 || column >= columnCount()) {
+        return;
+    }
+    SetMarkedColumn(column);
+    // The column's own id, not a match of its header text: a custom field label
+    // that begins like another column's title still sorts the custom field.
+    m_sortKey = NextSortKey(m_sortKey, ColumnId(column));
+    Sort();
+}
+
+void LogListModel::Sort() {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     // The selection and current row follow their records to their new rows.
     const QModelIndexList before = persistentIndexList();
@@ -34,7 +45,7 @@ void LogListModel::Sort(std::uint16_t sortKey) {
     for (const QModelIndex& index : before) {
         records.push_back(m_table.RecordIndexOfRow(index.row()));
     }
-    m_table.Sort(sortKey);
+    m_table.Sort(m_sortKey);
     std::unordered_map<int, int> rowOfRecord;
     for (int row = 0; row < m_table.RowCount(); ++row) {
         rowOfRecord.emplace(m_table.RecordIndexOfRow(row), row);

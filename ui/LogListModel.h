@@ -6,6 +6,7 @@
 
 #include "model/ColumnLayout.h"
 #include "model/LogTable.h"
+#include "model/SortKey.h"
 
 #include <QAbstractTableModel>
 
@@ -23,7 +24,14 @@ public:
     // Every record of the log that passes the filters, in store order; no rows
     // without a usable log.
     void Refill(const LogDocument* log, const Filters& filters, const DisplayPrefs* prefs);
-    void Sort(std::uint16_t sortKey);
+    // Sorts the rows by the sort key.
+    void Sort();
+    // A tap on a column's header: the key of that column (the direction flips
+    // when it is already the key's), the marker on it, and the rows sorted.
+    void SortByColumn(int column);
+    // Bits 0-14 the column id, bit 15 descending; every start begins with Date
+    // ascending.
+    std::uint16_t SortKey() const { return m_sortKey; }
     // Puts the "> Title <" marker on one column (-1: none).
     void SetMarkedColumn(int column);
 
@@ -44,6 +52,7 @@ private:
     LogTable m_table;
     std::vector<ShownColumn> m_columns;
     int m_nMarkedColumn = -1;
+    std::uint16_t m_sortKey = kInitialSortKey;
 };
 
 } // namespace fellstride

@@ -12,7 +12,6 @@
 #include "res/CommandIds.h"
 #include "res/ProgramErrors.h"
 #include "ui/CLogListCtrl.h"
-#include "ui/CMainFrame.h"
 #include "ui/EntryDetail.h"
 #include "ui/EquipmentRetirementPrompts.h"
 
@@ -49,7 +48,7 @@ void CMainView::NewEntryWithPresetDate() {
 }
 
 EntrySheetContext CMainView::SheetContext() {
-    return EntrySheetContext{this, m_pFrame->CommandBar(), &m_log, &m_log.AppInfo(), &m_settings};
+    return EntrySheetContext{this, m_pCommandBar, &m_log, &m_log.AppInfo(), &m_settings};
 }
 
 void CMainView::NewEntry(const LocalDate& date, const LogEntry* pTemplate) {

@@ -8,6 +8,10 @@
 #include "platform/settings/QtText.h"
 #include "ui/CLogListCtrl.h"
 #include "ui/CSummaryDlg.h"
+#include "ui/FilterCommands.h"
+#include "ui/LogStatus.h"
+
+#include <QLabel>
 
 namespace fellstride {
 
@@ -26,6 +30,19 @@ void CMainView::FillLogList() {
     if (rows > 0) {
         m_wndLogList->SelectRow(rows - 1);
     }
+    UpdateStatusLine();
+}
+
+void CMainView::SaveColumnWidths() const {
+    m_wndLogList->SaveColumnWidths();
+}
+
+void CMainView::UpdateStatusLine() {
+    const int total = HasLog() ? m_log.RecordCount() : 0;
+    const LogStatus status = DescribeLogStatus(ActiveFilterNames(Context()),
+                                               m_wndLogList->Model().rowCount(), total, HasLog());
+    m_pStatusLine->setText(status.line);
+    m_wndLogList->SetEmptyHint(status.emptyHint);
 }
 
 void CMainView::BuildColumns() {
@@ -54,7 +71,7 @@ int CMainView::RecordIndexOfRow(int row) const {
 void CMainView::SelectRecordRow(int recordIndex) {
     const int row = m_wndLogList->Model().RowOfRecord(recordIndex);
     if (row >= 0) {
-        m_wndLogList->MarkRow(row);
+        m_wndLogList->SelectRow(row);
     }
 }
 

@@ -15,17 +15,12 @@ QString KeyOf(const QString& name) {
     return QLatin1String(kWindowGroup) + QLatin1Char('/') + name;
 }
 
-// Both open the program's settings file as QtSettingsProfile opens it.
 QSize ReadSize(const QString& name) {
-    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, ToQString(kProgramName),
-                             ToQString(kProgramName));
-    return settings.value(KeyOf(name)).toSize();
+    return ReadWindowValue(name).toSize();
 }
 
 void WriteSize(const QString& name, const QSize& size) {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, ToQString(kProgramName),
-                       ToQString(kProgramName));
-    settings.setValue(KeyOf(name), size);
+    WriteWindowValue(name, size);
 }
 
 class SizeKeeper : public QObject {
@@ -47,6 +42,19 @@ private:
 };
 
 } // namespace
+
+// Both open the program's settings file as QtSettingsProfile opens it.
+QVariant ReadWindowValue(const QString& name) {
+    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, ToQString(kProgramName),
+                             ToQString(kProgramName));
+    return settings.value(KeyOf(name));
+}
+
+void WriteWindowValue(const QString& name, const QVariant& value) {
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, ToQString(kProgramName),
+                       ToQString(kProgramName));
+    settings.setValue(KeyOf(name), value);
+}
 
 void RememberSize(QWidget* dialog, const QString& name) {
     const QSize size = ReadSize(name);

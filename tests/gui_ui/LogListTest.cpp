@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_F(LogListTest, StartsInDateOrderWithTheLastRowSelected) {
-    EXPECT_EQ(g_wSortKey, kInitialSortKey);
+    EXPECT_EQ(List().Model().SortKey(), kInitialSortKey);
     EXPECT_EQ(RowRecords(), (std::vector<int>{3, 1, 2, 0}));
     EXPECT_EQ(List().SelectedRow(), 3);
     EXPECT_EQ(View().RecordIndexOfRow(-1), 0);
@@ -87,7 +87,7 @@ TEST_F(LogListTest, HeaderTapsFollowTheSortKeyRulesAndMoveTheMarker) {
         const bool date = step.columnId == kDate;
         SCOPED_TRACE(date ? "Date" : "Distance");
         TapHeader(step.columnId);
-        EXPECT_EQ(g_wSortKey, SortKeyOf(step.columnId, step.descending));
+        EXPECT_EQ(List().Model().SortKey(), SortKeyOf(step.columnId, step.descending));
         EXPECT_EQ(RowRecords(), step.rows);
         EXPECT_EQ(Header(step.columnId), date ? "> Date <" : "> Distance <");
         EXPECT_EQ(Header(date ? kDistance : kDate), date ? "Distance" : "Date");
