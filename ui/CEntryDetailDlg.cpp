@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace fellstride {
@@ -74,6 +73,11 @@ QString WeightLine(const LogEntry& entry) {
     return hasHeartRate ? QStringLiteral("Heartrate: ") + heartRate : QString();
 }
 
+// The entry's date and location, the way a window list tells entries apart.
+QString WindowTitle(const QString& date, const QString& location) {
+    return location.isEmpty() ? date : date + QStringLiteral(" — ") + location;
+}
+
 QFont TitleFont() {
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(kTitleFontHeight);
@@ -117,21 +121,21 @@ void CEntryDetailDlg::BuildCommandBar() {
     m_pPrevious = AddCommand(res::kCmdPreviousRow, QStringLiteral("Previous"));
     m_pNext->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     m_pPrevious->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
-    // The menu bar's one drop-down "-" opens the "Edit" commands, beside the toolbar.
+    // The menu bar's one drop-down opens the "Edit" commands: on a desktop an
+    // ordinary menu button that says what it holds.
     auto* editMenu = new QMenu(QStringLiteral("Edit"), this);
     editMenu->addActions(actions().mid(0, 3));
-    auto* menuButton = new QToolButton(this);
-    menuButton->setText(QStringLiteral("-"));
+    auto* menuButton = new QPushButton(QStringLiteral("Edit"), this);
     menuButton->setObjectName(QString::number(res::kIdEntryDetailMenu));
     menuButton->setMenu(editMenu);
-    menuButton->setPopupMode(QToolButton::InstantPopup);
-    toolBar->addWidget(menuButton);
+    menuButton->setAutoDefault(false);
     toolBar->addActions(actions());
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* bar = new QHBoxLayout;
+    bar->addWidget(menuButton);
     bar->addWidget(toolBar);
     bar->addStretch();
     bar->addWidget(close);
@@ -190,8 +194,12 @@ void CEntryDetailDlg::Refresh() {
     const auto setLine = [this](int id, const QString& text) {
         FindControl<QLabel>(m_pContent, id)->setText(m_bEntryRead ? text : QString());
     };
-    m_pHeader->setText(m_bEntryRead ? ToQString(FormatEntryField(m_entry, kFieldLocation))
-                                    : QString());
+    const QString location =
+        m_bEntryRead ? ToQString(FormatEntryField(m_entry, kFieldLocation)) : QString();
+    m_pHeader->setText(location);
+    setWindowTitle(m_bEntryRead
+                       ? WindowTitle(ToQString(FormatEntryValue(m_entry, kValueDate)), location)
+                       : ToQString(kDisplayName));
     const bool untitled = m_categoryName.empty() || m_categoryName == u"Untitled";
     setLine(res::kDetailCategoryLineId,
             untitled ? QString() : QStringLiteral("Category: ") + ToQString(m_categoryName));

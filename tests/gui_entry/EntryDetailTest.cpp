@@ -11,9 +11,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 
 #include <vector>
 
@@ -100,6 +100,7 @@ TEST_F(EntryDetailTest, LinesOfAFullEntry) {
     auto screen = Show(0);
 
     EXPECT_EQ(Header(*screen), "Riverside");
+    EXPECT_EQ(screen->windowTitle(), "6/15/2004 — Riverside");
     EXPECT_EQ(Line(*screen, res::kDetailActivityLineId), "Bike (Race, Shoes)");
     EXPECT_EQ(Line(*screen, res::kDetailDateLineId), "6/15/2004");
     EXPECT_EQ(Line(*screen, res::kDetailCategoryLineId), "Category: Road");
@@ -119,6 +120,7 @@ TEST_F(EntryDetailTest, PlainEntryShowsNoCategoryNotesOrListNames) {
     auto screen = Show(0);
 
     EXPECT_EQ(Line(*screen, res::kDetailActivityLineId), "Run (Shoes)");
+    EXPECT_EQ(screen->windowTitle(), "6/15/2004"); // no location
     EXPECT_EQ(Line(*screen, res::kDetailCategoryLineId), "");
     EXPECT_EQ(Line(*screen, res::kDetailNotesLabelId), "");
     EXPECT_TRUE(FindControl<QPlainTextEdit>(screen.get(), res::kDetailNotesId)->isHidden());
@@ -219,13 +221,13 @@ TEST_F(EntryDetailTest, RunReturnsTheCommandAndTheRowShownLast) {
     }
 }
 
-TEST_F(EntryDetailTest, DashMenuOffersTheThreeEntryCommands) {
+TEST_F(EntryDetailTest, EditMenuButtonOffersTheThreeEntryCommands) {
     LogEntry entry = NewEntry();
     AddRow(entry);
     const auto screen = Show(0);
-    const auto* button = screen->findChild<QToolButton*>(QString::number(res::kIdEntryDetailMenu));
+    const auto* button = screen->findChild<QPushButton*>(QString::number(res::kIdEntryDetailMenu));
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text(), "-");
+    EXPECT_EQ(button->text(), "Edit");
     ASSERT_NE(button->menu(), nullptr);
     EXPECT_EQ(button->menu()->title(), "Edit");
     const QList<QAction*> items = button->menu()->actions();

@@ -67,7 +67,7 @@ TEST_F(DesktopGesturesTest, AClickSelectsAndActivationOpensTheEntry) {
     QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, RowPoint(1));
     QTest::mousePress(List().viewport(), Qt::LeftButton, {}, RowPoint(1));
     QTest::mouseDClick(List().viewport(), Qt::LeftButton, {}, RowPoint(1));
-    EXPECT_EQ(title, "Fellstride"); // the detail screen opened on row 1
+    EXPECT_EQ(title, "5/2/2004"); // the detail screen opened on row 1 (record 0)
     EXPECT_EQ(List().SelectedRow(), 1);
 
     title.clear();
