@@ -14,12 +14,15 @@
 #include "platform/qt/Prompts.h"
 #include "platform/settings/QtText.h"
 #include "res/SummaryTemplate.h"
+#include "ui/ChartStatistic.h"
 #include "ui/DistanceChart.h"
 #include "ui/EquipmentRetirementPrompts.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QTreeWidget>
 
@@ -46,25 +49,7 @@ std::vector<int> DefaultKinds() {
     return kinds;
 }
 
-// The short name of a period under its bar: "8/31" for a week, "Aug '03" for a
-// month, a word for the overview's rows.
-QString ChartLabel(int mode, std::size_t rowIndex, const SummaryRow& row) {
-    static const QString kOverviewWords[] = {QStringLiteral("Week"), QStringLiteral("Month"),
-                                             QStringLiteral("Year"), QStringLiteral("Last year"),
-                                             QStringLiteral("Total")};
-    switch (mode) {
-    case kSummaryOverview:
-        return rowIndex < std::size(kOverviewWords) ? kOverviewWords[rowIndex] : QString();
-    case kSummaryWeekly:
-        return QStringLiteral("%1/%2").arg(row.start.month).arg(row.start.day);
-    case kSummaryMonthly:
-        return QStringLiteral("%1 '%2")
-            .arg(ToQString(FullMonthName(row.start.month).substr(0, 3)))
-            .arg(row.start.year % 100, 2, 10, QLatin1Char('0'));
-    default:
-        return {};
-    }
-}
+constexpr int kDistanceKind = 2;
 
 } // namespace
 
@@ -78,13 +63,14 @@ CSummaryDlg::CSummaryDlg(const LogContext& log, QWidget* parent)
     m_pChart->setMaximumHeight(kChartMaxHeight);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->setStretch(0, kListStretch);
-    layout->addWidget(m_pChart, 1);
     m_pList->header()->setSectionsMovable(true);
     m_pList->setSortingEnabled(false);
     m_pList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_pList, &QTreeWidget::customContextMenuRequested, this,
             &CSummaryDlg::OnListContextMenu);
     InsertColumns();
+    layout->addWidget(BuildChartChoice());
+    layout->addWidget(m_pChart, 1);
     m_pTimeFrame->setCurrentIndex(m_nMode);
     connect(m_pTimeFrame, &QComboBox::currentIndexChanged, this, &CSummaryDlg::OnTimeFrameChanged);
 }
@@ -133,6 +119,43 @@ void CSummaryDlg::UseColumnsOfMode() {
     }
 }
 
+// "Chart:" and the numeric columns of the table, the distance first chosen.
+QWidget* CSummaryDlg::BuildChartChoice() {
+    m_pChartStatistic = new QComboBox(this);
+    m_pChartStatistic->setObjectName(QStringLiteral("chartStatistic"));
+    for (int position = 0; position < m_nColumns; ++position) {
+        const int kind = m_anKinds[static_cast<std::size_t>(position)];
+        if (IsChartableStatistic(kind) && m_pChartStatistic->findData(kind) < 0) {
+            m_pChartStatistic->addItem(ToQString(StatisticTitle(kind)), kind);
+        }
+    }
+    if (m_pChartStatistic->count() == 0) {
+        m_pChartStatistic->addItem(ToQString(StatisticTitle(kDistanceKind)), kDistanceKind);
+    }
+    m_pChartStatistic->setCurrentIndex(std::max(0, m_pChartStatistic->findData(kDistanceKind)));
+    connect(m_pChartStatistic, &QComboBox::currentIndexChanged, this, &CSummaryDlg::FillChart);
+    m_pChartChoice = new QWidget(this);
+    auto* label = new QLabel(QStringLiteral("Chart:"), m_pChartChoice);
+    label->setBuddy(m_pChartStatistic);
+    auto* row = new QHBoxLayout(m_pChartChoice);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(label);
+    row->addWidget(m_pChartStatistic);
+    row->addStretch();
+    return m_pChartChoice;
+}
+
+void CSummaryDlg::SetChartStatistic(int kind) {
+    const int index = m_pChartStatistic->findData(kind);
+    if (index >= 0) {
+        m_pChartStatistic->setCurrentIndex(index);
+    }
+}
+
+int CSummaryDlg::ChartStatistic() const {
+    return m_pChartStatistic->currentData().toInt();
+}
+
 void CSummaryDlg::SetMode(int mode) {
     m_pTimeFrame->setCurrentIndex(mode);
 }
@@ -148,6 +171,7 @@ void CSummaryDlg::OnTimeFrameChanged(int index) {
 void CSummaryDlg::RefreshSummary() {
     UseColumnsOfMode();
     m_pChart->setVisible(m_nMode != kSummaryEquipment);
+    m_pChartChoice->setVisible(m_nMode != kSummaryEquipment);
     if (m_nMode == kSummaryEquipment) {
         ShowEquipment();
         return;
@@ -209,13 +233,24 @@ void CSummaryDlg::FillList() {
     }
 }
 
+// Bars named like the table's rows, oldest first; none when no entry counts.
+// The overview's periods, from a week to the whole log, each get their own scale.
 void CSummaryDlg::FillChart() {
+    const int kind = ChartStatistic();
     std::vector<DistanceChart::Bar> bars;
-    bars.reserve(m_rows.size());
-    for (std::size_t i = m_rows.size(); i-- > 0;) {
-        bars.push_back({ChartLabel(m_nMode, i, m_rows[i]), m_rows[i].distanceSum});
+    const bool anyEntry = std::any_of(m_rows.begin(), m_rows.end(),
+                                      [](const SummaryRow& row) { return row.entryCount > 0; });
+    if (anyEntry) {
+        bars.reserve(m_rows.size());
+        for (std::size_t i = m_rows.size(); i-- > 0;) {
+            const SummaryRow& row = m_rows[i];
+            bars.push_back({QString::fromStdU16String(row.label), ChartValue(row, kind, m_bSpeed),
+                            QString::fromStdU16String(
+                                FormatStatistic(row, kind, m_bSpeed, m_bKm).value_or(u""))});
+        }
     }
-    m_pChart->SetBars(std::move(bars), m_bKm ? QStringLiteral("km") : QStringLiteral("miles"));
+    m_pChart->SetBars(std::move(bars), ChartTitle(kind, m_bSpeed, m_bKm),
+                      m_nMode == kSummaryOverview);
 }
 
 void CSummaryDlg::ShowEquipment() {

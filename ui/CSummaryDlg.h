@@ -1,8 +1,8 @@
 #pragma once
 
 // The Summary Screen: statistics per week, month and year, beside the Log Screen,
-// with a bar chart of the distances under the table; or, in the "Equipment"
-// time frame, one row per equipment item without the chart.
+// with a bar chart of one of its numeric columns under the table; or, in the
+// "Equipment" time frame, one row per equipment item without the chart.
 
 #include "model/EquipmentSummary.h"
 #include "ui/LogContext.h"
@@ -42,6 +42,9 @@ public:
     QTreeWidget* List() const { return m_pList; }
     QComboBox* TimeFrame() const { return m_pTimeFrame; }
     DistanceChart* Chart() const { return m_pChart; }
+    // The statistic kind the chart shows, one of the table's numeric columns.
+    void SetChartStatistic(int kind);
+    int ChartStatistic() const;
 
 private:
     void InsertColumns();
@@ -55,6 +58,7 @@ private:
     void ComputeRows();
     void FillList();
     void FillChart();
+    QWidget* BuildChartChoice();
 
     LogContext m_log;
     int m_nMode = 1;
@@ -69,6 +73,8 @@ private:
     QComboBox* m_pTimeFrame = nullptr;
     QTreeWidget* m_pList = nullptr;
     DistanceChart* m_pChart = nullptr;
+    QComboBox* m_pChartStatistic = nullptr;
+    QWidget* m_pChartChoice = nullptr; // "Chart:" and its choice
 };
 
 } // namespace fellstride

@@ -1,8 +1,10 @@
 #include "ui/DistanceChart.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -26,9 +28,10 @@ DistanceChart::DistanceChart(QWidget* parent) : QWidget(parent) {
     setBackgroundRole(QPalette::Base);
 }
 
-void DistanceChart::SetBars(std::vector<Bar> bars, const QString& unitWord) {
+void DistanceChart::SetBars(std::vector<Bar> bars, const QString& title, bool separateScales) {
     m_bars = std::move(bars);
-    m_unitWord = unitWord;
+    m_title = title;
+    m_bSeparateScales = separateScales;
     update();
 }
 
@@ -48,6 +51,56 @@ std::vector<QString> DistanceChart::BarLabels() const {
         labels.push_back(bar.label);
     }
     return labels;
+}
+
+QString DistanceChart::ToolTipAt(const QPoint& point) const {
+    const QRect area = BarArea(fontMetrics());
+    if (m_bars.empty() || !area.contains(point)) {
+        return {};
+    }
+    const double slot = static_cast<double>(area.width()) / static_cast<double>(m_bars.size());
+    const auto i =
+        std::min(m_bars.size() - 1, static_cast<std::size_t>((point.x() - area.left()) / slot));
+    return m_bars[i].label + QStringLiteral(": ") + m_bars[i].valueText;
+}
+
+// The part of the chart the bars share out, with their names below them: right
+// of the value axis when the bars share one, else the whole width.
+QRect DistanceChart::BarArea(const QFontMetrics& metrics) const {
+    const int titleBottom = kMargin + metrics.height();
+    if (m_bSeparateScales) {
+        return QRect(kMargin, titleBottom + kMargin, width() - 2 * kMargin,
+                     height() - titleBottom - 2 * kMargin);
+    }
+    const int axisWidth = std::max(metrics.horizontalAdvance(AxisText(LargestAxis().top)),
+                                   metrics.horizontalAdvance("0"));
+    // Half a line for the top tick's text.
+    const int top = titleBottom + metrics.height() / 2;
+    return QRect(kMargin + axisWidth + kMargin, top, width() - axisWidth - 3 * kMargin,
+                 height() - top - kMargin);
+}
+
+DistanceChart::Axis DistanceChart::LargestAxis() const {
+    float largest = 0.0f;
+    for (const Bar& bar : m_bars) {
+        largest = std::max(largest, bar.value);
+    }
+    return AxisFor(largest);
+}
+
+bool DistanceChart::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip = ToolTipAt(help->pos());
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), tip, this);
+        }
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 // A step of 1, 2 or 5 times a power of ten, so that at most kMaxTicks steps reach
@@ -73,24 +126,23 @@ void DistanceChart::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     QPainter painter(this);
     const QFontMetrics metrics = painter.fontMetrics();
-    float largest = 0.0f;
-    for (const Bar& bar : m_bars) {
-        largest = std::max(largest, bar.value);
+    painter.setPen(palette().color(QPalette::Text));
+    if (m_bars.empty()) {
+        painter.drawText(rect(), Qt::AlignCenter, NoEntriesText());
+        return;
     }
-    const Axis axis = AxisFor(largest);
-    const int axisWidth =
-        std::max(metrics.horizontalAdvance(AxisText(axis.top)), metrics.horizontalAdvance("0"));
-    // Room for the title above, half a line for the top tick's text, and a line
-    // of period labels below.
-    const int top = kMargin + metrics.height() + metrics.height() / 2;
-    const QRect plot(kMargin + axisWidth + kMargin, top, width() - axisWidth - 3 * kMargin,
-                     height() - top - metrics.height() - 2 * kMargin);
+    painter.drawText(QPoint(kMargin, kMargin + metrics.ascent()), m_title);
+    const QRect area = BarArea(metrics);
+    if (m_bSeparateScales) {
+        PaintPanels(painter, area);
+        return;
+    }
+    // A line of period names below the bars.
+    const QRect plot = area.adjusted(0, 0, 0, -(metrics.height() + kMargin));
     if (plot.width() <= 0 || plot.height() <= 0) {
         return;
     }
-    painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(QPoint(kMargin, kMargin + metrics.ascent()),
-                     QStringLiteral("Distance (%1)").arg(m_unitWord));
+    const Axis axis = LargestAxis();
     PaintAxis(painter, plot, axis);
     PaintBars(painter, plot, axis);
 }
@@ -115,10 +167,14 @@ void DistanceChart::PaintAxis(QPainter& painter, const QRect& plot, const Axis& 
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
 }
 
+QRectF DistanceChart::BarRect(const QRect& plot, double left, double slot, float value,
+                              float top) const {
+    const int barHeight = static_cast<int>(
+        std::lround(static_cast<double>(std::max(value, 0.0f) / top) * plot.height()));
+    return QRectF(left + slot * 0.15, plot.bottom() - barHeight, slot * 0.7, barHeight);
+}
+
 void DistanceChart::PaintBars(QPainter& painter, const QRect& plot, const Axis& axis) const {
-    if (m_bars.empty()) {
-        return;
-    }
     const QFontMetrics metrics = painter.fontMetrics();
     const double slot = static_cast<double>(plot.width()) / static_cast<double>(m_bars.size());
     int widestLabel = 1;
@@ -132,16 +188,43 @@ void DistanceChart::PaintBars(QPainter& painter, const QRect& plot, const Axis& 
     for (int i = 0; i <= last; ++i) {
         const Bar& bar = m_bars[static_cast<std::size_t>(i)];
         const double left = plot.left() + slot * i;
-        const int barHeight = static_cast<int>(
-            std::lround(static_cast<double>(std::max(bar.value, 0.0f) / axis.top) * plot.height()));
-        const QRectF rect(left + slot * 0.15, plot.bottom() - barHeight, slot * 0.7, barHeight);
-        painter.fillRect(rect, palette().color(QPalette::Highlight));
+        painter.fillRect(BarRect(plot, left, slot, bar.value, axis.top),
+                         palette().color(QPalette::Highlight));
         if ((last - i) % labelEvery == 0) {
             painter.setPen(palette().color(QPalette::Text));
             const QRectF labelRect(left + slot / 2 - widestLabel, plot.bottom() + kMargin,
                                    2.0 * widestLabel, metrics.height());
             painter.drawText(labelRect, Qt::AlignHCenter | Qt::AlignTop, bar.label);
         }
+    }
+}
+
+// One panel per period: its name below, its exact value above a bar that is
+// drawn against the period's own rounded-up scale.
+void DistanceChart::PaintPanels(QPainter& painter, const QRect& area) const {
+    const QFontMetrics metrics = painter.fontMetrics();
+    const double slot = static_cast<double>(area.width()) / static_cast<double>(m_bars.size());
+    const QRect plot(area.left(), area.top() + metrics.height(), area.width(),
+                     area.height() - 2 * metrics.height() - kMargin);
+    if (plot.height() <= 0) {
+        return;
+    }
+    const QColor frame = palette().color(QPalette::Mid);
+    for (std::size_t i = 0; i < m_bars.size(); ++i) {
+        const Bar& bar = m_bars[i];
+        const double left = area.left() + slot * static_cast<double>(i);
+        const QRectF full = BarRect(plot, left, slot, 1.0f, 1.0f);
+        painter.setPen(frame);
+        painter.drawRect(full);
+        const QRectF filled = BarRect(plot, left, slot, bar.value, AxisFor(bar.value).top);
+        painter.fillRect(filled, palette().color(QPalette::Highlight));
+        painter.setPen(palette().color(QPalette::Text));
+        const QRectF valueRect(left, plot.top() - metrics.height(), slot, metrics.height());
+        painter.drawText(valueRect, Qt::AlignCenter,
+                         metrics.elidedText(bar.valueText, Qt::ElideRight, int(slot)));
+        const QRectF labelRect(left, plot.bottom() + kMargin, slot, metrics.height());
+        painter.drawText(labelRect, Qt::AlignHCenter | Qt::AlignTop,
+                         metrics.elidedText(bar.label, Qt::ElideRight, int(slot)));
     }
 }
 

@@ -142,7 +142,7 @@ TEST_F(SummaryDlgTest, SummaryInKmConvertsEachEntry) {
                              {1, kAveDistance, "4.83km"},
                              {1, kAvePace, "06:13/km"},
                          });
-    EXPECT_EQ(screen->Chart()->UnitWord(), "km");
+    EXPECT_EQ(screen->Chart()->Title(), "Distance (km)");
 }
 
 TEST_F(SummaryDlgTest, ChoosingATimeFrameRefreshes) {
@@ -219,11 +219,54 @@ TEST_F(SummaryDlgTest, ChartBarsAreTheRowsDistancesOldestFirst) {
             EXPECT_EQ(QString::asprintf("%.2f miles", static_cast<double>(bar)), shown);
         }
     }
+    // Named like the table's rows.
     screen->SetMode(1);
-    EXPECT_EQ(screen->Chart()->BarLabels(), (std::vector<QString>{"8/17", "8/24", "8/31", "9/7"}));
+    EXPECT_EQ(screen->Chart()->BarLabels(),
+              (std::vector<QString>{"8/17 - 8/23", "8/24 - 8/30", "8/31 - 9/6", "This week"}));
+    EXPECT_FALSE(screen->Chart()->SeparateScales());
     screen->SetMode(2);
-    EXPECT_EQ(screen->Chart()->BarLabels().back(), "Sep '03");
-    EXPECT_EQ(screen->Chart()->BarLabels().front(), "May '02");
+    EXPECT_EQ(screen->Chart()->BarLabels().back(), "September 2003");
+    EXPECT_EQ(screen->Chart()->BarLabels().front(), "May 2002");
+    // The overview's periods cannot share one axis.
+    screen->SetMode(0);
+    EXPECT_TRUE(screen->Chart()->SeparateScales());
+}
+
+TEST_F(SummaryDlgTest, ChartShowsTheChosenNumericColumnWithExactTooltips) {
+    const auto screen = MakeScreen();
+    screen->show();
+    screen->RefreshSummary();
+    auto* choice = screen->findChild<QComboBox*>("chartStatistic");
+    ASSERT_NE(choice, nullptr);
+    QStringList offered;
+    for (int i = 0; i < choice->count(); ++i) {
+        offered << choice->itemText(i);
+    }
+    EXPECT_EQ(offered, QStringList({"Count", "Distance", "Total Duration", "Ave Distance",
+                                    "Ave Time", "Ave Pace", "Calories", "Ave Weight"}));
+    EXPECT_EQ(choice->currentText(), "Distance");
+
+    screen->SetChartStatistic(3); // Total Duration
+    EXPECT_EQ(screen->Chart()->Title(), "Total Duration (hours)");
+    const std::vector<float> hours = screen->Chart()->BarValues();
+    ASSERT_EQ(hours.size(), 4u);
+    EXPECT_FLOAT_EQ(hours.back(), 1.5f); // this week: 40 + 50 minutes
+
+    // The rightmost bar is this week's; its tooltip gives the table's text.
+    DistanceChart* chart = screen->Chart();
+    const QPoint thisWeek(chart->width() - 10, chart->height() / 2);
+    EXPECT_EQ(chart->ToolTipAt(thisWeek), "This week: 01:30:00");
+}
+
+TEST_F(SummaryDlgTest, ChartSaysWhenNoEntryMatches) {
+    log.filters.activity = 5; // no entry of that activity
+    const auto screen = MakeScreen();
+    for (int mode : {0, 1, 2}) {
+        screen->SetMode(mode);
+        screen->RefreshSummary();
+        EXPECT_TRUE(screen->Chart()->BarValues().empty()) << mode;
+    }
+    EXPECT_EQ(DistanceChart::NoEntriesText(), "No entries match.");
 }
 
 TEST_F(SummaryDlgTest, ListFillsTheWidthAndTheChartAtMostAThird) {

@@ -1,0 +1,19 @@
+#pragma once
+
+// The Summary Screen's numeric statistics as the chart draws them: a number on
+// an axis with a unit, where the table shows text.
+
+#include "model/SummaryRow.h"
+
+#include <QString>
+
+namespace fellstride {
+
+// Kinds 1-8 of the statistic columns; kind 0 is the period's name.
+bool IsChartableStatistic(int kind);
+// The value of a row's statistic in the chart's unit (hours, minutes, ...).
+float ChartValue(const SummaryRow& row, int kind, bool speed);
+// The chart's title: the column title and the unit of its values.
+QString ChartTitle(int kind, bool speed, bool km);
+
+} // namespace fellstride
