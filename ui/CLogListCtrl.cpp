@@ -86,6 +86,10 @@ CLogListCtrl::CLogListCtrl(QWidget* parent) : QTableView(parent) {
 }
 
 void CLogListCtrl::SetColumns(std::vector<ShownColumn> columns) {
+    // Widths the user set since the start survive a change of the columns.
+    if (m_model.columnCount() > 0) {
+        SaveColumnWidths();
+    }
     const std::map<int, int> remembered = ReadColumnWidths();
     std::vector<int> widths;
     for (const ShownColumn& column : columns) {

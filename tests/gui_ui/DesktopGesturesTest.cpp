@@ -202,6 +202,8 @@ TEST_F(DesktopGesturesTest, TheStatusLineNamesTheFiltersAndCountsTheEntries) {
 TEST_F(DesktopGesturesTest, WindowPlaceAndColumnWidthsComeBackInTheirOwnGroup) {
     Frame().resize(700, 450);
     List().setColumnWidth(1, 123);
+    View().BuildColumns(); // as after the preferences: the width stays
+    EXPECT_EQ(List().columnWidth(1), 123);
     Frame().close();
     Stop();
 
