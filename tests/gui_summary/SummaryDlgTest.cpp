@@ -256,6 +256,12 @@ TEST_F(SummaryDlgTest, ChartShowsTheChosenNumericColumnWithExactTooltips) {
     DistanceChart* chart = screen->Chart();
     const QPoint thisWeek(chart->width() - 10, chart->height() / 2);
     EXPECT_EQ(chart->ToolTipAt(thisWeek), "This week: 01:30:00");
+
+    // The equipment table has no chart, and no choice for one.
+    screen->SetMode(kSummaryEquipment);
+    EXPECT_TRUE(choice->isHidden() || !choice->isVisibleTo(screen.get()));
+    screen->SetMode(kSummaryWeekly);
+    EXPECT_TRUE(choice->isVisibleTo(screen.get()));
 }
 
 TEST_F(SummaryDlgTest, ChartSaysWhenNoEntryMatches) {
