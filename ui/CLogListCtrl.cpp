@@ -147,12 +147,6 @@ void CLogListCtrl::ClearSelection() {
     selectionModel()->clear();
 }
 
-void CLogListCtrl::MarkRow(int row) {
-    const QModelIndex index = m_model.index(row, 0);
-    selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-    scrollTo(index);
-}
-
 void CLogListCtrl::OnActivated(const QModelIndex& index) {
     if (index.isValid()) {
         SelectRow(index.row());

@@ -43,8 +43,6 @@ public:
     int SelectedRow() const;
     void SelectRow(int row);
     void ClearSelection();
-    // Scrolls a row into view and makes it the current row, leaving the selection.
-    void MarkRow(int row);
     // The text shown in place of rows when there are none (empty: nothing).
     void SetEmptyHint(const QString& text);
     // How long a press must stay still to count as a hold (600 ms by default).
