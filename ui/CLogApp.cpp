@@ -55,10 +55,10 @@ bool CLogApp::InitInstance() {
     if (m_pSettings->ReadSettingNumber(SettingId::Init) == 0) {
         m_pSettings->WriteSettingNumber(SettingId::Init, 1);
         AppPrompts().Message(nullptr,
-                             QStringLiteral("Welcome to Fellstride for PocketPC!  Choose About "
-                                            "on the toolbar for the version of this program, "
-                                            "and the Edit and Display menus for everything "
-                                            "it can do."),
+                             QStringLiteral("Welcome to Fellstride for PocketPC!  Choose New "
+                                            "Entry on the toolbar or in the Edit menu (Ctrl+N) "
+                                            "to record a workout; the Edit and Display menus "
+                                            "hold everything else, and About the version."),
                              QStringLiteral("Welcome"), Prompts::Icon::Information,
                              Prompts::Buttons::Ok);
     }

@@ -40,6 +40,8 @@ TEST_F(StartUpTest, FirstStartCreatesTheLogOnlyAtTheFirstSave) {
                         "Your log data will be stored in the file " +
                             DefaultDataPath() + ".");
     EXPECT_TRUE(texts[1].startsWith("Welcome to Fellstride for PocketPC!"));
+    // It points to the way to add the first entry, which the toolbar shows.
+    EXPECT_TRUE(texts[1].contains("New Entry on the toolbar"));
     EXPECT_EQ(Frame().windowTitle(), "Fellstride - (0)");
     EXPECT_EQ(List().Model().rowCount(), 0);
     EXPECT_FALSE(QFile::exists(DefaultDataPath()));
