@@ -145,6 +145,19 @@ LogResult LogDocument::Save() {
     return result == kOk ? LogResult::Success() : LogResult::Failure(result, kFailed);
 }
 
+LogResult LogDocument::SaveAs(std::u16string_view path) {
+    if (!m_pStore) {
+        return LogResult::Failure(kErrNoFilePath, u"The log could not be saved");
+    }
+    const std::u16string previous = m_pStore->GetFilePath();
+    m_pStore->SetFilePath(path);
+    LogResult saved = Save();
+    if (!saved.Ok()) {
+        m_pStore->SetFilePath(previous);
+    }
+    return saved;
+}
+
 bool LogDocument::IsUsable() const {
     return m_pStore != nullptr && m_bHasProgramBlock && HasCategories();
 }

@@ -49,6 +49,9 @@ public:
     // Writes the whole file: the block in file byte order, the category table,
     // the records.
     LogResult Save();
+    // Saves the log, as Save does, to the file at path, which the log names from
+    // then on; after a failure it still names the file it named before.
+    LogResult SaveAs(std::u16string_view path);
 
     // A store exists (Load ran).
     bool IsLoaded() const { return m_pStore != nullptr; }

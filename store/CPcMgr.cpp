@@ -239,6 +239,10 @@ int CPcMgr::SetDBInfo(std::u16string_view name, std::uint16_t flags, std::uint32
     return kOk;
 }
 
+void CPcMgr::SetFilePath(std::u16string_view path) {
+    m_szFilePath = path;
+}
+
 int CPcMgr::RemoveLeftoverTemporaries() const {
     if (CheckNames() != kOk || m_szFilePath.empty()) {
         return 0;

@@ -85,6 +85,8 @@ public:
     bool IsDirty() const { return m_bDirty; }
     void SetDirty(bool dirty) { m_bDirty = dirty; }
     const std::u16string& GetFilePath() const { return m_szFilePath; }
+    // Names the file the next read or save uses.
+    void SetFilePath(std::u16string_view path);
     const DBInfo* GetDBInfo() const { return m_pDBInfo.get(); }
     const InfoBlock* GetAppInfoBlock() const { return m_pAppInfo.get(); }
     bool HasAuxInfo() const { return m_pAuxInfo != nullptr; }

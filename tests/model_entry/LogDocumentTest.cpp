@@ -165,5 +165,27 @@ TEST_F(LogDocumentTest, ASaveThatCannotWriteSaysWhy) {
     EXPECT_EQ(saved.message, u"The log could not be saved: the file could not be written.");
 }
 
+// Saving to another file writes what a save writes, and the log names that file
+// from then on; a save there that fails leaves the log naming its own file.
+TEST_F(LogDocumentTest, SaveAsWritesTheSameBytesElsewhereAndMovesTheLog) {
+    Add(1);
+    const Bytes before = ReadFile(m_path);
+    const std::string missing = m_folder + "/missing/log.dat";
+    EXPECT_EQ(m_log.SaveAs(Wide(missing)).code, kErrWriteFailed);
+    EXPECT_EQ(m_log.FilePath(), Wide(m_path));
+
+    const std::string other = m_folder + "/other.dat";
+    ASSERT_TRUE(m_log.SaveAs(Wide(other)).Ok());
+    EXPECT_EQ(m_log.FilePath(), Wide(other));
+    EXPECT_EQ(ReadFile(m_path), before);
+    // A normal save, now to the other file, writes the very same bytes.
+    const Bytes savedAs = ReadFile(other);
+    ASSERT_TRUE(m_log.Save().Ok());
+    EXPECT_EQ(ReadFile(other), savedAs);
+    LogDocument reopened;
+    ASSERT_TRUE(reopened.Load(Wide(other)).Ok());
+    EXPECT_EQ(reopened.RecordCount(), 1);
+}
+
 } // namespace
 } // namespace fellstride
