@@ -10,9 +10,12 @@ const char* KindName(ScriptedPrompts::Kind kind) {
     switch (kind) {
     case ScriptedPrompts::Kind::Message:
         return "message";
+    case ScriptedPrompts::Kind::Choice:
+        return "box of choices";
     case ScriptedPrompts::Kind::Input:
         return "input box";
     case ScriptedPrompts::Kind::OpenFile:
+    case ScriptedPrompts::Kind::SaveFile:
         return "file picker";
     }
     return "prompt";
@@ -37,6 +40,10 @@ void ScriptedPrompts::QueueAnswer(Answer answer) {
     m_answers.push_back(answer);
 }
 
+void ScriptedPrompts::QueueChoice(std::optional<QString> choice) {
+    m_choices.push_back(std::move(choice));
+}
+
 void ScriptedPrompts::QueueInput(std::optional<QString> text) {
     m_inputs.push_back(std::move(text));
 }
@@ -48,7 +55,7 @@ void ScriptedPrompts::QueueFile(std::optional<QString> path) {
 QStringList ScriptedPrompts::MessageTexts() const {
     QStringList texts;
     for (const ShownPrompt& shown : m_shown) {
-        if (shown.kind == Kind::Message) {
+        if (shown.kind == Kind::Message || shown.kind == Kind::Choice) {
             texts.append(shown.text);
         }
     }
@@ -58,7 +65,7 @@ QStringList ScriptedPrompts::MessageTexts() const {
 QStringList ScriptedPrompts::MessageCaptions() const {
     QStringList captions;
     for (const ShownPrompt& shown : m_shown) {
-        if (shown.kind == Kind::Message) {
+        if (shown.kind == Kind::Message || shown.kind == Kind::Choice) {
             captions.append(shown.caption);
         }
     }
@@ -66,7 +73,7 @@ QStringList ScriptedPrompts::MessageCaptions() const {
 }
 
 bool ScriptedPrompts::AllAnswersUsed() const {
-    return m_answers.empty() && m_inputs.empty() && m_files.empty();
+    return m_answers.empty() && m_choices.empty() && m_inputs.empty() && m_files.empty();
 }
 
 void ScriptedPrompts::ClearShown() {
@@ -82,7 +89,8 @@ void ScriptedPrompts::RecordUnexpected(const ShownPrompt& shown) {
 
 Prompts::Answer ScriptedPrompts::Message(QWidget*, const QString& text, const QString& caption,
                                          Icon icon, Buttons buttons) {
-    const ShownPrompt shown{Kind::Message, text, caption, icon, buttons, QString(), 0};
+    const ShownPrompt shown{Kind::Message, text,      caption, icon,
+                            buttons,       QString(), 0,       QStringList()};
     m_shown.push_back(shown);
     if (m_answers.empty()) {
         RecordUnexpected(shown);
@@ -93,10 +101,32 @@ Prompts::Answer ScriptedPrompts::Message(QWidget*, const QString& text, const QS
     return answer;
 }
 
+std::optional<int> ScriptedPrompts::Choose(QWidget*, const QString& text, const QString& caption,
+                                           Icon icon, const QStringList& choices) {
+    const ShownPrompt shown{Kind::Choice,      text,      caption, icon,
+                            Buttons::OkCancel, QString(), 0,       choices};
+    m_shown.push_back(shown);
+    if (m_choices.empty()) {
+        RecordUnexpected(shown);
+        return std::nullopt;
+    }
+    const std::optional<QString> choice = m_choices.front();
+    m_choices.pop_front();
+    if (!choice) {
+        return std::nullopt;
+    }
+    const qsizetype index = choices.indexOf(*choice);
+    if (index < 0) {
+        RecordUnexpected(shown);
+        return std::nullopt;
+    }
+    return static_cast<int>(index);
+}
+
 std::optional<QString> ScriptedPrompts::Input(QWidget*, const QString& title, const QString& prompt,
                                               const QString& initialText, int maxChars) {
-    const ShownPrompt shown{Kind::Input,       prompt,      title,   Icon::None,
-                            Buttons::OkCancel, initialText, maxChars};
+    const ShownPrompt shown{Kind::Input,       prompt,      title,    Icon::None,
+                            Buttons::OkCancel, initialText, maxChars, QStringList()};
     m_shown.push_back(shown);
     if (m_inputs.empty()) {
         RecordUnexpected(shown);
@@ -110,8 +140,17 @@ std::optional<QString> ScriptedPrompts::Input(QWidget*, const QString& title, co
 
 std::optional<QString> ScriptedPrompts::OpenFile(QWidget*, const QString& startPath,
                                                  const QString& filter) {
-    const ShownPrompt shown{Kind::OpenFile,    filter,    startPath, Icon::None,
-                            Buttons::OkCancel, QString(), 0};
+    return PickFile({Kind::OpenFile, filter, startPath, Icon::None, Buttons::OkCancel, QString(), 0,
+                     QStringList()});
+}
+
+std::optional<QString> ScriptedPrompts::SaveFile(QWidget*, const QString& startPath,
+                                                 const QString& filter) {
+    return PickFile({Kind::SaveFile, filter, startPath, Icon::None, Buttons::OkCancel, QString(), 0,
+                     QStringList()});
+}
+
+std::optional<QString> ScriptedPrompts::PickFile(const ShownPrompt& shown) {
     m_shown.push_back(shown);
     if (m_files.empty()) {
         RecordUnexpected(shown);

@@ -2,8 +2,10 @@
 
 #include "platform/qt/CInputBoxDlg.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace fellstride {
 
@@ -62,6 +64,27 @@ Prompts::Answer WidgetPrompts::Message(QWidget* owner, const QString& text, cons
     return AnswerOf(box.exec());
 }
 
+std::optional<int> WidgetPrompts::Choose(QWidget* owner, const QString& text,
+                                         const QString& caption, Icon icon,
+                                         const QStringList& choices) {
+    QMessageBox box(BoxIcon(icon), caption, text, QMessageBox::Cancel, owner);
+    QList<QAbstractButton*> buttons;
+    // The first choice is the one Enter takes; Escape goes back.
+    for (const QString& choice : choices) {
+        buttons.append(box.addButton(choice, QMessageBox::ActionRole));
+    }
+    if (!buttons.isEmpty()) {
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
+    }
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    const qsizetype chosen = buttons.indexOf(box.clickedButton());
+    if (chosen < 0) {
+        return std::nullopt;
+    }
+    return static_cast<int>(chosen);
+}
+
 std::optional<QString> WidgetPrompts::Input(QWidget* owner, const QString& title,
                                             const QString& prompt, const QString& initialText,
                                             int maxChars) {
@@ -78,6 +101,15 @@ std::optional<QString> WidgetPrompts::Input(QWidget* owner, const QString& title
 std::optional<QString> WidgetPrompts::OpenFile(QWidget* owner, const QString& startPath,
                                                const QString& filter) {
     const QString path = QFileDialog::getOpenFileName(owner, QString(), startPath, filter);
+    if (path.isEmpty()) {
+        return std::nullopt;
+    }
+    return path;
+}
+
+std::optional<QString> WidgetPrompts::SaveFile(QWidget* owner, const QString& startPath,
+                                               const QString& filter) {
+    const QString path = QFileDialog::getSaveFileName(owner, QString(), startPath, filter);
     if (path.isEmpty()) {
         return std::nullopt;
     }

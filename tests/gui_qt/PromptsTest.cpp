@@ -1,8 +1,17 @@
 #include "platform/qt/Prompts.h"
 #include "platform/qt/ScriptedPrompts.h"
+#include "platform/qt/WidgetPrompts.h"
 #include "tests/gui_support/QtTestApp.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace fellstride {
 namespace {
@@ -59,7 +68,53 @@ TEST_F(PromptsTest, UnqueuedPromptsAreRecordedAndGetTheSafeAnswer) {
     }
     EXPECT_EQ(AppPrompts().Input(nullptr, "T", "P", "", 10), std::nullopt);
     EXPECT_EQ(AppPrompts().OpenFile(nullptr, "", ""), std::nullopt);
-    EXPECT_EQ(m_prompts.Unexpected().size(), 5u);
+    EXPECT_EQ(AppPrompts().SaveFile(nullptr, "", ""), std::nullopt);
+    EXPECT_EQ(AppPrompts().Choose(nullptr, "?", "C", Prompts::Icon::None, {"A", "B"}),
+              std::nullopt);
+    EXPECT_EQ(m_prompts.Unexpected().size(), 7u);
+}
+
+// A choice is queued by its text and answered with its place; one the box does
+// not offer is a mistake of the test, answered as Cancel.
+TEST_F(PromptsTest, ScriptedChoicesAreTakenByTheirText) {
+    const QStringList choices{"Try Again", "Choose Another File...", "Quit Without Saving"};
+    m_prompts.QueueChoice(QStringLiteral("Quit Without Saving"));
+    m_prompts.QueueChoice(std::nullopt);
+    m_prompts.QueueChoice(QStringLiteral("Retry"));
+    EXPECT_EQ(AppPrompts().Choose(nullptr, "Q", "C", Prompts::Icon::Warning, choices), 2);
+    EXPECT_EQ(AppPrompts().Choose(nullptr, "Q", "C", Prompts::Icon::Warning, choices),
+              std::nullopt);
+    EXPECT_TRUE(m_prompts.Unexpected().empty());
+    EXPECT_EQ(AppPrompts().Choose(nullptr, "Q", "C", Prompts::Icon::Warning, choices),
+              std::nullopt);
+    EXPECT_EQ(m_prompts.Unexpected().size(), 1u);
+    EXPECT_EQ(m_prompts.Shown()[0].choices, choices);
+}
+
+// On screen, each choice is a button, and Escape goes back.
+TEST(WidgetPromptsTest, ChoiceButtonsAnswerTheirPlaceAndEscapeGoesBack) {
+    test::EnsureQtApplication();
+    const QStringList choices{"Try Again", "Choose Another File...", "Quit Without Saving"};
+    const auto answerWith = [](const std::function<void(QMessageBox&)>& act) {
+        QTimer::singleShot(0, [act] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            act(*box);
+        });
+    };
+    WidgetPrompts prompts;
+    for (int index = 0; index < choices.size(); ++index) {
+        answerWith([&](QMessageBox& box) {
+            for (QAbstractButton* button : box.buttons()) {
+                if (button->text() == choices[index]) {
+                    button->click();
+                }
+            }
+        });
+        EXPECT_EQ(prompts.Choose(nullptr, "Q", "C", Prompts::Icon::Warning, choices), index);
+    }
+    answerWith([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+    EXPECT_EQ(prompts.Choose(nullptr, "Q", "C", Prompts::Icon::Warning, choices), std::nullopt);
 }
 
 } // namespace
