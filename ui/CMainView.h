@@ -47,8 +47,8 @@ public:
     // Writes the data file; false (and a message) when it could not.
     bool OnFileSave();
     // True when the program may end. With a failed save pending the user is
-    // asked first: save again (until it succeeds or the user gives up), quit
-    // without saving, or stay to choose another data file.
+    // asked first, until a save succeeds: try again, save to another data file,
+    // or quit without saving; Cancel stays.
     bool CanQuit();
     void FillLogList();
     void BuildColumns();
@@ -118,7 +118,13 @@ private:
     bool KeepUnreadableOriginal();
     // The start-up message for a data file that exists but was not read whole.
     void TellFileNotReadWhole(const QString& path, bool unreadable);
+    // Names the file being written, which the "DataFile" setting may no longer name.
     void ShowSaveError();
+    void ShowSaveError(const QString& path);
+    // Saves the log to a file the user chooses, which it lives in from then on:
+    // "DataFile" names it and the lock moves to it. False (the log stays where
+    // it was) when cancelled, locked by another window or not saved.
+    bool SaveToAnotherFile();
     void CreateSummary();
     EntrySheetContext SheetContext();
     // Saves, refills and selects a new entry, and remembers its presets.

@@ -210,33 +210,11 @@ bool CMainView::KeepUnreadableOriginal() {
     return true;
 }
 
-bool CMainView::CanQuit() {
-    while (m_bModified) {
-        const Prompts::Answer answer = AppPrompts().Message(
-            this,
-            QStringLiteral("The last changes could not be saved to \"%1\".\n\n"
-                           "Yes: try to save again.\n"
-                           "No: quit without saving; the last changes are lost.\n"
-                           "Cancel: go back, for instance to choose another data file with "
-                           "\"Data file...\".")
-                .arg(QDir::toNativeSeparators(QString::fromStdU16String(m_log.FilePath()))),
-            QStringLiteral("Changes Not Saved"), Prompts::Icon::Warning,
-            Prompts::Buttons::YesNoCancel);
-        if (answer == Prompts::Answer::No) {
-            return true;
-        }
-        if (answer != Prompts::Answer::Yes) {
-            return false;
-        }
-        OnFileSave();
-        UpdateTitle();
-    }
-    return true;
+void CMainView::ShowSaveError() {
+    ShowSaveError(QString::fromStdU16String(m_log.FilePath()));
 }
 
-void CMainView::ShowSaveError() {
-    // The file being written, which the "DataFile" setting may no longer name.
-    const QString path = QString::fromStdU16String(m_log.FilePath());
+void CMainView::ShowSaveError(const QString& path) {
     AppPrompts().Message(this,
                          QStringLiteral("Unable to save the file to the destination:\n\"%1\"\n"
                                         "The destination folder may not exist, or the file is "

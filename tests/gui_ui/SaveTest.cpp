@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 
 namespace fellstride::uitest {
 namespace {
@@ -55,11 +57,16 @@ TEST_F(SaveTest, FailedSaveKeepsTheEntryMarksTheTitleAndRetries) {
     EXPECT_EQ(RecordsInFile(path), 1);
 }
 
+const QString kTryAgain = QStringLiteral("Try Again");
+const QString kChooseAnotherFile = QStringLiteral("Choose Another File...");
+const QString kQuitWithoutSaving = QStringLiteral("Quit Without Saving");
+
 // Quitting with a failed save pending closed at once and lost the entry.
 TEST_F(SaveTest, QuitWithAFailedSavePendingAsksFirst) {
     const QString folder = Home() + "/missing";
     const QString path = folder + "/log.dat";
-    for (const Answer last : {Answer::No, Answer::Yes}) {
+    for (const QString& last : {kQuitWithoutSaving, kTryAgain}) {
+        SCOPED_TRACE(last.toStdString());
         WriteSetting(SettingId::DataFile, path);
         m_prompts.QueueAnswer(Answer::Ok); // "Created New File"
         ASSERT_TRUE(Start());
@@ -71,26 +78,78 @@ TEST_F(SaveTest, QuitWithAFailedSavePendingAsksFirst) {
         EXPECT_TRUE(m_prompts.MessageTexts().last().contains("\"" + path + "\""));
         m_prompts.ClearShown();
 
-        m_prompts.QueueAnswer(Answer::Cancel);
+        // Cancel (and Escape) goes back.
+        m_prompts.QueueChoice(std::nullopt);
         EXPECT_FALSE(Frame().close());
+        ASSERT_EQ(m_prompts.Shown().size(), 1u);
+        EXPECT_EQ(m_prompts.Shown()[0].choices,
+                  (QStringList{kTryAgain, kChooseAnotherFile, kQuitWithoutSaving}));
+        EXPECT_TRUE(m_prompts.Shown()[0].text.contains("\"" + path + "\""));
         // Trying again while the folder is still missing: the save error, then
         // the question again.
-        m_prompts.QueueAnswer(Answer::Yes);
+        m_prompts.QueueChoice(kTryAgain);
         m_prompts.QueueAnswer(Answer::Ok);
-        m_prompts.QueueAnswer(Answer::Cancel);
+        m_prompts.QueueChoice(std::nullopt);
         EXPECT_FALSE(Frame().close());
         EXPECT_EQ(
             m_prompts.MessageCaptions(),
             (QStringList{"Changes Not Saved", "Changes Not Saved", "Error", "Changes Not Saved"}));
 
-        if (last == Answer::Yes) {
+        if (last == kTryAgain) {
             ASSERT_TRUE(QDir().mkpath(folder));
         }
-        m_prompts.QueueAnswer(last);
+        m_prompts.QueueChoice(last);
         EXPECT_TRUE(Frame().close());
-        EXPECT_EQ(RecordsInFile(path), last == Answer::Yes ? 1 : -1);
+        EXPECT_EQ(RecordsInFile(path), last == kTryAgain ? 1 : -1);
+        EXPECT_TRUE(m_prompts.Unexpected().empty());
         Stop();
     }
+}
+
+// The log moves to the file chosen, entries unsaved so far included, and stays
+// there: the setting names it and its lock is this window's. A choice that
+// cannot be saved, or no choice, asks again.
+TEST_F(SaveTest, QuitWithAFailedSavePendingSavesToAnotherFile) {
+    const QString folder = Home() + "/logs";
+    const QString path = folder + "/log.dat";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    WriteLogFile(path, {{.date = {2004, 5, 1}, .hundredths = 500}});
+    WriteSetting(SettingId::DataFile, path);
+    ASSERT_TRUE(Start());
+    // The folder goes, so the save fails whoever runs the test (permission bits
+    // do not stop root).
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    m_prompts.QueueAnswer(Answer::Ok);
+    AddEntryAndCommit({.date = {2004, 6, 1}, .hundredths = 1000});
+    ASSERT_TRUE(View().IsModified());
+    m_prompts.ClearShown();
+
+    const QString unwritable = Home() + "/gone/new.dat";
+    const QString chosen = Home() + "/new.dat";
+    m_prompts.QueueChoice(kChooseAnotherFile);
+    m_prompts.QueueFile(std::nullopt);
+    m_prompts.QueueChoice(kChooseAnotherFile);
+    m_prompts.QueueFile(unwritable);
+    m_prompts.QueueAnswer(Answer::Ok); // the save error
+    m_prompts.QueueChoice(kChooseAnotherFile);
+    m_prompts.QueueFile(chosen);
+    EXPECT_TRUE(Frame().close());
+
+    EXPECT_TRUE(m_prompts.AllAnswersUsed());
+    EXPECT_TRUE(m_prompts.Unexpected().empty());
+    EXPECT_EQ(m_prompts.MessageCaptions(), (QStringList{"Changes Not Saved", "Changes Not Saved",
+                                                        "Error", "Changes Not Saved"}));
+    EXPECT_TRUE(m_prompts.MessageTexts()[2].contains("\"" + unwritable + "\""));
+    ASSERT_EQ(m_prompts.Shown().size(), 7u);
+    EXPECT_EQ(m_prompts.Shown()[1].kind, ScriptedPrompts::Kind::SaveFile);
+    EXPECT_EQ(m_prompts.Shown()[1].caption, folder); // starts in the data file's folder
+    EXPECT_EQ(RecordsInFile(chosen), 2);
+    EXPECT_FALSE(QFileInfo::exists(unwritable));
+    EXPECT_FALSE(View().IsModified());
+    EXPECT_EQ(View().DataFile(), chosen);
+    EXPECT_EQ(View().Log().FilePath(), chosen.toStdU16String());
+    QLockFile held(chosen + ".lock");
+    EXPECT_FALSE(held.tryLock(0));
 }
 
 TEST_F(SaveTest, TitleCountsEveryRecordWhateverTheFilter) {
