@@ -96,7 +96,8 @@ int RunSummary(const CliOptions& options, const SettingsStore& settings, std::os
         csv.EndRow();
     }
     csv.Flush();
-    return unhandled ? kExitFailure : kExitOk;
+    // A setting that names no statistic is the caller's mistake, rows or not.
+    return unhandled ? kExitUsage : kExitOk;
 }
 
 } // namespace fellstride::cli

@@ -174,12 +174,25 @@ TEST_F(CliTest, UnknownStatisticKindIsReportedOnce) {
     const CliResult result =
         sandbox.Run({"summary", "--file", "log.dat", "--today", "2003-09-07", "--set",
                      "Statistics/StatCol3=12", "--set", "Statistics/StatCol5=-2"});
-    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.out, "Time Period,Count\nThis week,1\n8/31 - 9/6,2\n");
     EXPECT_EQ(result.err, "fellstride-cli: Unhandled statistic type! Statistics/StatCol3=12 "
                           "names no statistic.\n"
                           "fellstride-cli: Unhandled statistic type! Statistics/StatCol5=-2 "
                           "names no statistic.\n");
+}
+
+TEST_F(CliTest, UnknownStatisticKindIsAUsageErrorWithOrWithoutRows) {
+    // The first run prints no row (the log is empty under this filter), the
+    // second prints rows; the last position is the one that holds the kind.
+    for (const char* filter : {"General/CategoryFilter=9", "General/CategoryFilter=-1"}) {
+        SCOPED_TRACE(filter);
+        const CliResult result =
+            sandbox.Run({"summary", "--file", "log.dat", "--today", "2003-09-07", "--set",
+                         "Statistics/StatCol9=77", "--set", filter});
+        EXPECT_EQ(result.exitCode, 2) << result.err;
+        EXPECT_NE(result.err.find("Unhandled statistic type!"), std::string::npos);
+    }
 }
 
 TEST_F(CliTest, CheckReportsTheFileAndItsFailures) {
