@@ -166,6 +166,19 @@ bool LogDocument::WasReadInPart() const {
     return m_nLoadResult != kOk && m_nLoadResult != kErrNewDatabase;
 }
 
+FileError LogDocument::LastFileError() const {
+    return m_pStore ? m_pStore->GetLastFileError() : FileError{};
+}
+
+bool LogDocument::CouldNotReadFile() const {
+    const FileError failure = LastFileError();
+    return m_nLoadResult != kOk && failure.Failed() && failure.kind != FileKind::Missing;
+}
+
+int LogDocument::RemoveLeftoverTemporaries() {
+    return m_pStore ? m_pStore->RemoveLeftoverTemporaries() : 0;
+}
+
 std::u16string LogDocument::FilePath() const {
     return m_pStore ? m_pStore->GetFilePath() : std::u16string();
 }

@@ -9,6 +9,7 @@
 #include "model/AppInfoBlock.h"
 #include "model/EntryDraft.h"
 #include "model/LogResult.h"
+#include "platform/core/FileError.h"
 
 #include <cstdint>
 #include <memory>
@@ -62,6 +63,17 @@ public:
     int LoadResult() const { return m_nLoadResult; }
     // The last Load found a file but could not read all of it.
     bool WasReadInPart() const;
+    // Why the last Load or Save failed at the file itself (the disk, the
+    // permissions, what the path names); empty when it did not, or when the
+    // file's content was at fault.
+    FileError LastFileError() const;
+    // The last Load found something at the path that could not be read: a
+    // disk error, no permission, or no regular file. Unlike a missing file
+    // this is no reason to start a new log, which would replace the old one.
+    bool CouldNotReadFile() const;
+    // Removes the temporary files of saves that were killed; only for the
+    // holder of the log's lock. Returns how many went.
+    int RemoveLeftoverTemporaries();
     std::u16string FilePath() const;
 
     AppInfoBlock& AppInfo() { return m_appInfo; }

@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLockFile>
 #include <QMenu>
 #include <QToolBar>
 
@@ -92,6 +91,7 @@ CMainView::CMainView(SettingsStore& settings, const Clock& clock, QWidget* paren
     m_pStatusLine->setContentsMargins(6, 3, 6, 3);
     layout->addWidget(m_pStatusLine, 1, 0);
     ConnectList();
+    MakeHeartbeat();
 }
 
 void CMainView::ConnectList() {
@@ -156,6 +156,9 @@ bool CMainView::OnCommand(int command) {
     if (NeedsLog(command) && !HasLog()) {
         // Without a log (error 1010 or 1004 at start) these commands are
         // disabled; should one still arrive, it does nothing.
+        return true;
+    }
+    if (ChangesLog(command) && RefuseChange()) {
         return true;
     }
     switch (command) {

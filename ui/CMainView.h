@@ -7,6 +7,7 @@
 #include "model/DisplayPrefs.h"
 #include "model/Filters.h"
 #include "model/LogDocument.h"
+#include "platform/settings/LogFileLock.h"
 #include "ui/LogContext.h"
 
 #include <QString>
@@ -16,8 +17,8 @@
 
 class QAction;
 class QLabel;
-class QLockFile;
 class QMenu;
+class QTimer;
 
 namespace fellstride {
 
@@ -77,6 +78,8 @@ public:
     Filters& GetFilters() { return m_filters; }
     ViewMode GetViewMode() const { return m_nViewMode; }
     bool IsModified() const { return m_bModified; }
+    // No lock could be taken, or the file could not be read: changes are refused.
+    bool IsReadOnly() const { return !m_readOnlyReason.isEmpty(); }
     const QString& DataFile() const { return m_szDataFile; }
     CSummaryDlg* Summary() const { return m_wndSummary; }
     // The window's command bar, kept out of reach while a sheet is up.
@@ -104,6 +107,7 @@ private:
         bool usable = false;      // a log with its block and categories
         bool fileExisted = false; //
         bool unreadable = false;  // there, but nothing of it could be used
+        bool readFailed = false;  // the disk or the path refused the reading
     };
     // Reads the file into the log, a new log where it has no program block.
     LoadOutcome LoadLog(const QString& fullPath);
@@ -114,7 +118,20 @@ private:
     bool HasLog() const;
     void ConnectList();
     void UpdateStatusLine();
+    // Takes the lock of the data file, asking the user about a lock from
+    // another computer; false when the program should end.
     bool LockDataFile(const QString& path);
+    LogFileLock::State AskToTakeOverLock(LogFileLock& lock, const QString& path);
+    // Refuses every change from now on, for the reason given, and says so.
+    void EnterReadOnly(const QString& reason);
+    // True, after a message, when the log is read-only.
+    bool RefuseChange();
+    static bool ChangesLog(int command);
+    void MakeHeartbeat();
+    // After a file that is there could not be read: true when the user chose
+    // to try again or picked another file (now in "DataFile"), false when the
+    // log stays closed.
+    bool RetryAfterReadFailure(const QString& path);
     bool KeepUnreadableOriginal();
     // The start-up message for a data file that exists but was not read whole.
     void TellFileNotReadWhole(const QString& path, bool unreadable);
@@ -139,7 +156,10 @@ private:
     SettingsStore& m_settings;
     const Clock& m_clock;
     LogDocument m_log;
-    std::unique_ptr<QLockFile> m_pLock;
+    std::unique_ptr<LogFileLock> m_pLock;
+    QTimer* m_pHeartbeat = nullptr;
+    // Why changes are refused; empty while they are saved.
+    QString m_readOnlyReason;
     QString m_szDataFile;
     bool m_bModified = false;
     // The data file existed but was not read as a log; it is copied aside before

@@ -69,6 +69,9 @@ void CMainView::NewEntry(const LocalDate& date, const LogEntry* pTemplate) {
         ShowProgramError(res::kErrorNewRecord);
         return;
     }
+    if (RefuseChange()) {
+        return;
+    }
     draft.category = m_filters.category != -1 ? m_filters.category : 0;
     const ViewMode previousMode = SetViewMode(ViewMode::LogScreen);
     // The log learns of the entry only on OK; Cancel leaves it untouched.
@@ -100,7 +103,7 @@ void CMainView::ShowAddedEntry(const LogEntry& entry, int recordIndex) {
 }
 
 void CMainView::EditSelectedEntry() {
-    if (!HasLog() || m_wndLogList->SelectedRow() < 0) {
+    if (!HasLog() || m_wndLogList->SelectedRow() < 0 || RefuseChange()) {
         return;
     }
     const int recordIndex = RecordIndexOfRow(-1);
@@ -144,6 +147,9 @@ void CMainView::DeleteSelectedEntry() {
     const int recordIndex = RecordIndexOfRow(-1);
     if (!HasLog() || recordIndex < 0 || recordIndex >= m_log.RecordCount()) {
         ShowProgramError(res::kErrorDatabaseRead);
+        return;
+    }
+    if (RefuseChange()) {
         return;
     }
     if (const LogResult deleted = m_log.DeleteEntry(recordIndex); !deleted.Ok()) {

@@ -5,6 +5,7 @@
 #include "dialogs/ProgramError.h"
 #include "model/SettingsStore.h"
 #include "platform/core/BackupCopy.h"
+#include "platform/core/FileError.h"
 #include "platform/core/ProgramIdentity.h"
 #include "platform/qt/Prompts.h"
 #include "platform/settings/DataFolder.h"
@@ -17,36 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 
 namespace fellstride {
-
-bool CMainView::LockDataFile(const QString& path) {
-    if (QFileInfo(path).absolutePath() == QDir::cleanPath(ProgramDataFolder())) {
-        QDir().mkpath(ProgramDataFolder());
-    }
-    auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
-    // Only a lock of a program that is still running counts, however old.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
-        m_pLock = std::move(lock);
-        return true;
-    }
-    if (lock->error() != QLockFile::LockFailedError) {
-        // A lock that cannot be made at all (its folder is missing) protects
-        // nothing: the save will fail and say so.
-        m_pLock.reset();
-        return true;
-    }
-    // Held by another window: a log already open here keeps its own lock.
-    AppPrompts().Message(this,
-                         QStringLiteral("The data file \"%1\" is already open in another "
-                                        "%2 window.  Use that window, or close it "
-                                        "and start the program again.")
-                             .arg(QDir::toNativeSeparators(path), ToQString(kDisplayName)),
-                         ToQString(kDisplayName), Prompts::Icon::Warning, Prompts::Buttons::Ok);
-    return false;
-}
 
 bool CMainView::OpenLog() {
     ReadDataFileSetting();
@@ -57,11 +30,24 @@ bool CMainView::OpenLog() {
         FillLogList();
         return true;
     }
-    const QString fullPath = DataFilePath(m_szDataFile);
-    if (!LockDataFile(fullPath)) {
-        return false;
+    QString fullPath;
+    LoadOutcome outcome;
+    for (;;) {
+        fullPath = DataFilePath(m_szDataFile);
+        if (!LockDataFile(fullPath)) {
+            return false;
+        }
+        outcome = LoadLog(fullPath);
+        if (!outcome.readFailed) {
+            break;
+        }
+        if (!RetryAfterReadFailure(fullPath)) {
+            CreateSummary();
+            FillLogList();
+            UpdateTitle();
+            return true;
+        }
     }
-    const LoadOutcome outcome = LoadLog(fullPath);
     CreateSummary();
     if (!outcome.usable) {
         FillLogList();
@@ -90,6 +76,11 @@ void CMainView::OpenChosenDataFile(const QString& previousSetting) {
         return;
     }
     const LoadOutcome outcome = LoadLog(fullPath);
+    if (outcome.readFailed) {
+        EnterReadOnly(QStringLiteral("it could not be read.  ") +
+                      ToQString(DescribeFileError(m_log.LastFileError(),
+                                                  QFile::encodeName(fullPath).toStdString())));
+    }
     if (!outcome.usable) {
         UpdateTitle();
         FillLogList();
@@ -108,6 +99,16 @@ CMainView::LoadOutcome CMainView::LoadLog(const QString& fullPath) {
     // A file read only in part keeps what was read; the original is kept
     // aside, with a message, before the first save replaces it.
     (void)m_log.Load(fullPath.toStdU16String());
+    if (m_log.CouldNotReadFile()) {
+        // The disk failed or the path is no file: no new log may take its place.
+        outcome.readFailed = true;
+        m_bKeepOriginal = false;
+        return outcome;
+    }
+    if (m_pLock && m_pLock->IsTaken()) {
+        // Killed saves of an earlier run left these; only the lock holder may go.
+        (void)m_log.RemoveLeftoverTemporaries();
+    }
     const bool created = !m_log.HasProgramBlock();
     // Nothing of the file could be used: neither its block nor any entry.
     outcome.unreadable = outcome.fileExisted && !emptyFile && created && m_log.RecordCount() == 0;
@@ -186,6 +187,9 @@ void CMainView::UpdateTitle() {
     if (m_bModified) {
         title += QStringLiteral(" (*)");
     }
+    if (IsReadOnly()) {
+        title += QStringLiteral(" (read-only)");
+    }
     window()->setWindowTitle(title);
 }
 
@@ -195,9 +199,13 @@ bool CMainView::KeepUnreadableOriginal() {
         return true;
     }
     const QString kept = m_szKeptPath;
-    if (CopyForBackup(QFile::encodeName(original).toStdString(),
-                      QFile::encodeName(kept).toStdString())
-            .Failed()) {
+    const FileError failure = CopyForBackup(QFile::encodeName(original).toStdString(),
+                                            QFile::encodeName(kept).toStdString());
+    if (failure.Failed()) {
+        // Saving now would lose the only copy of what could not be read.
+        EnterReadOnly(
+            QStringLiteral("no backup of it could be made before it is replaced.  ") +
+            ToQString(DescribeFileError(failure, QFile::encodeName(original).toStdString())));
         return false;
     }
     AppPrompts().Message(
@@ -214,22 +222,28 @@ void CMainView::ShowSaveError() {
     ShowSaveError(QString::fromStdU16String(m_log.FilePath()));
 }
 
+// The box names the file being written (which the "DataFile" setting may no
+// longer name) and, from the failing call, why and what the user can do.
 void CMainView::ShowSaveError(const QString& path) {
+    const FileError failure = m_log.LastFileError();
+    const QString cause =
+        failure.Failed()
+            ? ToQString(DescribeFileError(failure, QFile::encodeName(path).toStdString()))
+            : QStringLiteral("The destination folder may not exist, or the file is write "
+                             "protected.");
     AppPrompts().Message(this,
-                         QStringLiteral("Unable to save the file to the destination:\n\"%1\"\n"
-                                        "The destination folder may not exist, or the file is "
-                                        "write protected.")
-                             .arg(QDir::toNativeSeparators(path)),
+                         QStringLiteral("Unable to save the file to the destination:\n\"%1\"\n")
+                                 .arg(QDir::toNativeSeparators(path)) +
+                             cause,
                          QStringLiteral("Error"), Prompts::Icon::Warning, Prompts::Buttons::Ok);
 }
 
 bool CMainView::OnFileSave() {
-    if (!HasLog()) {
+    if (!HasLog() || IsReadOnly()) {
         return false;
     }
     if (m_bKeepOriginal) {
         if (!KeepUnreadableOriginal()) {
-            ShowSaveError();
             return false;
         }
         m_bKeepOriginal = false;

@@ -96,8 +96,7 @@ LogFileLock::State LogFileLock::TakeBeside() {
     }
     const QDateTime touched = QFileInfo(m_besidePath).lastModified();
     m_holder.ageSeconds = std::max<qint64>(0, touched.secsTo(QDateTime::currentDateTime()));
-    const bool onThisHost =
-        m_holder.host.isEmpty() || m_holder.host == QSysInfo::machineHostName();
+    const bool onThisHost = m_holder.host.isEmpty() || m_holder.host == QSysInfo::machineHostName();
     // Qt has already cleared the lock of a program gone from this computer.
     return onThisHost && m_holder.ageSeconds <= kTrustedAge.count() ? State::HeldHere
                                                                     : State::HeldElsewhere;
@@ -117,8 +116,8 @@ LogFileLock::State LogFileLock::TakeLocal() {
     if (!m_local->getLockInfo(&m_holder.pid, &m_holder.host, nullptr)) {
         return State::Taken;
     }
-    m_holder.ageSeconds =
-        std::max<qint64>(0, QFileInfo(m_localPath).lastModified().secsTo(QDateTime::currentDateTime()));
+    m_holder.ageSeconds = std::max<qint64>(
+        0, QFileInfo(m_localPath).lastModified().secsTo(QDateTime::currentDateTime()));
     return State::HeldHere;
 }
 

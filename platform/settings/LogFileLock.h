@@ -26,11 +26,11 @@ public:
     static constexpr std::chrono::seconds kTrustedAge = 2 * kHeartbeat;
 
     enum class State {
-        Taken,        // this program holds the lock
-        HeldHere,     // a program running on this computer holds it
+        Taken,         // this program holds the lock
+        HeldHere,      // a program running on this computer holds it
         HeldElsewhere, // held from another computer, or not refreshed: ask the user
-        Unavailable,  // no lock can be made (no room, no permission, a folder in the way)
-        NoFolder,     // the data file's folder does not exist: there is nothing to protect yet
+        Unavailable,   // no lock can be made (no room, no permission, a folder in the way)
+        NoFolder,      // the data file's folder does not exist: there is nothing to protect yet
     };
 
     struct Holder {

@@ -1,6 +1,8 @@
 #include "tests/gui_support/QtTestApp.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -43,6 +45,12 @@ void EnsureQtApplication() {
     }
     setenv("XDG_CONFIG_HOME", qPrintable(TestHome() + "/config"), 1);
     setenv("XDG_DATA_HOME", qPrintable(TestHome() + "/data"), 1);
+    // The lock by inode lives in the runtime folder, which must be private.
+    const QString runtime = TestHome() + "/run";
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    setenv("XDG_RUNTIME_DIR", qPrintable(runtime), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     g_pApp = new QApplication(g_argc, g_argv);
 }

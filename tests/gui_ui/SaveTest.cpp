@@ -35,9 +35,12 @@ TEST_F(SaveTest, FailedSaveKeepsTheEntryMarksTheTitleAndRetries) {
     m_prompts.QueueAnswer(Answer::Ok);
     AddEntryAndCommit({.date = {2004, 6, 1}, .hundredths = 1000});
     ASSERT_EQ(m_prompts.Shown().size(), 1u);
-    EXPECT_EQ(m_prompts.Shown()[0].text, "Unable to save the file to the destination:\n\"" + path +
-                                             "\"\nThe destination folder may not exist, or the "
-                                             "file is write protected.");
+    // The box names the file and the real cause, from the failing call.
+    EXPECT_EQ(m_prompts.Shown()[0].text,
+              "Unable to save the file to the destination:\n\"" + path +
+                  "\"\nNo new file could be made beside \"" + path +
+                  "\": the folder does not exist. The file on the disk was left as it was. "
+                  "Create the folder, or choose another data file.");
     EXPECT_EQ(m_prompts.Shown()[0].caption, "Error");
     EXPECT_EQ(m_prompts.Shown()[0].icon, Prompts::Icon::Warning);
     EXPECT_EQ(Frame().windowTitle(), "Fellstride - (1) (*)");

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -40,6 +41,12 @@ void WindowTest::SetUp() {
     ASSERT_TRUE(m_home.isValid());
     setenv("XDG_CONFIG_HOME", qPrintable(m_home.path() + "/config"), 1);
     setenv("XDG_DATA_HOME", qPrintable(m_home.path() + "/data"), 1);
+    // The lock by inode lives in the runtime folder, which must be private.
+    const QString runtime = m_home.path() + "/run";
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    ASSERT_TRUE(QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner));
+    setenv("XDG_RUNTIME_DIR", qPrintable(runtime), 1);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_home.path() + "/config");
     SetAppPrompts(&m_prompts);
 }

@@ -23,7 +23,7 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 }
 
 void MakeOlder(const QString& path, int seconds) {
-    struct timeval times[2] {};
+    struct timeval times[2]{};
     ::gettimeofday(&times[0], nullptr);
     times[0].tv_sec -= seconds;
     times[1] = times[0];
@@ -37,9 +37,9 @@ protected:
         // The lock by inode lives in the runtime folder: one of the test's own.
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir.path() + "/run"));
         ASSERT_TRUE(QDir().mkpath(m_dir.path() + "/run"));
-        QFile(m_dir.path() + "/run").setPermissions(QFileDevice::ReadOwner |
-                                                     QFileDevice::WriteOwner |
-                                                     QFileDevice::ExeOwner);
+        QFile(m_dir.path() + "/run")
+            .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                            QFileDevice::ExeOwner);
         ASSERT_TRUE(QDir().mkpath(m_dir.path() + "/sub"));
         m_log = m_dir.path() + "/log.dat";
         WriteFile(m_log, "log");
@@ -71,7 +71,7 @@ TEST_F(LogFileLockTest, EverySpellingOfTheFileFindsTheSameLock) {
               0);
     HoldInAnotherProcess(m_log);
     for (const char* name : {"/log.dat", "/sub/../log.dat", "/sub/link.dat",
-                               "/sub/relative-link.dat", "/sub/hard.dat"}) {
+                             "/sub/relative-link.dat", "/sub/hard.dat"}) {
         SCOPED_TRACE(name);
         LogFileLock lock(m_dir.path() + QString::fromLatin1(name));
         EXPECT_EQ(lock.TryTake(), State::HeldHere);
@@ -92,8 +92,8 @@ TEST_F(LogFileLockTest, LockOfAProgramThatIsGoneIsTakenOver) {
 }
 
 TEST_F(LogFileLockTest, LockWhoseContentCannotBeReadIsStale) {
-    for (const QByteArray& content : {QByteArray(), QByteArray("garbage"),
-                                     QByteArray("\x01\x02\n\n\n\n", 6)}) {
+    for (const QByteArray& content :
+         {QByteArray(), QByteArray("garbage"), QByteArray("\x01\x02\n\n\n\n", 6)}) {
         SCOPED_TRACE(content.toStdString());
         WriteFile(m_log + ".lock", content);
         LogFileLock lock(m_log);

@@ -1,0 +1,138 @@
+// One writer per log: the lock of the data file, its heartbeat, and the
+// read-only state of a log whose lock could not be taken.
+
+#include "ui/CMainView.h"
+
+#include "platform/core/ProgramIdentity.h"
+#include "platform/qt/Prompts.h"
+#include "platform/settings/DataFolder.h"
+#include "platform/settings/LogFileLock.h"
+#include "platform/settings/QtText.h"
+#include "res/CommandIds.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace fellstride {
+
+namespace {
+
+QString Native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+// A log already open here keeps its own lock until the new one is settled.
+bool CMainView::LockDataFile(const QString& path) {
+    if (QFileInfo(path).absolutePath() == QDir::cleanPath(ProgramDataFolder())) {
+        QDir().mkpath(ProgramDataFolder());
+    }
+    auto lock = std::make_unique<LogFileLock>(path);
+    if (m_pLock && m_pLock->IsTaken() && m_pLock->LockPath() == lock->LockPath()) {
+        return true; // held here already: the same file read again
+    }
+    LogFileLock::State state = lock->TryTake();
+    if (state == LogFileLock::State::HeldElsewhere) {
+        state = AskToTakeOverLock(*lock, path);
+    }
+    if (state == LogFileLock::State::HeldHere) {
+        AppPrompts().Message(this,
+                             QStringLiteral("The data file \"%1\" is already open in another "
+                                            "%2 window.  Use that window, or close it "
+                                            "and start the program again.")
+                                 .arg(Native(path), ToQString(kDisplayName)),
+                             ToQString(kDisplayName), Prompts::Icon::Warning, Prompts::Buttons::Ok);
+        return false;
+    }
+    m_readOnlyReason.clear();
+    m_pHeartbeat->stop();
+    m_pLock = std::move(lock);
+    switch (state) {
+    case LogFileLock::State::Taken:
+        m_pHeartbeat->start();
+        break;
+    case LogFileLock::State::HeldElsewhere:
+        EnterReadOnly(QStringLiteral("another program on the computer \"%1\" holds its lock")
+                          .arg(m_pLock->GetHolder().host));
+        break;
+    case LogFileLock::State::Unavailable:
+        EnterReadOnly(QStringLiteral("no lock could be taken: %1").arg(m_pLock->Failure()));
+        break;
+    default:
+        // No folder yet: nothing to protect, and the first save says why it fails.
+        break;
+    }
+    return true;
+}
+
+// A sync tool may carry a lock from another computer, and a program may have
+// stopped without its lock going: the user, who knows, decides.
+LogFileLock::State CMainView::AskToTakeOverLock(LogFileLock& lock, const QString& path) {
+    const LogFileLock::Holder& holder = lock.GetHolder();
+    const Prompts::Answer answer = AppPrompts().Message(
+        this,
+        QStringLiteral("The data file \"%1\" is locked by %2 on the computer \"%3\"; the lock "
+                       "was last renewed %4 ago.  If that program is no longer running, you "
+                       "can take the lock over; otherwise the log opens read-only.\n\n"
+                       "Open the log anyway?")
+            .arg(Native(path), ToQString(kDisplayName), holder.host,
+                 LockAgeText(holder.ageSeconds)),
+        ToQString(kDisplayName), Prompts::Icon::Question, Prompts::Buttons::YesNo);
+    if (answer != Prompts::Answer::Yes) {
+        return LogFileLock::State::HeldElsewhere;
+    }
+    return lock.TakeOver();
+}
+
+void CMainView::EnterReadOnly(const QString& reason) {
+    m_readOnlyReason = reason;
+    m_pHeartbeat->stop();
+    AppPrompts().Message(this,
+                         QStringLiteral("The data file \"%1\" is open read-only, because %2.  "
+                                        "No change can be saved; choose another data file with "
+                                        "\"Data file...\" to make changes.")
+                             .arg(Native(DataFilePath(m_szDataFile)), reason),
+                         ToQString(kDisplayName), Prompts::Icon::Warning, Prompts::Buttons::Ok);
+    UpdateTitle();
+}
+
+bool CMainView::RefuseChange() {
+    if (m_readOnlyReason.isEmpty()) {
+        return false;
+    }
+    AppPrompts().Message(this,
+                         QStringLiteral("The data file \"%1\" is open read-only, because %2.  "
+                                        "Choose another data file with \"Data file...\" to "
+                                        "make changes.")
+                             .arg(Native(DataFilePath(m_szDataFile)), m_readOnlyReason),
+                         ToQString(kDisplayName), Prompts::Icon::Warning, Prompts::Buttons::Ok);
+    return true;
+}
+
+bool CMainView::ChangesLog(int command) {
+    switch (command) {
+    case res::kCmdSave:
+    case res::kCmdPreferences:
+    case res::kCmdCategoryList:
+    case res::kCmdActivityList:
+    case res::kCmdEquipmentList:
+    case res::kCmdEventList:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CMainView::MakeHeartbeat() {
+    m_pHeartbeat = new QTimer(this);
+    m_pHeartbeat->setInterval(std::chrono::milliseconds(LogFileLock::kHeartbeat));
+    connect(m_pHeartbeat, &QTimer::timeout, this, [this] {
+        if (m_pLock) {
+            m_pLock->Refresh();
+        }
+    });
+}
+
+} // namespace fellstride
