@@ -50,6 +50,7 @@ LogResult LogDocument::Load(std::u16string_view path) {
     m_pStore = MakeStore(path);
     m_nLoadResult = m_pStore->PreAppInfoSync();
     ReadProgramBlock();
+    RememberDiskState();
     if (m_bHasProgramBlock && !HasCategories()) {
         // A file cut short keeps its lists; its category table is read from
         // them so that the records that did load can be used and saved. A table
@@ -141,6 +142,9 @@ LogResult LogDocument::Save() {
     int result = m_pStore->PostAppInfoSync();
     if (result == kOk) {
         result = m_pStore->PostSync(0);
+    }
+    if (result == kOk) {
+        RememberDiskState();
     }
     return result == kOk ? LogResult::Success() : LogResult::Failure(result, kFailed);
 }

@@ -9,7 +9,9 @@
 #include "model/AppInfoBlock.h"
 #include "model/EntryDraft.h"
 #include "model/LogResult.h"
+#include "model/RecordMerge.h"
 #include "platform/core/FileError.h"
+#include "platform/core/FileStamp.h"
 
 #include <cstdint>
 #include <memory>
@@ -71,6 +73,19 @@ public:
     // disk error, no permission, or no regular file. Unlike a missing file
     // this is no reason to start a new log, which would replace the old one.
     bool CouldNotReadFile() const;
+    // What a merge with the file's version on the disk did.
+    struct DiskMerge {
+        bool otherRead = false; // the other version read completely as a log
+        int takenFromTheirs = 0;
+        int conflicts = 0;
+    };
+    // Another program changed or replaced the file since it was read or last
+    // saved here.
+    bool ChangedOnDisk() const;
+    // Reads the version on the disk and merges its records into this log by
+    // id (RecordMerge); the program block and categories stay ours. When the
+    // other version cannot be read whole, nothing changes and otherRead is false.
+    DiskMerge MergeChangesOnDisk();
     // Removes the temporary files of saves that were killed; only for the
     // holder of the log's lock. Returns how many went.
     int RemoveLeftoverTemporaries();
@@ -113,6 +128,11 @@ public:
 
 private:
     void ReadProgramBlock();
+    // Remembers the records and the file as they are now, as the common
+    // ground of a later merge.
+    void RememberDiskState();
+    RecordSet Records() const;
+    LogResult ReplaceRecords(const RecordSet& records);
     std::vector<int> EditablePositions() const;
     LogResult AddCategoryItem(const CategoryItem& item);
 
@@ -120,6 +140,8 @@ private:
     AppInfoBlock m_appInfo;
     bool m_bHasProgramBlock = false;
     int m_nLoadResult = 0;
+    RecordSet m_diskRecords;
+    FileStamp m_diskStamp;
 };
 
 } // namespace fellstride

@@ -135,6 +135,11 @@ private:
     bool KeepUnreadableOriginal();
     // The start-up message for a data file that exists but was not read whole.
     void TellFileNotReadWhole(const QString& path, bool unreadable);
+    // Before a save, when another program changed the file: merges its
+    // version, or keeps it beside the file; report is what the user is told
+    // once the save succeeded. False when the save must not go ahead.
+    bool MergeOtherVersion(QString& report);
+    void ShowMergeReport(const QString& report);
     // Names the file being written, which the "DataFile" setting may no longer name.
     void ShowSaveError();
     void ShowSaveError(const QString& path);

@@ -252,11 +252,18 @@ bool CMainView::OnFileSave() {
         QDir::cleanPath(ProgramDataFolder())) {
         QDir().mkpath(ProgramDataFolder());
     }
+    QString mergeReport;
+    if (m_log.ChangedOnDisk() && !MergeOtherVersion(mergeReport)) {
+        return false;
+    }
     if (!m_log.Save().Ok()) {
         ShowSaveError();
         return false;
     }
     m_bModified = false;
+    if (!mergeReport.isEmpty()) {
+        ShowMergeReport(mergeReport);
+    }
     return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include "WindowTestSupport.h"
 
+#include "model/EntryDraft.h"
+#include "model/LogEntry.h"
 #include "res/CommandIds.h"
 #include "ui/CLogListCtrl.h"
 #include "ui/CMainFrame.h"
@@ -226,6 +228,87 @@ TEST_F(LogSafetyTest, SaveToAWriteProtectedFileFailsAndSaysSo) {
     EXPECT_TRUE(m_prompts.MessageTexts()[0].contains(m_path));
     EXPECT_EQ(FileBytes(m_path), before);
     EXPECT_TRUE(View().IsModified());
+}
+
+// What a sync tool does: write the other computer's version beside the file
+// and rename it over.
+void ReplaceFromElsewhere(const QString& path, const std::vector<test::EntryValues>& entries) {
+    const QString other = path + ".sync-tmp";
+    QFile::remove(other);
+    WriteLogFile(other, entries);
+    ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()),
+              0);
+}
+
+QStringList ConflictCopies(const QString& folder) {
+    return QDir(folder).entryList({"log.dat.conflict-*"}, QDir::Files);
+}
+
+TEST_F(LogSafetyTest, VersionWrittenElsewhereIsMergedBeforeTheSave) {
+    ASSERT_TRUE(Start());
+    ReplaceFromElsewhere(m_path, {{.date = {2004, 5, 1}, .hundredths = 500},
+                                  {.date = {2004, 5, 2}, .hundredths = 700},
+                                  {.date = {2004, 5, 9}, .hundredths = 900}});
+    m_prompts.QueueAnswer(Answer::Ok);
+    AddEntryAndCommit({.date = {2004, 5, 3}, .hundredths = 100});
+    ASSERT_EQ(m_prompts.MessageTexts().size(), 1);
+    EXPECT_TRUE(m_prompts.MessageTexts()[0].contains("1 entries from its version were merged"))
+        << m_prompts.MessageTexts()[0].toStdString();
+    // Both computers' new entries are in the file and on the screen.
+    EXPECT_EQ(RecordsInFile(m_path), 4);
+    EXPECT_EQ(List().Model().rowCount(), 4);
+    EXPECT_TRUE(ConflictCopies(Home() + "/logs").isEmpty());
+
+    // Merged once: the next save just saves.
+    AddEntryAndCommit({.date = {2004, 5, 4}, .hundredths = 100});
+    EXPECT_EQ(m_prompts.MessageTexts().size(), 1);
+    EXPECT_EQ(RecordsInFile(m_path), 5);
+}
+
+TEST_F(LogSafetyTest, VersionThatCannotBeMergedIsKeptBesideTheLog) {
+    struct Case {
+        const char* name;
+        bool readable; // a log that changed the same entry, else no log at all
+        const char* said;
+    };
+    for (const Case& c : {Case{"both changed one entry", true, "were changed in both places"},
+                          Case{"not a log", false, "could not be read"}}) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(m_path);
+        WriteLogFile(m_path, {{.date = {2004, 5, 1}, .hundredths = 500}});
+        ASSERT_TRUE(Start());
+        QByteArray theirs;
+        if (c.readable) {
+            ReplaceFromElsewhere(m_path, {{.date = {2004, 5, 1}, .hundredths = 999}});
+            theirs = FileBytes(m_path);
+            // Ours changes the same entry another way.
+            EntryDraft draft{LogEntry(nullptr, &View().Log().AppInfo()), {}, 0};
+            ASSERT_TRUE(View().Log().ReadEntry(0, draft).Ok());
+            draft.notes = u"ours";
+            ASSERT_TRUE(View().Log().ReplaceEntry(0, draft).Ok());
+        } else {
+            theirs = QByteArray(200, 'x');
+            WriteBytes(m_path + ".sync-tmp", theirs);
+            ASSERT_EQ(::rename(QFile::encodeName(m_path + ".sync-tmp").constData(),
+                               QFile::encodeName(m_path).constData()),
+                      0);
+        }
+        m_prompts.ClearShown();
+        m_prompts.QueueAnswer(Answer::Ok);
+        View().CommitChanges(true);
+        const QStringList kept = ConflictCopies(Home() + "/logs");
+        ASSERT_EQ(kept.size(), 1);
+        const QString keptPath = Home() + "/logs/" + kept[0];
+        EXPECT_EQ(FileBytes(keptPath), theirs);
+        ASSERT_EQ(m_prompts.MessageTexts().size(), 1);
+        EXPECT_TRUE(m_prompts.MessageTexts()[0].contains(c.said))
+            << m_prompts.MessageTexts()[0].toStdString();
+        EXPECT_TRUE(m_prompts.MessageTexts()[0].contains(keptPath));
+        EXPECT_EQ(RecordsInFile(m_path), 1);
+        EXPECT_FALSE(View().IsModified());
+        Stop();
+        QFile::remove(keptPath);
+    }
 }
 
 } // namespace

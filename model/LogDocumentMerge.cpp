@@ -1,0 +1,87 @@
+// Noticing and merging a version of the data file that another program wrote.
+
+#include "model/LogDocument.h"
+
+#include "platform/core/Utf8.h"
+#include "store/CPcMgr.h"
+#include "store/RawRecord.h"
+#include "store/ResultCodes.h"
+
+namespace fellstride {
+
+void LogDocument::RememberDiskState() {
+    m_diskRecords = Records();
+    m_diskStamp = StampOf(ToUtf8(FilePath()));
+}
+
+bool LogDocument::ChangedOnDisk() const {
+    return m_pStore && StampOf(ToUtf8(FilePath())) != m_diskStamp;
+}
+
+RecordSet LogDocument::Records() const {
+    RecordSet records;
+    const int count = RecordCount();
+    records.reserve(static_cast<std::size_t>(count));
+    for (int position = 0; position < count; ++position) {
+        const RawRecord* record = m_pStore->RecordAtPosition(position);
+        if (record == nullptr) {
+            continue;
+        }
+        const std::uint8_t* bytes = record->GetDataPtr();
+        records.push_back(
+            RecordVersion{record->GetId(), record->GetCategory(), record->IsPrivate(),
+                          bytes ? std::vector<std::uint8_t>(bytes, bytes + record->GetDataSize())
+                                : std::vector<std::uint8_t>()});
+    }
+    return records;
+}
+
+LogDocument::DiskMerge LogDocument::MergeChangesOnDisk() {
+    DiskMerge merge;
+    LogDocument other;
+    if (!m_pStore || !other.Load(FilePath()).Ok() || !other.HasProgramBlock()) {
+        return merge;
+    }
+    const RecordMergeResult result = MergeRecords(m_diskRecords, Records(), other.Records());
+    if (result.takenFromTheirs > 0 && !ReplaceRecords(result.records).Ok()) {
+        return merge;
+    }
+    merge.otherRead = true;
+    merge.takenFromTheirs = result.takenFromTheirs;
+    merge.conflicts = result.conflicts;
+    // The other version is now the common ground: what it holds is merged.
+    m_diskRecords = other.m_diskRecords;
+    m_diskStamp = other.m_diskStamp;
+    return merge;
+}
+
+LogResult LogDocument::ReplaceRecords(const RecordSet& records) {
+    constexpr std::u16string_view kFailed = u"The merged entries could not be stored";
+    for (int position = RecordCount() - 1; position >= 0; --position) {
+        RawRecord record;
+        int result = m_pStore->ReadRecordByPosition(position, record);
+        if (result == kOk) {
+            result = m_pStore->DeleteRecord(record);
+        }
+        if (result != kOk) {
+            return LogResult::Failure(result, kFailed);
+        }
+    }
+    for (const RecordVersion& version : records) {
+        RawRecord record;
+        int result =
+            record.SetData(static_cast<std::uint32_t>(version.data.size()), version.data.data());
+        record.SetId(version.id);
+        record.SetCategory(version.category);
+        record.SetPrivate(version.isPrivate);
+        if (result == kOk) {
+            result = m_pStore->AddRec(record);
+        }
+        if (result != kOk) {
+            return LogResult::Failure(result, kFailed);
+        }
+    }
+    return LogResult::Success();
+}
+
+} // namespace fellstride
