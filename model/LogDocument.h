@@ -86,6 +86,13 @@ public:
     // id (RecordMerge); the program block and categories stay ours. When the
     // other version cannot be read whole, nothing changes and otherRead is false.
     DiskMerge MergeChangesOnDisk();
+    // Reads the file again, when it reads completely as a log; otherwise the
+    // log stays as it was (the other program may not be done writing).
+    LogResult ReloadFromDisk();
+    // The id of the record at a position (store order), 0 when there is none,
+    // and the position of a record id, -1 when there is none.
+    std::uint32_t RecordIdAt(int position) const;
+    int PositionOfRecordId(std::uint32_t id) const;
     // Removes the temporary files of saves that were killed; only for the
     // holder of the log's lock. Returns how many went.
     int RemoveLeftoverTemporaries();

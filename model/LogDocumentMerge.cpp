@@ -55,6 +55,34 @@ LogDocument::DiskMerge LogDocument::MergeChangesOnDisk() {
     return merge;
 }
 
+LogResult LogDocument::ReloadFromDisk() {
+    LogDocument other;
+    if (!m_pStore || !other.Load(FilePath()).Ok() || !other.IsUsable()) {
+        return LogResult::Failure(other.LoadResult(), u"The data file could not be read again");
+    }
+    std::swap(m_pStore, other.m_pStore);
+    m_appInfo = other.m_appInfo;
+    m_bHasProgramBlock = other.m_bHasProgramBlock;
+    m_nLoadResult = other.m_nLoadResult;
+    m_diskRecords = std::move(other.m_diskRecords);
+    m_diskStamp = other.m_diskStamp;
+    return LogResult::Success();
+}
+
+std::uint32_t LogDocument::RecordIdAt(int position) const {
+    const RawRecord* record = m_pStore ? m_pStore->RecordAtPosition(position) : nullptr;
+    return record != nullptr ? record->GetId() : 0;
+}
+
+int LogDocument::PositionOfRecordId(std::uint32_t id) const {
+    for (int position = 0; position < RecordCount(); ++position) {
+        if (RecordIdAt(position) == id) {
+            return position;
+        }
+    }
+    return -1;
+}
+
 LogResult LogDocument::ReplaceRecords(const RecordSet& records) {
     constexpr std::u16string_view kFailed = u"The merged entries could not be stored";
     for (int position = RecordCount() - 1; position >= 0; --position) {

@@ -16,6 +16,7 @@
 #include <memory>
 
 class QAction;
+class QFileSystemWatcher;
 class QLabel;
 class QMenu;
 class QTimer;
@@ -140,6 +141,9 @@ private:
     // once the save succeeded. False when the save must not go ahead.
     bool MergeOtherVersion(QString& report);
     void ShowMergeReport(const QString& report);
+    // Watches the data file and its folder for changes by other programs.
+    void WatchDataFile();
+    void OnDataFileChanged();
     // Names the file being written, which the "DataFile" setting may no longer name.
     void ShowSaveError();
     void ShowSaveError(const QString& path);
@@ -163,6 +167,7 @@ private:
     LogDocument m_log;
     std::unique_ptr<LogFileLock> m_pLock;
     QTimer* m_pHeartbeat = nullptr;
+    QFileSystemWatcher* m_pWatcher = nullptr;
     // Why changes are refused; empty while they are saved.
     QString m_readOnlyReason;
     QString m_szDataFile;

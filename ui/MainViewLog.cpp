@@ -132,6 +132,7 @@ CMainView::LoadOutcome CMainView::LoadLog(const QString& fullPath) {
 void CMainView::ShowLoadedLog(const QString& fullPath, const LoadOutcome& outcome) {
     BuildColumns();
     FillLogList();
+    WatchDataFile();
     ReadDataFileSetting();
     UpdateTitle();
     if (!outcome.fileExisted) {
@@ -261,6 +262,7 @@ bool CMainView::OnFileSave() {
         return false;
     }
     m_bModified = false;
+    WatchDataFile();
     if (!mergeReport.isEmpty()) {
         ShowMergeReport(mergeReport);
     }

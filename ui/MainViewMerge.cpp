@@ -19,10 +19,6 @@ namespace fellstride {
 
 namespace {
 
-QString Native(const QString& path) {
-    return QDir::toNativeSeparators(path);
-}
-
 QString ConflictCopyName(const QString& path) {
     return path + QStringLiteral(".conflict-") +
            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -47,7 +43,7 @@ bool CMainView::MergeOtherVersion(QString& report) {
                 QStringLiteral("Another program changed the data file \"%1\" while it was open "
                                "here, and its version could not be kept, so your log was not "
                                "saved.  ")
-                        .arg(Native(path)) +
+                        .arg(QDir::toNativeSeparators(path)) +
                     ToQString(DescribeFileError(failure, QFile::encodeName(path).toStdString())),
                 QStringLiteral("Error"), Prompts::Icon::Warning, Prompts::Buttons::Ok);
             return false;
@@ -55,11 +51,11 @@ bool CMainView::MergeOtherVersion(QString& report) {
     }
     const QString changed =
         QStringLiteral("Another program changed the data file \"%1\" while it was open here")
-            .arg(Native(path));
+            .arg(QDir::toNativeSeparators(path));
     if (!merge.otherRead) {
         report = changed + QStringLiteral(", and its version could not be read, so it is kept "
                                           "as \"%1\".  Your log was saved.")
-                               .arg(Native(kept));
+                               .arg(QDir::toNativeSeparators(kept));
         return true;
     }
     report = changed + QStringLiteral(".  %1 entries from its version were merged into your log.")
@@ -68,7 +64,7 @@ bool CMainView::MergeOtherVersion(QString& report) {
         report += QStringLiteral("  %1 entries were changed in both places: yours are in the log, "
                                  "and the other version is kept as \"%2\".")
                       .arg(merge.conflicts)
-                      .arg(Native(kept));
+                      .arg(QDir::toNativeSeparators(kept));
     }
     return true;
 }

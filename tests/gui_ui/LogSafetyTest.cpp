@@ -15,8 +15,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
 #include <QSysInfo>
+#include <QTest>
 
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -309,6 +311,26 @@ TEST_F(LogSafetyTest, VersionThatCannotBeMergedIsKeptBesideTheLog) {
         Stop();
         QFile::remove(keptPath);
     }
+}
+
+TEST_F(LogSafetyTest, FileReplacedWhileNothingIsPendingIsReadAgainKeepingTheSelection) {
+    ASSERT_TRUE(Start());
+    const int firstRow = List().Model().RowOfRecord(0);
+    List().SelectRow(firstRow);
+    // The other version drops nothing and adds one entry in front.
+    ReplaceFromElsewhere(m_path, {{.date = {2004, 5, 1}, .hundredths = 500},
+                                  {.date = {2004, 5, 2}, .hundredths = 700},
+                                  {.date = {2004, 4, 1}, .hundredths = 900}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return List().Model().rowCount() == 3; }, 5000));
+    EXPECT_EQ(View().RecordIndexOfRow(-1), 0);
+    EXPECT_EQ(Frame().windowTitle(), "Fellstride - (3)");
+    const auto* statusLine = View().findChild<QLabel*>(QStringLiteral("statusLine"));
+    ASSERT_NE(statusLine, nullptr);
+    EXPECT_TRUE(statusLine->text().contains("read again")) << statusLine->text().toStdString();
+
+    // The watch goes on after the rename.
+    ReplaceFromElsewhere(m_path, {{.date = {2004, 5, 1}, .hundredths = 500}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return List().Model().rowCount() == 1; }, 5000));
 }
 
 } // namespace
