@@ -90,8 +90,13 @@ std::optional<ReadLog> ReadCompletely(const fs::path& path, FileCalls& calls) {
 }
 
 TEST(FuzzInputReplayTest, DataFilesThatReadSaveAndReadBackUnchanged) {
-    const std::vector<fs::path> inputs = Inputs("fuzz_store_reader");
+    // Both targets that read whole data files: the reader's and the one over
+    // the program's whole road from bytes to screen and back.
+    std::vector<fs::path> inputs = Inputs("fuzz_store_reader");
     ASSERT_FALSE(inputs.empty()) << "no seeds under " << FELLSTRIDE_FUZZ_SEEDS;
+    const std::vector<fs::path> wholeRoad = Inputs("fuzz_log_path");
+    ASSERT_FALSE(wholeRoad.empty()) << "no seeds for fuzz_log_path";
+    inputs.insert(inputs.end(), wholeRoad.begin(), wholeRoad.end());
     const fs::path folder = fs::temp_directory_path() / ("fs-replay-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     NoSyncCalls calls;

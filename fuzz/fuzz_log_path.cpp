@@ -1,0 +1,160 @@
+// The whole road of a data file through the program: bytes read as the log,
+// the program block attached, the Log Screen's table filled (every cell, every
+// sort key), the three summaries with every statistic, the save and a second
+// read. A file that read completely must read back, once saved, with the same
+// records and the same program block; anything else aborts the run.
+
+#include "model/AppInfoBlock.h"
+#include "model/DisplayPrefs.h"
+#include "model/LogDocument.h"
+#include "model/LogTable.h"
+#include "model/SortKey.h"
+#include "model/SummaryColumns.h"
+#include "model/SummaryComputer.h"
+#include "model/SummaryFormat.h"
+#include "platform/core/LocalDate.h"
+#include "platform/core/Utf8.h"
+#include "store/CPcMgr.h"
+#include "store/RawRecord.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace fellstride;
+
+// A plain array, so that it still exists when the clean-up at exit runs.
+char g_workDir[] = "/tmp/fuzz-log-path-XXXXXX";
+
+void RemoveWorkDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(g_workDir, ignored);
+}
+
+std::string WorkDir() {
+    static const bool made = [] {
+        if (::mkdtemp(g_workDir) == nullptr) {
+            return false;
+        }
+        std::atexit(RemoveWorkDir);
+        return true;
+    }();
+    return made ? std::string(g_workDir) : std::string("/tmp");
+}
+
+// The runs throw their files away, so they need not wait for the disk.
+class NoSyncCalls : public FileCalls {
+public:
+    int Fsync(int) override { return 0; }
+};
+
+bool WriteInput(const std::string& path, const std::uint8_t* data, std::size_t size) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        return false;
+    }
+    const bool ok = std::fwrite(data, 1, size, file) == size;
+    return std::fclose(file) == 0 && ok;
+}
+
+struct Record {
+    std::uint32_t id;
+    int category;
+    std::uint32_t attributes;
+    std::vector<std::uint8_t> data;
+
+    bool operator==(const Record&) const = default;
+};
+
+std::vector<Record> RecordsOf(const LogDocument& log) {
+    std::vector<Record> records;
+    for (int n = 0; n < log.RecordCount(); ++n) {
+        const RawRecord* record = log.Store().RecordAtPosition(n);
+        if (record == nullptr) {
+            std::abort(); // a position below the count must hold a record
+        }
+        const std::uint8_t* data = record->GetDataPtr();
+        records.push_back({record->GetId(), record->GetCategory(), record->GetAttributes(),
+                           data ? std::vector<std::uint8_t>(data, data + record->GetDataSize())
+                                : std::vector<std::uint8_t>()});
+    }
+    return records;
+}
+
+void FillLogScreen(const LogDocument& log, const DisplayPrefs& prefs) {
+    LogTable table;
+    table.Fill(log, Filters{}, &prefs);
+    for (int column = 0; column < kLogColumnCount; ++column) {
+        for (const bool descending : {false, true}) {
+            table.Sort(SortKeyOf(static_cast<LogColumnId>(column), descending));
+        }
+    }
+    for (int row = 0; row < table.RowCount(); ++row) {
+        for (int column = 0; column < kLogColumnCount; ++column) {
+            (void)table.CellText(row, static_cast<LogColumnId>(column));
+        }
+    }
+}
+
+void ComputeSummaries(const LogDocument& log, const DisplayPrefs& prefs) {
+    const FixedClock clock(LocalDate{2004, 1, 15});
+    const SummaryInput input{&log.AppInfo(), prefs, Filters{}, 0};
+    for (const int mode : {kSummaryOverview, kSummaryWeekly, kSummaryMonthly}) {
+        const Summary summary = ComputeSummary(log, input, mode, clock);
+        for (const SummaryRow& row : summary.rows) {
+            for (int kind = 0; kind < kStatisticKindCount; ++kind) {
+                (void)FormatStatistic(row, kind, summary.showsSpeed, summary.inKm);
+            }
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string input = WorkDir() + "/input.dat";
+    if (!WriteInput(input, data, size)) {
+        return 0;
+    }
+    LogDocument log;
+    const bool complete = log.Load(FromUtf8(input)).Ok() && log.HasProgramBlock();
+    static NoSyncCalls calls;
+    log.Store().SetFileCalls(calls);
+    if (!log.HasProgramBlock() && !log.CreateNewContent().Ok()) {
+        return 0;
+    }
+    // The first byte picks the units and formats, as the settings would.
+    DisplayPrefs prefs{};
+    if (size > 0) {
+        prefs.flags = static_cast<std::uint8_t>(data[0] & 0x07);
+        prefs.dateFormat = (data[0] >> 3) & 0x03;
+    }
+    FillLogScreen(log, prefs);
+    ComputeSummaries(log, prefs);
+
+    const std::vector<Record> before = RecordsOf(log);
+    const AppInfoBytes blockBefore = EncodeAppInfo(log.AppInfo());
+    // A rename over an existing file makes the file system flush it; saving
+    // to a fresh name keeps the runs fast.
+    std::remove(input.c_str());
+    const bool saved = log.Save().Ok();
+    if (!complete) {
+        return 0; // a foreign file's odd sizes may fail the save: only crashes count
+    }
+    if (!saved) {
+        std::abort(); // a log that read completely must save
+    }
+    LogDocument again;
+    if (!again.Load(FromUtf8(input)).Ok() || !again.HasProgramBlock() ||
+        RecordsOf(again) != before || EncodeAppInfo(again.AppInfo()) != blockBefore) {
+        std::abort();
+    }
+    return 0;
+}
