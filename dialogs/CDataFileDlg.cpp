@@ -1,12 +1,16 @@
 #include "dialogs/CDataFileDlg.h"
 
 #include "model/SettingsStore.h"
+#include "platform/core/FileError.h"
+#include "platform/core/FileInspection.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/Prompts.h"
 #include "platform/settings/DataFolder.h"
+#include "platform/settings/QtText.h"
 #include "res/DataFileTemplate.h"
 
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,7 +60,17 @@ void CDataFileDlg::OnUseDifferentFile() {
     if (!chosen) {
         return;
     }
-    m_chosen = QFileInfo(*chosen).absoluteFilePath();
+    const QString path = QFileInfo(*chosen).absoluteFilePath();
+    // A pipe, a device or a folder would hang or fail the next start: say
+    // what it is and keep the data file as it was.
+    const FileError refusal = CheckReadablePath(QFile::encodeName(path).toStdString());
+    if (refusal.Failed() && refusal.kind != FileKind::Missing) {
+        AppPrompts().Message(
+            this, ToQString(DescribeFileError(refusal, QFile::encodeName(path).toStdString())),
+            windowTitle(), Prompts::Icon::Warning, Prompts::Buttons::Ok);
+        return;
+    }
+    m_chosen = path;
     m_pPath->setText(m_chosen);
     m_pPath->setCursorPosition(0);
 }

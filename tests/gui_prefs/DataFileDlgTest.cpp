@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 namespace fellstride {
 namespace {
 
@@ -49,6 +51,33 @@ TEST_F(DataFileDlgTest, ShowsTheFullPathAndWritesTheChoiceOnOkOnly) {
         ok ? dialog.accept() : dialog.reject();
         EXPECT_EQ(Read(SettingId::DataFile),
                   ok ? chosen.toStdU16String() : std::u16string(u"Fellstride.dat"));
+    }
+}
+
+TEST_F(DataFileDlgTest, ChosenFileThatIsNoRegularFileIsRefusedSayingWhatItIs) {
+    const QString pipe = m_folder.filePath(QStringLiteral("pipe.dat"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const struct {
+        QString path;
+        QString said;
+    } cases[] = {
+        {pipe, "is a named pipe, not a data file"},
+        {QStringLiteral("/dev/null"), "is a character device, not a data file"},
+        {m_folder.path(), "is a folder, not a data file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        CDataFileDlg dialog(m_settings);
+        const QString shown = ShownPath(dialog);
+        m_prompts.QueueFile(c.path);
+        m_prompts.QueueAnswer(Prompts::Answer::Ok);
+        dialog.OnUseDifferentFile();
+        ASSERT_FALSE(m_prompts.MessageTexts().isEmpty());
+        EXPECT_TRUE(m_prompts.MessageTexts().last().contains(c.said))
+            << m_prompts.MessageTexts().last().toStdString();
+        EXPECT_EQ(ShownPath(dialog), shown);
+        dialog.accept();
+        EXPECT_EQ(Read(SettingId::DataFile), u"Fellstride.dat");
     }
 }
 
