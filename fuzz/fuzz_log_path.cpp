@@ -1,6 +1,6 @@
 // The whole road of a data file through the program: bytes read as the log,
-// the program block attached, the Log Screen's table filled (every cell, every
-// sort key), the three summaries with every statistic, the save and a second
+// the program block attached, the Log Screen's table filled (every cell, each
+// column sorted), the three summaries with every statistic, the save and a second
 // read. A file that read completely must read back, once saved, with the same
 // records and the same program block; anything else aborts the run.
 
@@ -88,13 +88,13 @@ std::vector<Record> RecordsOf(const LogDocument& log) {
     return records;
 }
 
-void FillLogScreen(const LogDocument& log, const DisplayPrefs& prefs) {
+// Every column is sorted once; the input picks each one's direction, so that
+// the runs together try every sort key at half the cost of each run.
+void FillLogScreen(const LogDocument& log, const DisplayPrefs& prefs, std::uint16_t directions) {
     LogTable table;
     table.Fill(log, Filters{}, &prefs);
     for (int column = 0; column < kLogColumnCount; ++column) {
-        for (const bool descending : {false, true}) {
-            table.Sort(SortKeyOf(static_cast<LogColumnId>(column), descending));
-        }
+        table.Sort(SortKeyOf(static_cast<LogColumnId>(column), ((directions >> column) & 1) != 0));
     }
     for (int row = 0; row < table.RowCount(); ++row) {
         for (int column = 0; column < kLogColumnCount; ++column) {
@@ -136,7 +136,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         prefs.flags = static_cast<std::uint8_t>(data[0] & 0x07);
         prefs.dateFormat = (data[0] >> 3) & 0x03;
     }
-    FillLogScreen(log, prefs);
+    const std::uint16_t directions =
+        size > 2 ? static_cast<std::uint16_t>(data[size - 1] | (data[size - 2] << 8)) : 0;
+    FillLogScreen(log, prefs, directions);
     ComputeSummaries(log, prefs);
 
     const std::vector<Record> before = RecordsOf(log);
