@@ -78,6 +78,7 @@ bool CMainView::SaveToAnotherFile() {
     m_bKeepOriginal = false;
     m_settings.WriteSettingString(SettingId::DataFile, path.toStdU16String());
     ReadDataFileSetting();
+    WatchDataFile();
     return true;
 }
 
