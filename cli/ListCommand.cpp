@@ -1,9 +1,9 @@
 #include "cli/Commands.h"
-#include "cli/CsvWriter.h"
 #include "cli/OpenedLog.h"
 
 #include "model/ColumnLayout.h"
 #include "model/LogTable.h"
+#include "model/LogTableCsv.h"
 #include "model/SettingsStore.h"
 #include "platform/core/Utf8.h"
 
@@ -37,22 +37,7 @@ int RunList(const CliOptions& options, const SettingsStore& settings, std::ostre
     table.Fill(log, LoadFilters(settings), &prefs);
     table.Sort(options.sortKey);
 
-    CsvWriter csv(out);
-    for (const ShownColumn& column : layout.columns) {
-        csv.Field(column.header);
-    }
-    csv.EndRow();
-    std::string_view bytes;
-    for (int row = 0; row < table.RowCount(); ++row) {
-        for (const ShownColumn& column : layout.columns) {
-            if (table.CellAnsiBytes(row, column.id, bytes)) {
-                csv.AnsiField(bytes);
-            } else {
-                csv.Field(table.CellText(row, column.id));
-            }
-        }
-        csv.EndRow();
-    }
+    WriteLogTableCsv(table, layout.columns, out);
     return kExitOk;
 }
 

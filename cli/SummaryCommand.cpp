@@ -1,7 +1,7 @@
 #include "cli/Commands.h"
-#include "cli/CsvWriter.h"
 #include "cli/OpenedLog.h"
 
+#include "model/CsvWriter.h"
 #include "model/EquipmentSummary.h"
 #include "model/SettingsStore.h"
 #include "model/SummaryColumns.h"

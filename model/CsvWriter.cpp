@@ -1,4 +1,4 @@
-#include "cli/CsvWriter.h"
+#include "model/CsvWriter.h"
 
 #include "platform/core/AnsiText.h"
 
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-namespace fellstride::cli {
+namespace fellstride {
 
 namespace {
 
@@ -160,4 +160,4 @@ void CsvWriter::EndField(char* start, char* end, bool needsQuotes) {
     m_size = static_cast<std::size_t>(end - m_buffer.get());
 }
 
-} // namespace fellstride::cli
+} // namespace fellstride

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string_view>
 
-namespace fellstride::cli {
+namespace fellstride {
 
 class CsvWriter {
 public:
@@ -39,4 +39,4 @@ private:
     bool m_rowStarted = false;
 };
 
-} // namespace fellstride::cli
+} // namespace fellstride
