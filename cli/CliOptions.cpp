@@ -131,12 +131,18 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
         options.command = Command::Summary;
     } else if (args[0] == "check") {
         options.command = Command::Check;
+    } else if (args[0] == "import") {
+        options.command = Command::Import;
     } else {
         return Failure("Unknown subcommand \"" + args[0] + "\".");
     }
     std::size_t i = 1;
     while (i < args.size()) {
         std::string option = args[i++];
+        if (options.command == Command::Import && !option.starts_with("--")) {
+            options.importFiles.push_back(std::move(option));
+            continue;
+        }
         std::optional<std::string> value;
         if (const auto equals = option.find('=');
             option.starts_with("--") && equals != std::string::npos) {
@@ -155,6 +161,9 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
         if (std::string error = TakeOption(options, option, *value); !error.empty()) {
             return Failure(std::move(error));
         }
+    }
+    if (options.command == Command::Import && options.importFiles.empty()) {
+        return Failure("No file to import was given.");
     }
     return {options, {}};
 }

@@ -12,7 +12,7 @@
 
 namespace fellstride::cli {
 
-enum class Command { List, Summary, Check };
+enum class Command { List, Summary, Check, Import };
 
 struct CliOptions {
     Command command = Command::List;
@@ -21,6 +21,7 @@ struct CliOptions {
     std::uint16_t sortKey = kInitialSortKey;
     int summaryMode = 1; // weekly
     std::optional<LocalDate> today;
+    std::vector<std::string> importFiles; // import: the files, in order
 };
 
 struct ParsedArguments {
@@ -35,6 +36,7 @@ inline constexpr const char* kUsage =
     "[--sort COLUMN_ID[:desc]]\n"
     "       fellstride-cli summary [--file PATH] [--set SECTION/KEY=VALUE]... "
     "[--mode overview|weekly|monthly|equipment] [--today YYYY-MM-DD]\n"
-    "       fellstride-cli check   [--file PATH]\n";
+    "       fellstride-cli check   [--file PATH]\n"
+    "       fellstride-cli import  [--file PATH] [--set SECTION/KEY=VALUE]... FILE...\n";
 
 } // namespace fellstride::cli

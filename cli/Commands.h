@@ -1,6 +1,6 @@
 #pragma once
 
-// The three subcommands. Each writes its result to out and every problem to
+// The four subcommands. Each writes its result to out and every problem to
 // err, one sentence a line, and returns the exit status.
 
 #include "cli/CliOptions.h"
@@ -24,6 +24,8 @@ int RunSummary(const CliOptions& options, const SettingsStore& settings, std::os
                std::ostream& err);
 int RunCheck(const CliOptions& options, const SettingsStore& settings, std::ostream& out,
              std::ostream& err);
+int RunImport(const CliOptions& options, const SettingsStore& settings, std::ostream& out,
+              std::ostream& err);
 
 // Chooses and loads the data file; false (with the reason on err) when it
 // cannot be read completely. A file without a program block (an empty file

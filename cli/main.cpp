@@ -1,5 +1,6 @@
 // fellstride-cli: prints the Log Screen and the Summary Screen of a data file
-// as CSV, or checks that the file reads, without starting the program.
+// as CSV, checks that the file reads, or imports workouts into it, without
+// starting the program.
 
 #include "cli/CliOptions.h"
 #include "cli/Commands.h"
@@ -25,6 +26,8 @@ int Dispatch(const CliOptions& options, const SettingsStore& settings) {
         return RunSummary(options, settings, std::cout, std::cerr);
     case Command::Check:
         return RunCheck(options, settings, std::cout, std::cerr);
+    case Command::Import:
+        return RunImport(options, settings, std::cout, std::cerr);
     }
     return kExitUsage;
 }

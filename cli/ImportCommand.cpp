@@ -1,0 +1,102 @@
+// "fellstride-cli import": adds the workouts of activity files and of the Log
+// Screen's CSV to the data file, saved once at the end with the program's
+// own atomic save, under the program's lock.
+
+#include "cli/Commands.h"
+#include "cli/DataFilePath.h"
+#include "cli/OpenedLog.h"
+
+#include "import/LogImport.h"
+#include "model/SettingsStore.h"
+#include "platform/core/Utf8.h"
+#include "platform/settings/DataFileLock.h"
+#include "platform/settings/DataFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+
+#include <ostream>
+
+namespace fellstride::cli {
+
+namespace {
+
+// Reads the log, or when there is no file yet gives it the content of a new
+// log, as the program's first start does. An empty text on success.
+std::string OpenLogForImport(const std::string& path, LogDocument& log) {
+    if (QFileInfo::exists(QString::fromStdString(path))) {
+        if (std::string problem = OpenLogReadOnly(path, log); !problem.empty()) {
+            return problem;
+        }
+    } else {
+        (void)log.Load(FromUtf8(path));
+    }
+    if (!log.HasProgramBlock()) {
+        if (const LogResult created = log.CreateNewContent(); !created.Ok()) {
+            return ToUtf8(created.message);
+        }
+    }
+    return {};
+}
+
+// The program's data folder is made on first use, as the program makes it.
+void MakeProgramDataFolder(const QString& path) {
+    const QString folder = ProgramDataFolder();
+    if (!folder.isEmpty() && QFileInfo(path).absolutePath() == QDir::cleanPath(folder)) {
+        QDir().mkpath(folder);
+    }
+}
+
+// Imports each file, one line each on out; true when every file imported or
+// was a duplicate.
+bool ImportEach(import::LogImport& session, const std::vector<std::string>& files,
+                std::ostream& out) {
+    bool allRead = true;
+    for (const std::string& path : files) {
+        const import::FileReport report = session.ImportFile(path);
+        out << ToUtf8(import::FileReportLine(report)) << '\n';
+        for (const import::LineProblem& problem : report.problems) {
+            out << ToUtf8(import::LineProblemText(report, problem)) << '\n';
+        }
+        allRead = allRead && report.outcome != import::FileImport::Outcome::Unreadable;
+    }
+    return allRead;
+}
+
+} // namespace
+
+int RunImport(const CliOptions& options, const SettingsStore& settings, std::ostream& out,
+              std::ostream& err) {
+    const DataFileChoice choice = ChooseDataFile(options.file, settings);
+    if (choice.path.empty()) {
+        ReportError(err, choice.error);
+        return kExitFailure;
+    }
+    const QString path = QString::fromStdString(choice.path);
+    MakeProgramDataFolder(path);
+    const DataFileLock lock = TakeDataFileLock(path);
+    if (lock.heldByOther) {
+        ReportError(err, "The data file \"" + choice.path +
+                             "\" is open in the program; nothing was imported. Close the "
+                             "program and try again.");
+        return kExitFailure;
+    }
+    LogDocument log;
+    if (std::string problem = OpenLogForImport(choice.path, log); !problem.empty()) {
+        ReportError(err, problem + " Nothing was imported.");
+        return kExitFailure;
+    }
+    const DisplayPrefs prefs = LoadDisplayPrefs(settings);
+    import::LogImport session(log, prefs);
+    const bool allRead = ImportEach(session, options.importFiles, out);
+    if (session.AddedCount() > 0) {
+        if (const LogResult saved = log.Save(); !saved.Ok()) {
+            ReportError(err, ToUtf8(saved.message) + " Nothing was imported.");
+            return kExitFailure;
+        }
+    }
+    return allRead ? kExitOk : kExitFailure;
+}
+
+} // namespace fellstride::cli

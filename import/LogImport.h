@@ -1,0 +1,66 @@
+#pragma once
+
+// One import into the open log, as the window's Import and "fellstride-cli
+// import" run it: each file is read by an ImportSession, and its new entries
+// are added to the log at once, after the names of the categories,
+// activities, equipment and events they need that the log lacks. Nothing is
+// saved here: the caller saves once, after the last file.
+
+#include "import/ImportSession.h"
+
+#include <string>
+#include <vector>
+
+namespace fellstride {
+class LogDocument;
+struct DisplayPrefs;
+} // namespace fellstride
+
+namespace fellstride::import {
+
+// What one file gave the log.
+struct FileReport {
+    std::u16string fileName;
+    FileImport::Outcome outcome = FileImport::Outcome::Unreadable;
+    // Why nothing of the file could be read; empty otherwise.
+    std::u16string reason;
+    int added = 0;
+    int duplicates = 0;
+    // Rows that added nothing (CSV headers and rows, list limits), by line.
+    std::vector<LineProblem> problems;
+};
+
+class LogImport {
+public:
+    // log must be usable (loaded, with a program block and categories); log
+    // and prefs must outlive the import.
+    LogImport(LogDocument& log, const DisplayPrefs& prefs);
+
+    // Reads the file at path (UTF-8) and adds its new entries to the log.
+    FileReport ImportFile(const std::string& path);
+    // Entries added by every file so far.
+    int AddedCount() const { return m_nAdded; }
+
+private:
+    void AddEntries(FileImport& file, FileReport& report);
+    // An empty text when the entry was added, else why it was not.
+    std::u16string AddEntry(ImportedEntry& imported);
+    std::u16string NeededListRoom(const ImportedEntry& imported) const;
+    std::u16string FindOrAddCategory(const std::u16string& name, int& position);
+    void AddMissingNames(ImportedEntry& imported);
+
+    LogDocument& m_log;
+    ImportSession m_session;
+    int m_nAdded = 0;
+};
+
+// The one-line summary at the end of an import: "12 imported, 3 already in
+// the log, 1 could not be read: run.fit (reason)".
+std::u16string ImportSummary(const std::vector<FileReport>& files);
+// The command line's line for one file: "run.gpx: imported 2 entries",
+// "run.gpx: duplicate" or "run.fit: unreadable: reason".
+std::u16string FileReportLine(const FileReport& file);
+// "runs.csv: line 4: reason" for one problem of a file.
+std::u16string LineProblemText(const FileReport& file, const LineProblem& problem);
+
+} // namespace fellstride::import

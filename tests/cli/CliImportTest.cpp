@@ -1,0 +1,203 @@
+// "fellstride-cli import": each outcome with its line and exit status, the
+// program's lock, a new log, and the CSV round trip through list and import.
+
+#include "CliRun.h"
+
+#include "platform/core/Utf8.h"
+#include "platform/settings/DataFileLock.h"
+#include "tests/import/TrackFixtures.h"
+#include "tests/support/TestLog.h"
+
+#include <QLockFile>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace fellstride::test {
+namespace {
+
+using import::test::kMay1Noon;
+using import::test::TcxActivity;
+using import::test::TcxText;
+
+std::string OneRunTcx(const std::string& metres) {
+    return TcxText({TcxActivity{"Running",
+                                "2024-05-01T12:00:00Z",
+                                {{"2024-05-01T12:00:00Z", "1800", metres, {140, 150}}}}});
+}
+
+class CliImportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sandbox.WriteLog(sandbox.File("log.dat"), {{.date = {2003, 9, 5}, .minutes = 40}});
+        WriteFile(sandbox.File("run.tcx"), OneRunTcx("5000"));
+        WriteFile(sandbox.File("ride.tcx"), OneRunTcx("20000"));
+        WriteFile(sandbox.File("junk.txt"), "nothing to see here\n");
+    }
+
+    std::string Records(const std::string& log) const {
+        const CliResult check = sandbox.Run({"check", "--file", log});
+        return check.out.substr(0, check.out.find('\n'));
+    }
+
+    CliSandbox sandbox;
+};
+
+TEST_F(CliImportTest, PrintsOneLineAFileAndExitsByTheWorstOutcome) {
+    struct Case {
+        std::vector<std::string> files;
+        int exitCode;
+        std::string out;
+        std::string records;
+    };
+    const Case cases[] = {
+        {{"run.tcx"}, 0, "run.tcx: imported 1 entry\n", "records: 2"},
+        {{"run.tcx", "ride.tcx"},
+         0,
+         "run.tcx: duplicate\nride.tcx: imported 1 entry\n",
+         "records: 3"},
+        {{"junk.txt", "run.tcx"},
+         1,
+         "junk.txt: unreadable: not a GPX, TCX, FIT or CSV file\nrun.tcx: duplicate\n",
+         "records: 3"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"import", "--file", "log.dat"};
+        args.insert(args.end(), c.files.begin(), c.files.end());
+        const CliResult result = sandbox.Run(args);
+        EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
+        EXPECT_EQ(result.out, c.out);
+        EXPECT_EQ(Records("log.dat"), c.records);
+    }
+    const CliResult missing = sandbox.Run({"import", "--file", "log.dat", "gone.gpx"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.out.starts_with("gone.gpx: unreadable: ")) << missing.out;
+}
+
+TEST_F(CliImportTest, UsageErrorsWriteNothing) {
+    const std::string before = ReadFile(sandbox.File("log.dat"));
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"import", "--file", "log.dat"}, {"import", "--sort", "1", "run.tcx"}}) {
+        const CliResult result = sandbox.Run(args);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_NE(result.err.find("usage:"), std::string::npos);
+    }
+    EXPECT_EQ(ReadFile(sandbox.File("log.dat")), before);
+}
+
+TEST_F(CliImportTest, RefusesWhileTheProgramHoldsTheLog) {
+    const std::string before = ReadFile(sandbox.File("log.dat"));
+    {
+        const DataFileLock held = TakeDataFileLock(QString::fromStdString(sandbox.File("log.dat")));
+        ASSERT_NE(held.lock, nullptr);
+        const CliResult result = sandbox.Run({"import", "--file", "log.dat", "run.tcx"});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_NE(result.err.find("is open in the program"), std::string::npos) << result.err;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(ReadFile(sandbox.File("log.dat")), before);
+    }
+    EXPECT_EQ(sandbox.Run({"import", "--file", "log.dat", "run.tcx"}).exitCode, 0);
+}
+
+TEST_F(CliImportTest, CreatesAMissingLogAsTheProgramsFirstSave) {
+    // Without --file: the "DataFile" setting's default, in the data folder.
+    const CliResult result = sandbox.Run({"import", "run.tcx"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    const std::string created = sandbox.DataFolder() + "/Fellstride.dat";
+    ASSERT_TRUE(FileExists(created));
+    EXPECT_EQ(Records(created), "records: 1");
+    const CliResult check = sandbox.Run({"check", "--file", created});
+    EXPECT_NE(check.out.find("category 0: Untitled\n"), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find("program block: present"), std::string::npos);
+}
+
+TEST_F(CliImportTest, LeavesAFileThatIsNoLogAlone) {
+    WriteFile(sandbox.File("notes.dat"), "shopping list\n");
+    const CliResult result = sandbox.Run({"import", "--file", "notes.dat", "run.tcx"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(ReadFile(sandbox.File("notes.dat")), "shopping list\n");
+}
+
+// Drops the column named title from every line of a CSV without quoted line breaks.
+std::string WithoutColumn(const std::string& csv, const std::string& title) {
+    std::istringstream lines(csv);
+    std::string line;
+    std::getline(lines, line);
+    std::size_t index = 0;
+    for (std::size_t start = 0; line.substr(start, line.find(',', start) - start) != title;
+         start = line.find(',', start) + 1) {
+        ++index;
+    }
+    std::string out;
+    lines = std::istringstream(csv);
+    while (std::getline(lines, line)) {
+        std::vector<std::string> fields;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, ',');) {
+            fields.push_back(cell);
+        }
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (i != index) {
+                out += fields[i] + ";";
+            }
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+TEST_F(CliImportTest, CsvRoundTripsThroughAnEmptyLog) {
+    {
+        TestLog log(FromUtf8(sandbox.File("full.dat")));
+        log.AddCategory(1, u"Hills");
+        const int shoes = log.AppInfo().AddEquipment(u"Trail shoes");
+        const int race = log.AppInfo().AddEvent(u"Spring 10K");
+        // The first free slot of a new log, so that both logs rate it alike.
+        log.AppInfo().SetActivityName(4, u"Rowing");
+        log.Add({.date = {2003, 9, 1},
+                 .hundredths = 1000,
+                 .km = true,
+                 .minutes = 50,
+                 .weight = 150,
+                 .activity = 4,
+                 .category = 1,
+                 .location = u"Ridge",
+                 .notes = u"hot and dry",
+                 .userField = u"x",
+                 .heartRate = 150,
+                 .conditions = 2,
+                 .equipmentSlot = shoes,
+                 .eventSlot = race});
+        log.Add({.date = {2003, 9, 5}, .hundredths = 512, .hours = 1, .seconds = 7});
+        log.Add({.date = {2003, 9, 3}, .hundredths = 300, .activity = 2, .location = u"Park"});
+        ASSERT_EQ(log.Save(), 0);
+    }
+    const CliResult first = sandbox.Run({"list", "--file", "full.dat"});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    WriteFile(sandbox.File("export.csv"), first.out);
+
+    const CliResult imported = sandbox.Run({"import", "--file", "empty.dat", "export.csv"});
+    EXPECT_EQ(imported.exitCode, 0) << imported.err;
+    EXPECT_EQ(imported.out, "export.csv: imported 3 entries\n");
+    const CliResult second = sandbox.Run({"list", "--file", "empty.dat"});
+    EXPECT_EQ(WithoutColumn(second.out, "Entry"), WithoutColumn(first.out, "Entry"));
+
+    // The same file again adds nothing.
+    const CliResult again = sandbox.Run({"import", "--file", "empty.dat", "export.csv"});
+    EXPECT_EQ(again.out, "export.csv: duplicate\n");
+}
+
+TEST_F(CliImportTest, ReportsCsvLinesThatAddNothing) {
+    WriteFile(sandbox.File("rows.csv"), "Date,Distance,Duration,Mood\n"
+                                        "9/1/2003,10 km,50:00,fine\n"
+                                        "31/31/2003,1 km,5:00,fine\n");
+    const CliResult result = sandbox.Run({"import", "--file", "log.dat", "rows.csv"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("rows.csv: imported 1 entry\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("rows.csv: line 1: "), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("rows.csv: line 3: "), std::string::npos) << result.out;
+}
+
+} // namespace
+} // namespace fellstride::test
