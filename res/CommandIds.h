@@ -12,6 +12,8 @@ inline constexpr int kCmdCategoryList = 32808;
 inline constexpr int kCmdActivityList = 32806;
 inline constexpr int kCmdEquipmentList = 32807;
 inline constexpr int kCmdEventList = 32809;
+inline constexpr int kCmdImport = 32895;
+inline constexpr int kCmdExportCsv = 32896;
 inline constexpr int kCmdExit = 57665;
 
 // Display menu and toolbar

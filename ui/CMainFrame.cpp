@@ -10,10 +10,14 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QIcon>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QShortcut>
 #include <QToolBar>
+#include <QUrl>
 
 namespace fellstride {
 
@@ -42,12 +46,46 @@ QIcon ToolbarIcon(int command) {
 
 const QString kGeometryKey = QStringLiteral("MainWindow");
 
+// The local files among dropped items; empty when there are none.
+QStringList DroppedFiles(const QMimeData* data) {
+    QStringList paths;
+    if (data == nullptr) {
+        return paths;
+    }
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) {
+            paths.append(url.toLocalFile());
+        }
+    }
+    return paths;
+}
+
 } // namespace
 
 CMainFrame::CMainFrame(SettingsStore& settings, const Clock& clock, QWidget* parent)
     : QMainWindow(parent), m_settings(settings), m_clock(clock) {
     setWindowTitle(ToQString(kDisplayName));
     setFocusPolicy(Qt::StrongFocus);
+    // Files dropped on the window are imported, as by "Import...".
+    setAcceptDrops(true);
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    const QAction* import = CommandAction(res::kCmdImport);
+    if (import != nullptr && import->isEnabled() && !DroppedFiles(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const QStringList paths = DroppedFiles(event->mimeData());
+    if (paths.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    // The drag's source waits until the drop returns: the import runs after.
+    QMetaObject::invokeMethod(
+        this, [this, paths] { m_wndView->ImportFiles(paths); }, Qt::QueuedConnection);
 }
 
 CMainFrame::~CMainFrame() = default;

@@ -44,6 +44,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     // With a failed save pending the view asks first, and may keep the window.
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     QAction* MakeAction(int command, const QString& text);

@@ -53,6 +53,8 @@ bool NeedsLog(int command) {
     case res::kCmdActivityList:
     case res::kCmdEquipmentList:
     case res::kCmdEventList:
+    case res::kCmdImport:
+    case res::kCmdExportCsv:
     case res::kCmdCategoryFilter:
     case res::kCmdActivityFilter:
     case res::kCmdEquipmentFilter:
@@ -186,6 +188,12 @@ bool CMainView::OnCommand(int command) {
     case res::kCmdEquipmentList:
     case res::kCmdEventList:
         RunListCommand(command);
+        return true;
+    case res::kCmdImport:
+        ChooseFilesToImport();
+        return true;
+    case res::kCmdExportCsv:
+        ExportCsv();
         return true;
     default:
         break;

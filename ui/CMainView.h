@@ -11,6 +11,7 @@
 #include "ui/LogContext.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -67,6 +68,13 @@ public:
     // The caller has asked for confirmation.
     void DeleteSelectedEntry();
     void ShowEntryDetail();
+
+    // Imports the files into the log, saves once and tells the user how it went.
+    void ImportFiles(const QStringList& paths);
+    // "Import...": the files the user chooses.
+    void ChooseFilesToImport();
+    // "Export CSV...": writes what the Log Screen shows, as "fellstride-cli list" writes it.
+    void ExportCsv();
 
     // Runs a command of the menus or accelerators; false when the view has none.
     bool OnCommand(int command);

@@ -39,6 +39,9 @@ public:
         return m_columns[static_cast<std::size_t>(column)].id;
     }
     int RecordIndexOfRow(int row) const { return m_table.RecordIndexOfRow(row); }
+    // The rows in their shown order, and the shown columns.
+    const LogTable& Table() const { return m_table; }
+    const std::vector<ShownColumn>& Columns() const { return m_columns; }
     // The row showing a record, or -1.
     int RowOfRecord(int recordIndex) const;
 

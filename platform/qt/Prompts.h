@@ -32,6 +32,9 @@ public:
     // An existing file chosen by the user; nullopt when cancelled.
     virtual std::optional<QString> OpenFile(QWidget* owner, const QString& startPath,
                                             const QString& filter) = 0;
+    // Existing files chosen by the user, any number; empty when cancelled.
+    virtual QStringList OpenFiles(QWidget* owner, const QString& startPath,
+                                  const QString& filter) = 0;
     // A file to write, new or existing, chosen by the user; nullopt when cancelled.
     virtual std::optional<QString> SaveFile(QWidget* owner, const QString& startPath,
                                             const QString& filter) = 0;

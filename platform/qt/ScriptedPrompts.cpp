@@ -15,6 +15,7 @@ const char* KindName(ScriptedPrompts::Kind kind) {
     case ScriptedPrompts::Kind::Input:
         return "input box";
     case ScriptedPrompts::Kind::OpenFile:
+    case ScriptedPrompts::Kind::OpenFiles:
     case ScriptedPrompts::Kind::SaveFile:
         return "file picker";
     }
@@ -73,7 +74,8 @@ QStringList ScriptedPrompts::MessageCaptions() const {
 }
 
 bool ScriptedPrompts::AllAnswersUsed() const {
-    return m_answers.empty() && m_choices.empty() && m_inputs.empty() && m_files.empty();
+    return m_answers.empty() && m_choices.empty() && m_inputs.empty() && m_files.empty() &&
+           m_fileLists.empty();
 }
 
 void ScriptedPrompts::ClearShown() {
@@ -142,6 +144,23 @@ std::optional<QString> ScriptedPrompts::OpenFile(QWidget*, const QString& startP
                                                  const QString& filter) {
     return PickFile({Kind::OpenFile, filter, startPath, Icon::None, Buttons::OkCancel, QString(), 0,
                      QStringList()});
+}
+
+void ScriptedPrompts::QueueFiles(QStringList paths) {
+    m_fileLists.push_back(std::move(paths));
+}
+
+QStringList ScriptedPrompts::OpenFiles(QWidget*, const QString& startPath, const QString& filter) {
+    const ShownPrompt shown{Kind::OpenFiles,   filter,    startPath, Icon::None,
+                            Buttons::OkCancel, QString(), 0,         QStringList()};
+    m_shown.push_back(shown);
+    if (m_fileLists.empty()) {
+        RecordUnexpected(shown);
+        return {};
+    }
+    QStringList answer = m_fileLists.front();
+    m_fileLists.pop_front();
+    return answer;
 }
 
 std::optional<QString> ScriptedPrompts::SaveFile(QWidget*, const QString& startPath,

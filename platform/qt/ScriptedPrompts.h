@@ -18,7 +18,7 @@ namespace fellstride {
 
 class ScriptedPrompts final : public Prompts {
 public:
-    enum class Kind { Message, Choice, Input, OpenFile, SaveFile };
+    enum class Kind { Message, Choice, Input, OpenFile, OpenFiles, SaveFile };
 
     struct ShownPrompt {
         Kind kind = Kind::Message;
@@ -39,6 +39,8 @@ public:
     void QueueChoice(std::optional<QString> choice);
     // For both file pickers, open and save; nullopt queues a cancel.
     void QueueFile(std::optional<QString> path);
+    // For the picker of several files; an empty list queues a cancel.
+    void QueueFiles(QStringList paths);
 
     const std::vector<ShownPrompt>& Shown() const { return m_shown; }
     // The texts of the messages and boxes of choices shown, in order.
@@ -57,6 +59,8 @@ public:
                                  const QString& initialText, int maxChars) override;
     std::optional<QString> OpenFile(QWidget* owner, const QString& startPath,
                                     const QString& filter) override;
+    QStringList OpenFiles(QWidget* owner, const QString& startPath,
+                          const QString& filter) override;
     std::optional<QString> SaveFile(QWidget* owner, const QString& startPath,
                                     const QString& filter) override;
 
@@ -68,6 +72,7 @@ private:
     std::deque<std::optional<QString>> m_choices;
     std::deque<std::optional<QString>> m_inputs;
     std::deque<std::optional<QString>> m_files;
+    std::deque<QStringList> m_fileLists;
     std::vector<ShownPrompt> m_shown;
     std::vector<ShownPrompt> m_unexpected;
 };

@@ -107,6 +107,11 @@ std::optional<QString> WidgetPrompts::OpenFile(QWidget* owner, const QString& st
     return path;
 }
 
+QStringList WidgetPrompts::OpenFiles(QWidget* owner, const QString& startPath,
+                                     const QString& filter) {
+    return QFileDialog::getOpenFileNames(owner, QString(), startPath, filter);
+}
+
 std::optional<QString> WidgetPrompts::SaveFile(QWidget* owner, const QString& startPath,
                                                const QString& filter) {
     const QString path = QFileDialog::getSaveFileName(owner, QString(), startPath, filter);

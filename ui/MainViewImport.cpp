@@ -1,0 +1,111 @@
+// Workouts in and out of the window: "Import..." and dropped files, and
+// "Export CSV..." of what the Log Screen shows.
+
+#include "ui/CMainView.h"
+
+#include "import/LogImport.h"
+#include "model/LogTableCsv.h"
+#include "platform/core/AtomicFileWriter.h"
+#include "platform/core/ProgramIdentity.h"
+#include "platform/qt/Prompts.h"
+#include "platform/settings/QtText.h"
+#include "ui/CLogListCtrl.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProgressDialog>
+
+#include <sstream>
+
+namespace fellstride {
+
+namespace {
+
+// The CSV lines named after the summary, so that the box stays on screen.
+constexpr int kShownProblems = 10;
+// An import of a few small files ends before the progress dialog would show.
+constexpr int kProgressDelayMs = 500;
+
+QString ImportReportText(const std::vector<import::FileReport>& reports) {
+    QString text = ToQString(import::ImportSummary(reports));
+    int problems = 0;
+    for (const import::FileReport& report : reports) {
+        for (const import::LineProblem& problem : report.problems) {
+            if (problems++ < kShownProblems) {
+                text += QLatin1Char('\n') + ToQString(import::LineProblemText(report, problem));
+            }
+        }
+    }
+    if (problems > kShownProblems) {
+        text += QStringLiteral("\n... and %1 more").arg(problems - kShownProblems);
+    }
+    return text;
+}
+
+std::string LocalPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
+void CMainView::ChooseFilesToImport() {
+    const QStringList paths =
+        AppPrompts().OpenFiles(this, QDir::homePath(),
+                               QStringLiteral("Workouts (*.gpx *.tcx *.fit *.csv);;All files (*)"));
+    if (!paths.isEmpty()) {
+        ImportFiles(paths);
+    }
+}
+
+void CMainView::ImportFiles(const QStringList& paths) {
+    if (!HasLog() || paths.isEmpty()) {
+        return;
+    }
+    QProgressDialog progress(QStringLiteral("Importing..."), QString(), 0,
+                             static_cast<int>(paths.size()), this);
+    progress.setObjectName(QStringLiteral("ImportProgress"));
+    progress.setWindowTitle(ToQString(kDisplayName));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(kProgressDelayMs);
+    progress.setCancelButton(nullptr);
+
+    import::LogImport session(m_log, m_prefs);
+    std::vector<import::FileReport> reports;
+    for (const QString& path : paths) {
+        progress.setValue(static_cast<int>(reports.size()));
+        reports.push_back(session.ImportFile(LocalPath(path)));
+    }
+    progress.setValue(static_cast<int>(paths.size()));
+    // Every new entry, and every list name they brought, in one save.
+    if (session.AddedCount() > 0) {
+        CommitChanges(true);
+        FillLogList();
+    }
+    AppPrompts().Message(this, ImportReportText(reports), ToQString(kDisplayName),
+                         Prompts::Icon::Information, Prompts::Buttons::Ok);
+}
+
+void CMainView::ExportCsv() {
+    const std::optional<QString> path =
+        AppPrompts().SaveFile(this, QDir::homePath() + QStringLiteral("/log.csv"),
+                              QStringLiteral("CSV files (*.csv);;All files (*)"));
+    if (!path) {
+        return;
+    }
+    const LogListModel& shown = m_wndLogList->Model();
+    std::ostringstream csv;
+    WriteLogTableCsv(shown.Table(), shown.Columns(), csv);
+    const std::string bytes = csv.str();
+    const std::string target = LocalPath(*path);
+    AtomicFileWriter writer;
+    if (writer.Begin(target) && writer.Write(bytes.data(), bytes.size()) && writer.Commit()) {
+        return;
+    }
+    AppPrompts().Message(
+        this,
+        QStringLiteral("The log could not be exported.\n%1")
+            .arg(ToQString(DescribeFileError(writer.LastError(), target, u"CSV file"))),
+        ToQString(kDisplayName), Prompts::Icon::Warning, Prompts::Buttons::Ok);
+}
+
+} // namespace fellstride
