@@ -44,6 +44,52 @@ int FreeActivitySlot(const AppInfoBlock& appInfo) {
     return -1;
 }
 
+int FindActivityNamed(const AppInfoBlock& appInfo, const std::u16string& name) {
+    for (int activity = 0; activity < kActivityCount; ++activity) {
+        if (appInfo.ActivityName(activity) == name) {
+            return activity;
+        }
+    }
+    return -1;
+}
+
+int FindEquipmentNamed(const AppInfoBlock& appInfo, const std::u16string& name) {
+    for (int slot = 0; slot < appInfo.EquipmentCount(); ++slot) {
+        if (appInfo.EquipmentName(slot) == name) {
+            return slot;
+        }
+    }
+    return -1;
+}
+
+int FindEventNamed(const AppInfoBlock& appInfo, const std::u16string& name) {
+    for (int slot = 0; slot < appInfo.EventCount(); ++slot) {
+        if (appInfo.EventName(slot) == name) {
+            return slot;
+        }
+    }
+    return -1;
+}
+
+// A name an earlier row of the import has added is no longer missing.
+void UseNamesAddedSince(const AppInfoBlock& appInfo, ImportedEntry& imported) {
+    if (const int activity = FindActivityNamed(appInfo, imported.missingActivity);
+        !imported.missingActivity.empty() && activity >= 0) {
+        imported.entry.SetActivity(activity);
+        imported.missingActivity.clear();
+    }
+    if (const int slot = FindEquipmentNamed(appInfo, imported.missingEquipment);
+        !imported.missingEquipment.empty() && slot >= 0) {
+        imported.entry.SetEquipmentId(appInfo.equipmentIds[slot]);
+        imported.missingEquipment.clear();
+    }
+    if (const int slot = FindEventNamed(appInfo, imported.missingEvent);
+        !imported.missingEvent.empty() && slot >= 0) {
+        imported.entry.SetEventId(appInfo.eventIds[slot]);
+        imported.missingEvent.clear();
+    }
+}
+
 std::uint16_t FreeCategoryId(const std::vector<CategoryItem>& items,
                              const std::vector<std::uint16_t>& reserved) {
     for (int id = kFirstCategoryId; id <= kLastCategoryId; ++id) {
@@ -105,6 +151,7 @@ std::u16string LogImport::AddEntry(ImportedEntry& imported) {
     if (m_log.IsFull()) {
         return u"the log is full";
     }
+    UseNamesAddedSince(m_log.AppInfo(), imported);
     if (std::u16string problem = NeededListRoom(imported); !problem.empty()) {
         return problem;
     }
