@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QProgressDialog>
 
+#include <memory>
 #include <sstream>
 
 namespace fellstride {
@@ -23,8 +24,8 @@ namespace {
 
 // The CSV lines named after the summary, so that the box stays on screen.
 constexpr int kShownProblems = 10;
-// An import of a few small files ends before the progress dialog would show.
-constexpr int kProgressDelayMs = 500;
+// An import of a few files ends before a progress dialog could be read.
+constexpr int kFilesForProgress = 5;
 
 QString ImportReportText(const std::vector<import::FileReport>& reports) {
     QString text = ToQString(import::ImportSummary(reports));
@@ -46,6 +47,22 @@ std::string LocalPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
+// Shown at once and modal, so that no command reaches the log while the
+// import fills it; none for a short import.
+std::unique_ptr<QProgressDialog> MakeProgress(QWidget* owner, int files) {
+    if (files < kFilesForProgress) {
+        return nullptr;
+    }
+    auto progress = std::make_unique<QProgressDialog>(QStringLiteral("Importing..."), QString(), 0,
+                                                      files, owner);
+    progress->setObjectName(QStringLiteral("ImportProgress"));
+    progress->setWindowTitle(ToQString(kDisplayName));
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setMinimumDuration(0);
+    progress->setCancelButton(nullptr);
+    return progress;
+}
+
 } // namespace
 
 void CMainView::ChooseFilesToImport() {
@@ -61,21 +78,16 @@ void CMainView::ImportFiles(const QStringList& paths) {
     if (!HasLog() || paths.isEmpty()) {
         return;
     }
-    QProgressDialog progress(QStringLiteral("Importing..."), QString(), 0,
-                             static_cast<int>(paths.size()), this);
-    progress.setObjectName(QStringLiteral("ImportProgress"));
-    progress.setWindowTitle(ToQString(kDisplayName));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(kProgressDelayMs);
-    progress.setCancelButton(nullptr);
-
+    std::unique_ptr<QProgressDialog> progress = MakeProgress(this, static_cast<int>(paths.size()));
     import::LogImport session(m_log, m_prefs);
     std::vector<import::FileReport> reports;
     for (const QString& path : paths) {
-        progress.setValue(static_cast<int>(reports.size()));
+        if (progress) {
+            progress->setValue(static_cast<int>(reports.size()));
+        }
         reports.push_back(session.ImportFile(LocalPath(path)));
     }
-    progress.setValue(static_cast<int>(paths.size()));
+    progress.reset();
     // Every new entry, and every list name they brought, in one save.
     if (session.AddedCount() > 0) {
         CommitChanges(true);

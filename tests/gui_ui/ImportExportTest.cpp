@@ -16,6 +16,8 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QUrl>
 
 namespace fellstride::uitest {
@@ -80,7 +82,15 @@ TEST_F(ImportExportTest, ImportCommandAddsEveryFileAndSummarises) {
 
     m_prompts.QueueFiles(Files({"run.tcx", "again.tcx", "junk.txt", "ride.tcx", "rows.csv"}));
     m_prompts.QueueAnswer(Answer::Ok);
+    // Five files and more show their progress while they are read.
+    bool progressShown = false;
+    QTimer::singleShot(0, &View(), [this, &progressShown] {
+        const auto* progress = View().findChild<QProgressDialog*>("ImportProgress");
+        progressShown = progress != nullptr && progress->isVisible();
+    });
     import->trigger();
+    EXPECT_TRUE(progressShown);
+    EXPECT_EQ(View().findChild<QProgressDialog*>("ImportProgress"), nullptr);
 
     ASSERT_EQ(m_prompts.MessageTexts().size(), 1);
     EXPECT_TRUE(m_prompts.MessageTexts()[0].startsWith(kSummary))
