@@ -25,9 +25,19 @@ namespace {
 // Reads the log, or when there is no file yet gives it the content of a new
 // log, as the program's first start does. An empty text on success.
 std::string OpenLogForImport(const std::string& path, LogDocument& log) {
-    if (QFileInfo::exists(QString::fromStdString(path))) {
-        if (std::string problem = OpenLogReadOnly(path, log); !problem.empty()) {
+    const QFileInfo file(QString::fromStdString(path));
+    if (file.exists()) {
+        bool programBlockMissing = false;
+        if (std::string problem = OpenLogReadOnly(path, log, programBlockMissing);
+            !problem.empty()) {
             return problem;
+        }
+        // The program keeps such a file aside before its first save; here it
+        // would be lost, so only an empty one becomes a new log.
+        if (programBlockMissing && file.size() > 0) {
+            return "The data file \"" + path +
+                   "\" has no program block; open it in the program first, which keeps "
+                   "the original aside.";
         }
     } else {
         (void)log.Load(FromUtf8(path));

@@ -156,13 +156,14 @@ TEST_F(ImportExportTest, ExportWritesTheShownRowsInTheirOrder) {
                                      {.date = {2004, 5, 3}, .hundredths = 700, .category = 1}});
     WriteSetting(SettingId::CategoryFilter, "1");
     ASSERT_TRUE(Start());
-    g_wSortKey = SortKeyOf(LogColumnId::Distance, true);
-    List().SortRows();
+    // Distance, the third column, tapped twice: descending.
+    List().Model().SortByColumn(2);
+    List().Model().SortByColumn(2);
+    ASSERT_EQ(List().Model().SortKey(), SortKeyOf(LogColumnId::Distance, true));
 
     const QString path = File("out.csv");
     m_prompts.QueueFile(path);
     Frame().CommandAction(res::kCmdExportCsv)->trigger();
-    g_wSortKey = kInitialSortKey;
 
     const QStringList lines = ReadText(path).split('\n');
     ASSERT_EQ(lines.size(), 4) << ReadText(path).toStdString(); // header, 2 rows, end
