@@ -9,12 +9,11 @@
 #include "import/LogImport.h"
 #include "model/SettingsStore.h"
 #include "platform/core/Utf8.h"
-#include "platform/settings/DataFileLock.h"
 #include "platform/settings/DataFolder.h"
+#include "platform/settings/LogFileLock.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 
 #include <ostream>
 
@@ -85,11 +84,21 @@ int RunImport(const CliOptions& options, const SettingsStore& settings, std::ost
     }
     const QString path = QString::fromStdString(choice.path);
     MakeProgramDataFolder(path);
-    const DataFileLock lock = TakeDataFileLock(path);
-    if (lock.heldByOther) {
+    // The window's lock: held while the log is read and written.
+    LogFileLock lock(path);
+    switch (lock.TryTake()) {
+    case LogFileLock::State::Taken:
+    case LogFileLock::State::NoFolder: // the save will say so
+        break;
+    case LogFileLock::State::HeldHere:
+    case LogFileLock::State::HeldElsewhere:
         ReportError(err, "The data file \"" + choice.path +
                              "\" is open in the program; nothing was imported. Close the "
                              "program and try again.");
+        return kExitFailure;
+    case LogFileLock::State::Unavailable:
+        ReportError(err, "The data file \"" + choice.path + "\" cannot be locked: " +
+                             lock.Failure().toStdString() + " Nothing was imported.");
         return kExitFailure;
     }
     LogDocument log;

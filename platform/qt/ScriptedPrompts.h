@@ -59,8 +59,7 @@ public:
                                  const QString& initialText, int maxChars) override;
     std::optional<QString> OpenFile(QWidget* owner, const QString& startPath,
                                     const QString& filter) override;
-    QStringList OpenFiles(QWidget* owner, const QString& startPath,
-                          const QString& filter) override;
+    QStringList OpenFiles(QWidget* owner, const QString& startPath, const QString& filter) override;
     std::optional<QString> SaveFile(QWidget* owner, const QString& startPath,
                                     const QString& filter) override;
 

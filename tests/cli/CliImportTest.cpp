@@ -4,11 +4,9 @@
 #include "CliRun.h"
 
 #include "platform/core/Utf8.h"
-#include "platform/settings/DataFileLock.h"
+#include "platform/settings/LogFileLock.h"
 #include "tests/import/TrackFixtures.h"
 #include "tests/support/TestLog.h"
-
-#include <QLockFile>
 
 #include <gtest/gtest.h>
 
@@ -89,8 +87,8 @@ TEST_F(CliImportTest, UsageErrorsWriteNothing) {
 TEST_F(CliImportTest, RefusesWhileTheProgramHoldsTheLog) {
     const std::string before = ReadFile(sandbox.File("log.dat"));
     {
-        const DataFileLock held = TakeDataFileLock(QString::fromStdString(sandbox.File("log.dat")));
-        ASSERT_NE(held.lock, nullptr);
+        LogFileLock held(QString::fromStdString(sandbox.File("log.dat")));
+        ASSERT_EQ(held.TryTake(), LogFileLock::State::Taken);
         const CliResult result = sandbox.Run({"import", "--file", "log.dat", "run.tcx"});
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_NE(result.err.find("is open in the program"), std::string::npos) << result.err;
