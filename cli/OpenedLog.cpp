@@ -1,6 +1,6 @@
 #include "cli/OpenedLog.h"
 
-#include "platform/core/FileInspection.h"
+#include "platform/core/ReadableFileCheck.h"
 #include "platform/core/Utf8.h"
 #include "store/CPcMgr.h"
 #include "store/ResultCodes.h"

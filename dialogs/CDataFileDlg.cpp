@@ -2,7 +2,7 @@
 
 #include "model/SettingsStore.h"
 #include "platform/core/FileError.h"
-#include "platform/core/FileInspection.h"
+#include "platform/core/ReadableFileCheck.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/Prompts.h"
 #include "platform/settings/DataFolder.h"

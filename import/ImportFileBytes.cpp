@@ -1,6 +1,6 @@
 #include "import/ImportFileBytes.h"
 
-#include "platform/core/FileInspection.h"
+#include "platform/core/ReadableFileCheck.h"
 
 #include <cerrno>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
 #include "AtomicFileWriter.h"
 
-#include "platform/core/FileInspection.h"
 #include "platform/core/PathParts.h"
+#include "platform/core/ReadableFileCheck.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "BackupCopy.h"
 
-#include "platform/core/FileInspection.h"
 #include "platform/core/PathParts.h"
+#include "platform/core/ReadableFileCheck.h"
 
 #include <algorithm>
 #include <cerrno>

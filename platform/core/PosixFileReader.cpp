@@ -1,6 +1,6 @@
 #include "PosixFileReader.h"
 
-#include "platform/core/FileInspection.h"
+#include "platform/core/ReadableFileCheck.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "FileInspection.h"
+#include "ReadableFileCheck.h"
 
 #include <cerrno>
 #include <fcntl.h>

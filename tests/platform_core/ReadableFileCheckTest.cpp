@@ -1,4 +1,4 @@
-#include "platform/core/FileInspection.h"
+#include "platform/core/ReadableFileCheck.h"
 #include "ScratchFolder.h"
 #include "platform/core/PosixFileReader.h"
 #include "platform/core/Utf8.h"
@@ -32,14 +32,14 @@ private:
     int m_fd;
 };
 
-class FileInspectionTest : public ::testing::Test {
+class ReadableFileCheckTest : public ::testing::Test {
 protected:
     test::ScratchFolder folder;
 };
 
 // Each of these would hang or act on a device if it were opened for reading;
 // every one is refused at once, by the look and by the reader.
-TEST_F(FileInspectionTest, AnythingButARegularFileIsRefusedWithWhatItIs) {
+TEST_F(ReadableFileCheckTest, AnythingButARegularFileIsRefusedWithWhatItIs) {
     ASSERT_EQ(::mkfifo(folder.File("pipe.dat").c_str(), 0600), 0);
     BoundSocket socket(folder.File("socket.dat"));
     std::filesystem::create_directory(folder.File("folder.dat"));
@@ -74,7 +74,7 @@ TEST_F(FileInspectionTest, AnythingButARegularFileIsRefusedWithWhatItIs) {
     }
 }
 
-TEST_F(FileInspectionTest, RegularFilesAndLinksToThemAreAccepted) {
+TEST_F(ReadableFileCheckTest, RegularFilesAndLinksToThemAreAccepted) {
     test::WriteText(folder.File("log.dat"), "abc");
     std::filesystem::create_symlink("log.dat", folder.File("link.dat"));
     for (const char* name : {"log.dat", "link.dat"}) {
@@ -85,7 +85,7 @@ TEST_F(FileInspectionTest, RegularFilesAndLinksToThemAreAccepted) {
     }
 }
 
-TEST_F(FileInspectionTest, FileLargerThanAnyLogIsRefusedUntouched) {
+TEST_F(ReadableFileCheckTest, FileLargerThanAnyLogIsRefusedUntouched) {
     const std::string path = folder.File("huge.dat");
     test::WriteText(path, "");
     std::filesystem::resize_file(path, kMaxReadableFileBytes + 1);
@@ -109,7 +109,7 @@ TEST_F(FileInspectionTest, FileLargerThanAnyLogIsRefusedUntouched) {
     EXPECT_FALSE(CheckReadablePath(path).Failed()) << "the limit itself still reads";
 }
 
-TEST_F(FileInspectionTest, ImportAndCsvFilesAreNamedForWhatTheyAre) {
+TEST_F(ReadableFileCheckTest, ImportAndCsvFilesAreNamedForWhatTheyAre) {
     ASSERT_EQ(::mkfifo(folder.File("pipe.csv").c_str(), 0600), 0);
     const FileError refusal = CheckReadablePath(folder.File("pipe.csv"));
     EXPECT_NE(ToUtf8(DescribeFileError(refusal, "pipe.csv", u"CSV file"))
