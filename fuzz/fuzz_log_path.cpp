@@ -4,6 +4,7 @@
 // read. A file that read completely must read back, once saved, with the same
 // records and the same program block; anything else aborts the run.
 
+#include "fuzz/FuzzScratchFile.h"
 #include "model/AppInfoBlock.h"
 #include "model/DisplayPrefs.h"
 #include "model/LogDocument.h"
@@ -19,50 +20,15 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace fellstride;
-
-// A plain array, so that it still exists when the clean-up at exit runs.
-char g_workDir[] = "/tmp/fuzz-log-path-XXXXXX";
-
-void RemoveWorkDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(g_workDir, ignored);
-}
-
-std::string WorkDir() {
-    static const bool made = [] {
-        if (::mkdtemp(g_workDir) == nullptr) {
-            return false;
-        }
-        std::atexit(RemoveWorkDir);
-        return true;
-    }();
-    return made ? std::string(g_workDir) : std::string("/tmp");
-}
-
-// The runs throw their files away, so they need not wait for the disk.
-class NoSyncCalls : public FileCalls {
-public:
-    int Fsync(int) override { return 0; }
-};
-
-bool WriteInput(const std::string& path, const std::uint8_t* data, std::size_t size) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        return false;
-    }
-    const bool ok = std::fwrite(data, 1, size, file) == size;
-    return std::fclose(file) == 0 && ok;
-}
+using namespace fellstride::fuzz;
 
 struct Record {
     std::uint32_t id;

@@ -1,57 +1,18 @@
 // Feeds arbitrary bytes to the data file reader as the program opens a log,
 // decodes every entry and saves the log back over the temporary file.
 
+#include "fuzz/FuzzScratchFile.h"
 #include "model/LogDocument.h"
 #include "platform/core/Utf8.h"
 #include "store/CPcMgr.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-
-namespace {
-
-// A plain array, so that it still exists when the clean-up at exit runs.
-char g_workDir[] = "/tmp/fuzz-store-XXXXXX";
-
-void RemoveWorkDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(g_workDir, ignored);
-}
-
-std::string WorkDir() {
-    static const bool made = [] {
-        if (::mkdtemp(g_workDir) == nullptr) {
-            return false;
-        }
-        std::atexit(RemoveWorkDir);
-        return true;
-    }();
-    return made ? std::string(g_workDir) : std::string("/tmp");
-}
-
-// The runs throw their files away, so they need not wait for the disk.
-class NoSyncCalls : public fellstride::FileCalls {
-public:
-    int Fsync(int) override { return 0; }
-};
-
-bool WriteInput(const std::string& path, const std::uint8_t* data, std::size_t size) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        return false;
-    }
-    const bool ok = std::fwrite(data, 1, size, file) == size;
-    return std::fclose(file) == 0 && ok;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace fellstride;
+    using namespace fellstride::fuzz;
     const std::string input = WorkDir() + "/input.dat";
     if (!WriteInput(input, data, size)) {
         return 0;
