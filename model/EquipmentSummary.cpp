@@ -5,6 +5,7 @@
 #include "model/LogDocument.h"
 #include "model/LogEntry.h"
 #include "model/NumberText.h"
+#include "model/SummaryFormat.h"
 #include "model/TimeFormat.h"
 #include "store/CPcMgr.h"
 
@@ -120,14 +121,13 @@ std::u16string_view EquipmentColumnTitle(int column) {
 }
 
 std::u16string FormatEquipmentCell(const EquipmentRow& row, int column, bool km) {
-    const std::u16string unit = km ? u"km" : u"miles";
     switch (column) {
     case 0:
         return row.name;
     case 1:
         return IntText(row.entryCount);
     case 2:
-        return FixedTwoText(row.distanceSum) + u" " + unit;
+        return DistanceTotalText(row.distanceSum, km);
     case 3:
         return FormatClock(row.durationSum);
     case 4:
@@ -138,7 +138,7 @@ std::u16string FormatEquipmentCell(const EquipmentRow& row, int column, bool km)
         if (!(row.retirement > 0.0f)) {
             return {};
         }
-        return FixedTwoText(row.retirement) + u" " + unit + (row.retired ? u" (past)" : u"");
+        return DistanceTotalText(row.retirement, km) + (row.retired ? u" (past)" : u"");
     default:
         return {};
     }

@@ -47,6 +47,10 @@ std::u16string PaceText(const SummaryRow& row, bool speed, bool km) {
 
 } // namespace
 
+std::u16string DistanceTotalText(float distance, bool km) {
+    return FixedTwoText(distance) + (km ? u" km" : u" miles");
+}
+
 std::optional<std::u16string> FormatStatistic(const SummaryRow& row, int kind, bool speed,
                                               bool km) {
     const std::u16string unit = km ? u"km" : u"miles";
@@ -56,7 +60,7 @@ std::optional<std::u16string> FormatStatistic(const SummaryRow& row, int kind, b
     case 1:
         return IntText(row.entryCount);
     case 2:
-        return FixedTwoText(row.distanceSum) + u" " + unit;
+        return DistanceTotalText(row.distanceSum, km);
     case 3:
         return FormatClock(row.durationSum);
     case 4:
