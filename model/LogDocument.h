@@ -10,6 +10,7 @@
 #include "model/EntryDraft.h"
 #include "model/LogResult.h"
 #include "model/RecordMerge.h"
+#include "model/RecordSnapshot.h"
 #include "platform/core/FileError.h"
 #include "platform/core/FileStamp.h"
 
@@ -147,7 +148,7 @@ private:
     AppInfoBlock m_appInfo;
     bool m_bHasProgramBlock = false;
     int m_nLoadResult = 0;
-    RecordSet m_diskRecords;
+    RecordSnapshot m_diskRecords;
     FileStamp m_diskStamp;
 };
 

@@ -10,7 +10,7 @@
 namespace fellstride {
 
 void LogDocument::RememberDiskState() {
-    m_diskRecords = Records();
+    m_diskRecords = RecordSnapshot(*m_pStore);
     m_diskStamp = StampOf(ToUtf8(FilePath()));
 }
 
@@ -42,7 +42,8 @@ LogDocument::DiskMerge LogDocument::MergeChangesOnDisk() {
     if (!m_pStore || !other.Load(FilePath()).Ok() || !other.HasProgramBlock()) {
         return merge;
     }
-    const RecordMergeResult result = MergeRecords(m_diskRecords, Records(), other.Records());
+    const RecordMergeResult result =
+        MergeRecords(m_diskRecords.Records(), Records(), other.Records());
     if (result.takenFromTheirs > 0 && !ReplaceRecords(result.records).Ok()) {
         return merge;
     }
@@ -50,7 +51,7 @@ LogDocument::DiskMerge LogDocument::MergeChangesOnDisk() {
     merge.takenFromTheirs = result.takenFromTheirs;
     merge.conflicts = result.conflicts;
     // The other version is now the common ground: what it holds is merged.
-    m_diskRecords = other.m_diskRecords;
+    m_diskRecords = std::move(other.m_diskRecords);
     m_diskStamp = other.m_diskStamp;
     return merge;
 }

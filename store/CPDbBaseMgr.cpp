@@ -131,13 +131,14 @@ int CPDbBaseMgr::AddOwnedRecord(RawRecord* record) {
     return kOk;
 }
 
-std::uint8_t* CPDbBaseMgr::KeepFileBytes(std::unique_ptr<std::uint8_t[]> bytes) {
+std::uint8_t* CPDbBaseMgr::KeepFileBytes(std::shared_ptr<std::uint8_t[]> bytes) {
+    std::uint8_t* writable = bytes.get();
     try {
         m_fileBytes.push_back(std::move(bytes));
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
-    return m_fileBytes.back().get();
+    return writable;
 }
 
 int CPDbBaseMgr::ReserveSlot(int& slot) {

@@ -49,6 +49,12 @@ public:
     std::uint32_t GetMaxRecordId() const;
     int GetLastAdded() const { return m_nLastAdded; }
     int GetTableSize() const { return static_cast<int>(m_records.size()); }
+    // The file's bytes that unchanged records are views into. Holding them
+    // keeps such views valid beyond the store, as a snapshot of the records
+    // as read does; the bytes never change while kept.
+    const std::vector<std::shared_ptr<const std::uint8_t[]>>& FileBytes() const {
+        return m_fileBytes;
+    }
 
     [[nodiscard]] virtual int MoveCategoryRecords(int from, int to);
     // Clears every flag of the caller's record, then AddRec.
@@ -71,7 +77,7 @@ protected:
     RawRecord* NewRecord() { return m_pool.Take(); }
     [[nodiscard]] int AddOwnedRecord(RawRecord* record);
     // Keeps bytes of the file that records refer to until the records are freed.
-    std::uint8_t* KeepFileBytes(std::unique_ptr<std::uint8_t[]> bytes);
+    std::uint8_t* KeepFileBytes(std::shared_ptr<std::uint8_t[]> bytes);
     [[nodiscard]] int ReAllocateRecordList(int size);
     void FreeRecords();
     // Empties a filled slot; the high-water mark stays.
@@ -92,7 +98,7 @@ private:
     void RebuildPositions() const;
 
     RecordPool m_pool;
-    std::vector<std::unique_ptr<std::uint8_t[]>> m_fileBytes;
+    std::vector<std::shared_ptr<const std::uint8_t[]>> m_fileBytes;
     std::vector<RawRecord*> m_records; // one per slot; nullptr for an empty one
     int m_nRecordCount = 0;
     int m_nHighWater = 0;

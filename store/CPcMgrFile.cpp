@@ -13,6 +13,15 @@
 namespace fellstride {
 namespace {
 
+// nullptr when out of memory.
+std::shared_ptr<std::uint8_t[]> AllocateFileBytes(std::size_t size) {
+    try {
+        return std::shared_ptr<std::uint8_t[]>(new std::uint8_t[size]);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
 constexpr std::uint32_t kMaxDataSize = FileRecordHeader::kMaxEntrySize - FileRecordHeader::kSize;
 // A run of unchanged entries is written in pieces no larger than this and one entry.
 constexpr std::ptrdiff_t kMaxRunBytes = std::ptrdiff_t{1} << 30;
@@ -171,7 +180,7 @@ int CPcMgr::ReadRecords() {
     }
     const std::uint64_t room = std::min<std::uint64_t>(
         m_reader.Remaining(), std::uint64_t{announced - held} * FileRecordHeader::kMaxEntrySize);
-    std::unique_ptr<std::uint8_t[]> owned(new (std::nothrow) std::uint8_t[room]);
+    std::shared_ptr<std::uint8_t[]> owned = AllocateFileBytes(room);
     std::uint8_t* block = owned ? KeepFileBytes(std::move(owned)) : nullptr;
     if (block == nullptr) {
         return kErrOutOfMemory;

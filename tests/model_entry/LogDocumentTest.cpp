@@ -132,6 +132,47 @@ TEST_F(LogDocumentTest, EntriesAreAddedReplacedAndDeletedInPlace) {
     EXPECT_EQ(m_log.RecordCount(), 3);
 }
 
+// The common ground of a merge is the log as read or as last merged, not our
+// edits since, and it outlives the other version's log it came from.
+TEST_F(LogDocumentTest, MergesCompareWithTheVersionLastReadFromTheDisk) {
+    for (int day = 1; day <= 3; ++day) {
+        Add(day);
+    }
+    ASSERT_TRUE(m_log.Save().Ok());
+    auto setHeartRate = [](LogDocument& log, int position, int rate) {
+        EntryDraft draft{LogEntry(nullptr, &log.AppInfo()), u"", 0};
+        ASSERT_TRUE(log.ReadEntry(position, draft).Ok());
+        draft.entry.SetHeartRate(rate);
+        ASSERT_TRUE(log.ReplaceEntry(position, draft).Ok());
+    };
+    auto otherProgramSets = [&](int position, int rate) {
+        LogDocument other;
+        ASSERT_TRUE(other.Load(Wide(m_path)).Ok());
+        setHeartRate(other, position, rate);
+        ASSERT_TRUE(other.Save().Ok());
+    };
+    auto heartRate = [](const LogDocument& log, int position) {
+        EntryDraft draft{LogEntry(nullptr, &log.AppInfo()), u"", 0};
+        EXPECT_TRUE(log.ReadEntry(position, draft).Ok());
+        return draft.entry.GetHeartRate();
+    };
+
+    setHeartRate(m_log, 1, 120);
+    otherProgramSets(2, 130);
+    LogDocument::DiskMerge merge = m_log.MergeChangesOnDisk();
+    EXPECT_TRUE(merge.otherRead);
+    EXPECT_EQ(merge.takenFromTheirs, 1);
+    EXPECT_EQ(merge.conflicts, 0);
+
+    otherProgramSets(0, 140);
+    merge = m_log.MergeChangesOnDisk();
+    EXPECT_EQ(merge.takenFromTheirs, 1);
+    EXPECT_EQ(merge.conflicts, 0);
+    EXPECT_EQ(heartRate(m_log, 0), 140);
+    EXPECT_EQ(heartRate(m_log, 1), 120);
+    EXPECT_EQ(heartRate(m_log, 2), 130);
+}
+
 TEST_F(LogDocumentTest, AFullLogTakesNoMoreEntries) {
     for (int i = 0; i < LogDocument::kMaxEntries; ++i) {
         RawRecord record;

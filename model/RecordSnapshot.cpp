@@ -1,0 +1,64 @@
+#include "model/RecordSnapshot.h"
+
+#include "store/CPcMgr.h"
+#include "store/RawRecord.h"
+
+namespace fellstride {
+namespace {
+
+std::vector<const RawRecord*> RecordsInOrder(const CPcMgr& store) {
+    std::uint32_t count = 0;
+    // Counting always answers 0.
+    (void)store.GetRecordCount(count);
+    std::vector<const RawRecord*> records;
+    records.reserve(count);
+    for (int position = 0; position < static_cast<int>(count); ++position) {
+        if (const RawRecord* record = store.RecordAtPosition(position)) {
+            records.push_back(record);
+        }
+    }
+    return records;
+}
+
+std::size_t OwnBytesSize(const std::vector<const RawRecord*>& records) {
+    std::size_t size = 0;
+    for (const RawRecord* record : records) {
+        if (!record->IsDataView()) {
+            size += record->GetDataSize();
+        }
+    }
+    return size;
+}
+
+} // namespace
+
+RecordSnapshot::RecordSnapshot(const CPcMgr& store) : m_fileBytes(store.FileBytes()) {
+    const std::vector<const RawRecord*> records = RecordsInOrder(store);
+    // Reserved whole, so that the items' pointers into it stay valid.
+    m_ownBytes.reserve(OwnBytesSize(records));
+    m_items.reserve(records.size());
+    for (const RawRecord* record : records) {
+        Item item{record->GetId(), record->GetCategory(), record->IsPrivate(), record->GetDataPtr(),
+                  record->GetDataSize()};
+        if (item.data != nullptr && !record->IsDataView()) {
+            const std::size_t at = m_ownBytes.size();
+            m_ownBytes.insert(m_ownBytes.end(), item.data, item.data + item.size);
+            item.data = m_ownBytes.data() + at;
+        }
+        m_items.push_back(item);
+    }
+}
+
+RecordSet RecordSnapshot::Records() const {
+    RecordSet records;
+    records.reserve(m_items.size());
+    for (const Item& item : m_items) {
+        records.push_back(
+            RecordVersion{item.id, item.category, item.isPrivate,
+                          item.data ? std::vector<std::uint8_t>(item.data, item.data + item.size)
+                                    : std::vector<std::uint8_t>()});
+    }
+    return records;
+}
+
+} // namespace fellstride

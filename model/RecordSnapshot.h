@@ -1,0 +1,47 @@
+#pragma once
+
+// The records of a log as they stood at one moment, such as when the file was
+// read or saved: the common ground of a later merge. Taken on every open and
+// save, so it costs next to nothing: records still in the file's bytes as read
+// are referred to there (those bytes are held, and never change), and only
+// records with bytes of their own are copied, into one buffer.
+
+#include "model/RecordMerge.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace fellstride {
+
+class CPcMgr;
+
+class RecordSnapshot {
+public:
+    RecordSnapshot() = default;
+    // The store's records in store order.
+    explicit RecordSnapshot(const CPcMgr& store);
+    // Moved only: the items point into the buffer this snapshot owns.
+    RecordSnapshot(RecordSnapshot&&) = default;
+    RecordSnapshot& operator=(RecordSnapshot&&) = default;
+    RecordSnapshot(const RecordSnapshot&) = delete;
+    RecordSnapshot& operator=(const RecordSnapshot&) = delete;
+
+    // The records as copies, for a merge.
+    RecordSet Records() const;
+
+private:
+    struct Item {
+        std::uint32_t id = 0;
+        int category = 0;
+        bool isPrivate = false;
+        const std::uint8_t* data = nullptr;
+        std::uint32_t size = 0;
+    };
+
+    std::vector<Item> m_items;
+    std::vector<std::shared_ptr<const std::uint8_t[]>> m_fileBytes;
+    std::vector<std::uint8_t> m_ownBytes;
+};
+
+} // namespace fellstride
