@@ -12,6 +12,10 @@ namespace fellstride {
 
 namespace {
 
+// How many records ahead the scan asks for a record's bytes: the dates of a
+// large log lie megabytes apart in all, beyond the caches.
+constexpr int kPrefetchDistance = 16;
+
 void AddEntry(SummaryRow& row, const LogEntry& entry, bool inKm) {
     ++row.entryCount;
     const float d = SummaryDistance(entry, inKm);
@@ -106,6 +110,9 @@ Summary ComputeSummary(const CPcMgr& store, const SummaryInput& input, int mode,
     }
     for (int k = 0; k < static_cast<int>(count); ++k) {
         const RawRecord* record = store.RecordAtPosition(k);
+        if (const RawRecord* ahead = store.RecordAtPosition(k + kPrefetchDistance)) {
+            __builtin_prefetch(ahead->GetDataPtr());
+        }
         if (record == nullptr || OutsideAllPeriods(*record, first, last) ||
             !entry.DecodeRecordBytes(record->GetDataPtr(), record->GetDataSize(), nullptr) ||
             !PassesFilters(input.filters, *record, entry)) {
