@@ -38,8 +38,8 @@ RecordSnapshot::RecordSnapshot(const CPcMgr& store) : m_fileBytes(store.FileByte
     m_ownBytes.reserve(OwnBytesSize(records));
     m_items.reserve(records.size());
     for (const RawRecord* record : records) {
-        Item item{record->GetId(), record->GetCategory(), record->IsPrivate(), record->GetDataPtr(),
-                  record->GetDataSize()};
+        Item item{record->GetDataPtr(), record->GetId(), record->GetDataSize(),
+                  record->GetCategory(), record->IsPrivate()};
         if (item.data != nullptr && !record->IsDataView()) {
             const std::size_t at = m_ownBytes.size();
             m_ownBytes.insert(m_ownBytes.end(), item.data, item.data + item.size);

@@ -31,12 +31,13 @@ public:
     RecordSet Records() const;
 
 private:
+    // 24 bytes in this order.
     struct Item {
+        const std::uint8_t* data = nullptr;
         std::uint32_t id = 0;
+        std::uint32_t size = 0;
         int category = 0;
         bool isPrivate = false;
-        const std::uint8_t* data = nullptr;
-        std::uint32_t size = 0;
     };
 
     std::vector<Item> m_items;
