@@ -15,10 +15,6 @@ constexpr int kCategoryPositions = 16;
 
 } // namespace
 
-void ReportError(std::ostream& err, const std::string& sentence) {
-    err << "fellstride-cli: " << sentence << '\n';
-}
-
 bool OpenChosenLog(const CliOptions& options, const SettingsStore& settings, LogDocument& log,
                    std::ostream& err, bool* programBlockMissing) {
     const DataFileChoice choice = ChooseDataFile(options.file, settings);

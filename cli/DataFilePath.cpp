@@ -1,8 +1,8 @@
 #include "cli/DataFilePath.h"
 
 #include "model/SettingsStore.h"
-#include "platform/settings/DataFolder.h"
-#include "platform/settings/QtText.h"
+#include "platform/core/ProgramFolders.h"
+#include "platform/core/Utf8.h"
 
 namespace fellstride::cli {
 
@@ -11,14 +11,11 @@ DataFileChoice ChooseDataFile(const std::optional<std::string>& fileOption,
     if (fileOption) {
         return {*fileOption, {}};
     }
-    const QString dataFile = ToQString(settings.ReadSettingString(SettingId::DataFile));
-    if (dataFile.isEmpty()) {
+    const std::u16string dataFile = settings.ReadSettingString(SettingId::DataFile);
+    if (dataFile.empty()) {
         return {{}, "The setting General/DataFile is empty, so there is no data file to read."};
     }
-    if (!dataFile.startsWith(QLatin1Char('/')) && ProgramDataFolder().isEmpty()) {
-        return {{}, "The user's data folder is unknown, so the data file cannot be found."};
-    }
-    return {DataFilePath(dataFile).toStdString(), {}};
+    return {ResolveDataFilePath(ToUtf8(dataFile)), {}};
 }
 
 } // namespace fellstride::cli

@@ -1,24 +1,19 @@
 // fellstride-cli: prints the Log Screen and the Summary Screen of a data file
 // as CSV, checks that the file reads, or imports workouts into it, without
-// starting the program.
+// starting the program. It links no Qt library, so that it starts fast;
+// import runs in the helper fellstride-import (ImportHelper.h).
 
-#include "cli/CliOptions.h"
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "cli/SettingOverride.h"
+#include "cli/ImportHelper.h"
 
-#include "model/OverlayProfile.h"
-#include "model/SettingsStore.h"
-#include "platform/core/MemoryTuning.h"
-#include "platform/settings/QtSettingsProfile.h"
-
-#include <exception>
 #include <iostream>
 
 namespace fellstride::cli {
 
 namespace {
 
-int Dispatch(const CliOptions& options, const SettingsStore& settings) {
+int Dispatch(const CliOptions& options, const SettingsStore& settings, char** argv) {
     switch (options.command) {
     case Command::List:
         return RunList(options, settings, std::cout, std::cerr);
@@ -27,31 +22,9 @@ int Dispatch(const CliOptions& options, const SettingsStore& settings) {
     case Command::Check:
         return RunCheck(options, settings, std::cout, std::cerr);
     case Command::Import:
-        return RunImport(options, settings, std::cout, std::cerr);
+        return RunImportHelper(argv, std::cerr);
     }
     return kExitUsage;
-}
-
-int Run(const std::vector<std::string>& args) {
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "help")) {
-        std::cout << kUsage;
-        return kExitOk;
-    }
-    const ParsedArguments parsed = ParseArguments(args);
-    if (!parsed.options) {
-        ReportError(std::cerr, parsed.error);
-        std::cerr << kUsage;
-        return kExitUsage;
-    }
-    QtSettingsProfile userProfile;
-    OverlayProfile profile(userProfile);
-    for (const std::string& assignment : parsed.options->settings) {
-        if (std::string error = ApplySettingOverride(profile, assignment); !error.empty()) {
-            ReportError(std::cerr, error);
-            return kExitUsage;
-        }
-    }
-    return Dispatch(*parsed.options, SettingsStore(profile));
 }
 
 } // namespace
@@ -59,11 +32,5 @@ int Run(const std::vector<std::string>& args) {
 } // namespace fellstride::cli
 
 int main(int argc, char** argv) {
-    fellstride::KeepFreedMemoryForReuse();
-    try {
-        return fellstride::cli::Run(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const std::exception& error) {
-        fellstride::cli::ReportError(std::cerr, std::string("stopped: ") + error.what() + ".");
-        return fellstride::cli::kExitFailure;
-    }
+    return fellstride::cli::RunCommandLine(argc, argv, fellstride::cli::Dispatch);
 }

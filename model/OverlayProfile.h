@@ -9,7 +9,7 @@ namespace fellstride {
 
 class OverlayProfile final : public SettingsProfile {
 public:
-    explicit OverlayProfile(const SettingsProfile& base) : m_base(base) {}
+    explicit OverlayProfile(const SettingsSource& base) : m_base(base) {}
 
     std::optional<std::u16string> Read(std::u16string_view section,
                                        std::u16string_view key) const override;
@@ -17,7 +17,7 @@ public:
                std::u16string_view value) override;
 
 private:
-    const SettingsProfile& m_base;
+    const SettingsSource& m_base;
     MemoryProfile m_overrides;
 };
 

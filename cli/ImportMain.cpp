@@ -1,0 +1,28 @@
+// fellstride-import: the import command of fellstride-cli, which runs it with
+// the same arguments. A program of its own because reading activity files and
+// taking the window's lock need QtCore, which the other commands do without.
+
+#include "cli/CommandLine.h"
+#include "cli/Commands.h"
+
+#include <iostream>
+
+namespace fellstride::cli {
+
+namespace {
+
+int Dispatch(const CliOptions& options, const SettingsStore& settings, char** /*argv*/) {
+    if (options.command != Command::Import) {
+        ReportError(std::cerr, "fellstride-import runs only the import command.");
+        return kExitUsage;
+    }
+    return RunImport(options, settings, std::cout, std::cerr);
+}
+
+} // namespace
+
+} // namespace fellstride::cli
+
+int main(int argc, char** argv) {
+    return fellstride::cli::RunCommandLine(argc, argv, fellstride::cli::Dispatch);
+}

@@ -1,0 +1,42 @@
+#include "platform/core/IniSettingsFile.h"
+
+#include "platform/core/PosixFileReader.h"
+
+namespace fellstride {
+
+namespace {
+
+// The whole file, or nothing when it cannot be read whole.
+std::string ReadWholeFile(const std::string& path) {
+    PosixFileReader reader;
+    if (!reader.Open(path)) {
+        return {};
+    }
+    std::string text(static_cast<std::size_t>(reader.Remaining()), '\0');
+    std::size_t got = 0;
+    if (reader.Read(text.data(), text.size(), got) != PosixFileReader::Result::Ok) {
+        return {};
+    }
+    text.resize(got);
+    return text;
+}
+
+} // namespace
+
+IniSettingsFile::IniSettingsFile(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        // insert() keeps a key an earlier file already gave.
+        m_values.merge(ParseIniText(ReadWholeFile(path)));
+    }
+}
+
+std::optional<std::u16string> IniSettingsFile::Read(std::u16string_view section,
+                                                    std::u16string_view key) const {
+    std::u16string path(section);
+    path += u'/';
+    path += key;
+    const auto found = m_values.find(path);
+    return found == m_values.end() ? std::nullopt : found->second;
+}
+
+} // namespace fellstride

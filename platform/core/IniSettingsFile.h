@@ -1,0 +1,31 @@
+#pragma once
+
+// The program's settings as the window's QSettings wrote them, read without
+// Qt (the command line starts in a fraction of the time without QtCore and
+// ICU). Read only: the command line never writes the user's settings, it lays
+// its --set overrides over them (model/OverlayProfile).
+
+#include "platform/core/IniSyntax.h"
+#include "platform/core/SettingsProfile.h"
+
+#include <string>
+#include <vector>
+
+namespace fellstride {
+
+class IniSettingsFile final : public SettingsSource {
+public:
+    // Reads the files now, in the order of lookup: a value is taken from the
+    // first file that holds its key. A file that is missing or cannot be read
+    // holds nothing.
+    explicit IniSettingsFile(const std::vector<std::string>& paths);
+
+    // Nothing, too, for a value of a kind the program never writes (IniSyntax.h).
+    std::optional<std::u16string> Read(std::u16string_view section,
+                                       std::u16string_view key) const override;
+
+private:
+    IniValues m_values;
+};
+
+} // namespace fellstride

@@ -1,0 +1,27 @@
+#pragma once
+
+// Where the program keeps its settings and its data, found from the
+// environment without Qt, for the command line: the same folders the window
+// finds through Qt (platform/settings/DataFolder and QSettings).
+//   data:     $XDG_DATA_HOME/FellstridePPC, by default ~/.local/share/FellstridePPC
+//   settings: $XDG_CONFIG_HOME/FellstridePPC/FellstridePPC.ini, by default under ~/.config
+// An empty or unset HOME counts as "/", as Qt counts it.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fellstride {
+
+std::string ProgramDataFolderPath();
+
+// dataFile as it stands when absolute, else inside ProgramDataFolderPath(),
+// cleaned (CleanPath).
+std::string ResolveDataFilePath(std::string_view dataFile);
+
+// The settings files in the order a value is looked up: the program's own
+// file, then the files the window's settings fall back to (the organisation's
+// file beside it, then the system's copies of both in /etc/xdg).
+std::vector<std::string> ProgramSettingsFilePaths();
+
+} // namespace fellstride
