@@ -44,11 +44,7 @@ bool NextLine(std::string_view data, std::size_t& pos, IniLine& line) {
             break;
         case '\n':
         case '\r':
-            if (atStart) {
-                ++start; // the break after a comment line
-            } else if (!inQuotes) {
-                ended = true;
-            }
+            ended = !inQuotes;
             break;
         case '\\':
             // Whatever follows is escaped, a line break (CR LF either way) too.
@@ -65,7 +61,11 @@ bool NextLine(std::string_view data, std::size_t& pos, IniLine& line) {
             break;
         case ';':
             if (atStart) {
+                // A comment line, and the blanks after it.
                 while (i < data.size() && !IsLineBreak(data[i])) {
+                    ++i;
+                }
+                while (i < data.size() && IsBlank(data[i])) {
                     ++i;
                 }
                 start = i;
@@ -112,9 +112,8 @@ std::u16string UnescapeKey(std::string_view raw) {
             ++i;
             continue;
         }
-        const std::size_t first = (ch == u'%' && i + 1 < text.size() && text[i + 1] == u'U')
-                                      ? i + 2
-                                      : i + 1;
+        const std::size_t first =
+            (ch == u'%' && i + 1 < text.size() && text[i + 1] == u'U') ? i + 2 : i + 1;
         const std::size_t digits = first == i + 2 ? 4 : 2;
         unsigned value = 0;
         bool escaped = ch == u'%' && first + digits <= text.size();
@@ -199,8 +198,7 @@ private:
     // A run of text up to the next backslash, quote or comma.
     void Plain() {
         std::size_t end = m_pos + 1;
-        while (end < m_raw.size() && m_raw[end] != '\\' && m_raw[end] != '"' &&
-               m_raw[end] != ',') {
+        while (end < m_raw.size() && m_raw[end] != '\\' && m_raw[end] != '"' && m_raw[end] != ',') {
             ++end;
         }
         m_item += FromUtf8(m_raw.substr(m_pos, end - m_pos));
