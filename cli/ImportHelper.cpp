@@ -48,8 +48,9 @@ int RunImportHelper(char** argv, std::ostream& err) {
             return kExitFailure;
         }
     }
-    ReportError(err, "The import helper " + std::string(kHelperName) + " is not installed (looked for \"" +
-                         paths[0] + "\" and \"" + paths[1] + "\"); nothing was imported.");
+    ReportError(err, "The import helper " + std::string(kHelperName) +
+                         " is not installed (looked for \"" + paths[0] + "\" and \"" + paths[1] +
+                         "\"); nothing was imported.");
     return kExitFailure;
 }
 

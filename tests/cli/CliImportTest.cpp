@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 namespace fellstride::test {
@@ -195,6 +196,34 @@ TEST_F(CliImportTest, ReportsCsvLinesThatAddNothing) {
     EXPECT_NE(result.out.find("rows.csv: imported 1 entry\n"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("rows.csv: line 1: "), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("rows.csv: line 3: "), std::string::npos) << result.out;
+}
+
+// The helper is found beside fellstride-cli or, installed, in
+// ../libexec/fellstride/; anywhere else import says it is missing.
+TEST_F(CliImportTest, FindsTheImportHelperOnlyWhereItIsInstalled) {
+    namespace fs = std::filesystem;
+    const fs::path installed = sandbox.File("usr");
+    fs::create_directories(installed / "bin");
+    fs::create_directories(installed / "libexec/fellstride");
+    fs::copy_file(FELLSTRIDE_CLI, installed / "bin/fellstride-cli");
+    // A helper in any other place near it is never used.
+    fs::copy_file(FELLSTRIDE_IMPORT, installed / "fellstride-import");
+    const std::string cli = (installed / "bin/fellstride-cli").string();
+
+    const CliResult missing = sandbox.RunProgram(cli, {"import", "--file", "log.dat", "run.tcx"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_NE(missing.err.find("fellstride-cli: The import helper fellstride-import is not "
+                               "installed"),
+              std::string::npos)
+        << missing.err;
+    EXPECT_EQ(Records("log.dat"), "records: 1");
+
+    fs::copy_file(FELLSTRIDE_IMPORT, installed / "libexec/fellstride/fellstride-import");
+    const CliResult found = sandbox.RunProgram(cli, {"import", "--file", "log.dat", "run.tcx"});
+    EXPECT_EQ(found.exitCode, 0) << found.err;
+    EXPECT_EQ(found.out, "run.tcx: imported 1 entry\n");
+    EXPECT_EQ(Records("log.dat"), "records: 2");
 }
 
 } // namespace

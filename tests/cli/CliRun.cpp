@@ -36,6 +36,11 @@ void CliSandbox::WriteLog(const std::string& path, const std::vector<EntryValues
 }
 
 CliResult CliSandbox::Run(const std::vector<std::string>& args) const {
+    return RunProgram(FELLSTRIDE_CLI, args);
+}
+
+CliResult CliSandbox::RunProgram(const std::string& path,
+                                 const std::vector<std::string>& args) const {
     const std::string outPath = m_root + "/.out";
     const std::string errPath = m_root + "/.err";
     // The inherited environment (sanitizer options among it) with the user's
@@ -49,7 +54,7 @@ CliResult CliSandbox::Run(const std::vector<std::string>& args) const {
             env.emplace_back(text);
         }
     }
-    std::vector<std::string> argv{FELLSTRIDE_CLI};
+    std::vector<std::string> argv{path};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> argPointers;
     for (std::string& arg : argv) {

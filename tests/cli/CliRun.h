@@ -33,6 +33,8 @@ public:
     void WriteLog(const std::string& path, const std::vector<EntryValues>& entries) const;
     // Runs fellstride-cli with the sandbox as current folder.
     CliResult Run(const std::vector<std::string>& args) const;
+    // Runs the program at path (a copy of fellstride-cli) the same way.
+    CliResult RunProgram(const std::string& path, const std::vector<std::string>& args) const;
 
 private:
     std::string m_root;
