@@ -8,6 +8,7 @@
 #include "model/LogDocument.h"
 #include "model/LogEntry.h"
 #include "platform/core/FileCalls.h"
+#include "platform/core/IniSyntax.h"
 #include "store/CPcMgr.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,18 @@ TEST(FuzzInputReplayTest, EntryRecordsThatDecodeRebuildToTheSameBytes) {
         const std::u16string kept = notes.substr(0, notes.find(u'\0'));
         EXPECT_TRUE(notesAgain == kept || notesAgain == kept + u' ');
         EXPECT_EQ(again.BuildRecordBytes(notesAgain), written);
+    }
+}
+
+// Settings files are only parsed: under the sanitizers that is the check.
+TEST(FuzzInputReplayTest, SettingsFilesParse) {
+    const std::vector<fs::path> inputs = Inputs("fuzz_ini_settings");
+    ASSERT_FALSE(inputs.empty()) << "no seeds for fuzz_ini_settings";
+    for (const fs::path& input : inputs) {
+        SCOPED_TRACE(input.string());
+        const std::vector<std::uint8_t> bytes = ReadBytes(input);
+        (void)ParseIniText(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     }
 }
 
