@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ostream>
 #include <unistd.h>
+#include <vector>
 
 namespace fellstride::cli {
 
@@ -23,13 +24,15 @@ std::string OwnPath() {
     return length > 0 ? std::string(path.data(), static_cast<std::size_t>(length)) : std::string();
 }
 
-} // namespace
-
+// Where the helper may be, in order, for the program at selfPath: beside it,
+// then in the installed libexec folder.
 std::vector<std::string> ImportHelperPaths(const std::string& selfPath) {
     const std::string folder = FolderOf(selfPath);
     return {folder + "/" + kHelperName,
             CleanPath(folder + "/" + FELLSTRIDE_IMPORT_HELPER_FROM_BIN + "/" + kHelperName)};
 }
+
+} // namespace
 
 int RunImportHelper(char** argv, std::ostream& err) {
     const std::string self = OwnPath();
@@ -43,8 +46,9 @@ int RunImportHelper(char** argv, std::ostream& err) {
             // The helper's own name first, then the arguments as given.
             argv[0] = const_cast<char*>(path.c_str());
             ::execv(path.c_str(), argv);
+            const int failure = errno;
             ReportError(err, "The import helper \"" + path +
-                                 "\" could not be started: " + std::strerror(errno) + ".");
+                                 "\" could not be started: " + std::strerror(failure) + ".");
             return kExitFailure;
         }
     }

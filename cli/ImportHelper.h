@@ -7,13 +7,8 @@
 // (bin/../libexec/fellstride/); never through PATH or anything a user gives.
 
 #include <iosfwd>
-#include <string>
-#include <vector>
 
 namespace fellstride::cli {
-
-// Where the helper may be, in order, for the program at selfPath.
-std::vector<std::string> ImportHelperPaths(const std::string& selfPath);
 
 // Replaces this process with the helper; returns only when that failed,
 // with the reason on err and exit status 1.
