@@ -1,36 +1,41 @@
 #include "model/RadixOrder.h"
 
-#include <array>
+#include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace fellstride {
 
 namespace {
 
-constexpr int kDigitBits = 16;
-constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
-constexpr int kPasses = 64 / kDigitBits;
+// Counts of 2,048 buckets stay in the first-level cache while a pass spreads
+// the rows, and few passes cover the bits in which the keys differ.
+constexpr int kMaxDigitBits = 11;
+// Below this many rows a comparison sort costs less than clearing the counts.
+constexpr std::size_t kSmallInput = 64;
 
-std::uint64_t DigitOf(std::uint64_t key, int pass) {
-    return (key >> (pass * kDigitBits)) & (kBuckets - 1);
-}
+struct Digit {
+    int shift;
+    int bits;
+};
 
-// One counting pass over one digit; a digit that every key shares is skipped,
-// so small keys such as heart rates cost a single pass.
-void SortByDigit(const std::vector<std::uint64_t>& keys, int pass, std::vector<std::size_t>& order,
-                 std::vector<std::size_t>& scratch, std::vector<std::size_t>& counts) {
-    counts.assign(kBuckets + 1, 0);
+// One stable counting pass over the digit.
+void SortByDigit(const std::vector<std::uint64_t>& keys, Digit digit,
+                 std::vector<std::size_t>& order, std::vector<std::size_t>& scratch,
+                 std::vector<std::uint32_t>& counts) {
+    const std::uint64_t mask = (std::uint64_t{1} << digit.bits) - 1;
+    auto bucketOf = [&](std::size_t row) {
+        return static_cast<std::size_t>((keys[row] >> digit.shift) & mask);
+    };
+    counts.assign(static_cast<std::size_t>(mask) + 2, 0);
     for (std::size_t row : order) {
-        ++counts[DigitOf(keys[row], pass) + 1];
+        ++counts[bucketOf(row) + 1];
     }
-    if (counts[DigitOf(keys[order.front()], pass) + 1] == order.size()) {
-        return;
-    }
-    for (std::size_t bucket = 1; bucket <= kBuckets; ++bucket) {
+    for (std::size_t bucket = 1; bucket < counts.size(); ++bucket) {
         counts[bucket] += counts[bucket - 1];
     }
     for (std::size_t row : order) {
-        scratch[counts[DigitOf(keys[row], pass)]++] = row;
+        scratch[counts[bucketOf(row)]++] = row;
     }
     order.swap(scratch);
 }
@@ -42,13 +47,27 @@ std::vector<std::size_t> RadixOrder(const std::vector<std::uint64_t>& keys) {
     for (std::size_t row = 0; row < order.size(); ++row) {
         order[row] = row;
     }
-    if (order.empty()) {
+    if (order.size() < kSmallInput) {
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
         return order;
     }
+    // Only the bits in which some keys differ decide the order.
+    std::uint64_t differing = 0;
+    for (std::uint64_t key : keys) {
+        differing |= key ^ keys.front();
+    }
+    if (differing == 0) {
+        return order;
+    }
+    const int low = std::countr_zero(differing);
+    const int span = 64 - std::countl_zero(differing) - low;
+    const int passes = (span + kMaxDigitBits - 1) / kMaxDigitBits;
+    const int bits = (span + passes - 1) / passes;
     std::vector<std::size_t> scratch(order.size());
-    std::vector<std::size_t> counts;
-    for (int pass = 0; pass < kPasses; ++pass) {
-        SortByDigit(keys, pass, order, scratch, counts);
+    std::vector<std::uint32_t> counts;
+    for (int shift = low; shift < low + span; shift += bits) {
+        SortByDigit(keys, {shift, std::min(bits, low + span - shift)}, order, scratch, counts);
     }
     return order;
 }

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <numeric>
+#include <random>
 #include <vector>
 
 namespace fellstride {
@@ -26,6 +29,35 @@ TEST(RadixOrder, SortsByEveryDigitAndKeepsTiesInOrder) {
     EXPECT_EQ(RadixOrder(keys), expected);
     EXPECT_TRUE(RadixOrder({}).empty());
     EXPECT_EQ(RadixOrder({9, 9, 9}), (std::vector<std::size_t>{0, 1, 2}));
+}
+
+// Inputs large enough for the counting passes, whose digits follow the bits in
+// which the keys differ: each must give the order of a stable comparison sort.
+TEST(RadixOrder, LargeInputsOrderLikeAStableSort) {
+    struct Case {
+        const char* name;
+        std::uint64_t mask;  // the bits a key may hold
+        std::uint64_t fixed; // bits every key holds
+    };
+    const Case cases[] = {
+        {"every bit", ~std::uint64_t{0}, 0},
+        {"few values, many ties", 0x3, 0},
+        {"one odd digit between shared bits", std::uint64_t{0x1F} << 29, std::uint64_t{1} << 63},
+        {"span not a multiple of the digit", (std::uint64_t{1} << 23) - 1, 0},
+        {"all equal", 0, 42},
+    };
+    std::mt19937_64 random(7);
+    for (const Case& c : cases) {
+        std::vector<std::uint64_t> keys(5000);
+        for (std::uint64_t& key : keys) {
+            key = (random() & c.mask) | c.fixed;
+        }
+        std::vector<std::size_t> expected(keys.size());
+        std::iota(expected.begin(), expected.end(), std::size_t{0});
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+        EXPECT_EQ(RadixOrder(keys), expected) << c.name;
+    }
 }
 
 } // namespace
