@@ -7,9 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <numeric>
 #include <string_view>
-#include <unordered_map>
 
 namespace fellstride {
 
@@ -56,27 +57,8 @@ std::u16string LocationBytes(const LogEntry& entry) {
     return bytes;
 }
 
-// Each text's rank among the distinct texts, found by sorting the distinct ones.
-std::vector<std::uint64_t> RanksOfDistinct(const std::vector<std::u16string>& texts) {
-    std::unordered_map<std::u16string_view, std::uint64_t> ranks;
-    for (const std::u16string& text : texts) {
-        ranks.emplace(text, 0);
-    }
-    std::vector<std::u16string_view> distinct;
-    distinct.reserve(ranks.size());
-    for (const auto& entry : ranks) {
-        distinct.push_back(entry.first);
-    }
-    std::sort(distinct.begin(), distinct.end());
-    for (std::size_t rank = 0; rank < distinct.size(); ++rank) {
-        ranks[distinct[rank]] = rank;
-    }
-    std::vector<std::uint64_t> keys;
-    keys.reserve(texts.size());
-    for (const std::u16string& text : texts) {
-        keys.push_back(ranks[text]);
-    }
-    return keys;
+template <typename Value> void PutInto(SortKeyValues::Source& source, std::size_t at, Value value) {
+    std::memcpy(source.data() + at, &value, sizeof value);
 }
 
 } // namespace
@@ -120,14 +102,14 @@ double SortKeyValues::NumberOf(int recordIndex, const LogEntry& entry) const {
 }
 
 std::u16string SortKeyValues::TextOf(const LogEntry& entry,
-                                     const std::u16string& categoryName) const {
+                                     std::u16string_view categoryName) const {
     switch (m_columnId) {
     case LogColumnId::Location:
         return LocationBytes(entry);
     case LogColumnId::Activity:
         return FormatEntryField(entry, kFieldActivity);
     case LogColumnId::Category:
-        return categoryName;
+        return std::u16string(categoryName);
     case LogColumnId::Conditions:
         return FormatEntryField(entry, kFieldConditions);
     case LogColumnId::Equipment:
@@ -139,27 +121,81 @@ std::u16string SortKeyValues::TextOf(const LogEntry& entry,
     }
 }
 
-void SortKeyValues::Add(int recordIndex, const LogEntry& entry,
-                        const std::u16string& categoryName) {
-    if (IsTextColumn()) {
-        m_texts.push_back(TextOf(entry, categoryName));
-    } else {
-        m_numbers.push_back(NumberOf(recordIndex, entry));
+// What a row's text is made from: rows with the same source show the same text.
+SortKeyValues::Source SortKeyValues::SourceOf(const LogEntry& entry, int category) const {
+    Source source{};
+    const EntryFixedPart& fixed = entry.Fixed();
+    switch (m_columnId) {
+    case LogColumnId::Location:
+        std::memcpy(source.data(), fixed.location, kLocationBytes);
+        break;
+    case LogColumnId::Activity:
+        PutInto(source, 0, entry.GetActivity());
+        break;
+    case LogColumnId::Category:
+        PutInto(source, 0, category);
+        break;
+    case LogColumnId::Conditions:
+        PutInto(source, 0, entry.GetConditions());
+        PutInto(source, sizeof(int), entry.GetTemperatureWord());
+        break;
+    case LogColumnId::Equipment:
+        PutInto(source, 0, fixed.equipmentId);
+        break;
+    case LogColumnId::Event:
+        PutInto(source, 0, fixed.eventId);
+        break;
+    default:
+        std::memcpy(source.data(), fixed.userField, kUserFieldBytes);
+        break;
     }
+    return source;
+}
+
+void SortKeyValues::Add(int recordIndex, const LogEntry& entry, int category,
+                        std::u16string_view categoryName) {
+    if (!IsTextColumn()) {
+        m_numbers.push_back(NumberOf(recordIndex, entry));
+        return;
+    }
+    // The texts repeat a few values (activities, categories, places), so each
+    // is made once, for the first row with its source.
+    const auto [found, added] =
+        m_sourceTexts.try_emplace(SourceOf(entry, category), m_texts.size());
+    if (added) {
+        m_texts.push_back(TextOf(entry, categoryName));
+    }
+    m_textIndexes.push_back(static_cast<std::uint32_t>(found->second));
 }
 
 std::vector<std::uint64_t> SortKeyValues::Keys() const {
     std::vector<std::uint64_t> keys;
     if (IsTextColumn()) {
-        // The texts repeat a few values (activities, categories, places), which
-        // are cheaper to rank as a set than row by row.
-        return RanksOfDistinct(m_texts);
+        // Each distinct text's rank among them; equal texts share one.
+        std::vector<std::size_t> sorted(m_texts.size());
+        std::iota(sorted.begin(), sorted.end(), std::size_t{0});
+        std::sort(sorted.begin(), sorted.end(),
+                  [&](std::size_t a, std::size_t b) { return m_texts[a] < m_texts[b]; });
+        std::vector<std::uint64_t> ranks(m_texts.size());
+        for (std::size_t at = 1; at < sorted.size(); ++at) {
+            const bool same = m_texts[sorted[at]] == m_texts[sorted[at - 1]];
+            ranks[sorted[at]] = ranks[sorted[at - 1]] + (same ? 0 : 1);
+        }
+        keys.reserve(m_textIndexes.size());
+        for (std::uint32_t index : m_textIndexes) {
+            keys.push_back(ranks[index]);
+        }
+        return keys;
     }
     keys.reserve(m_numbers.size());
     for (double number : m_numbers) {
         keys.push_back(OrderedKey(number));
     }
     return keys;
+}
+
+std::size_t SortKeyValues::SourceHash::operator()(const Source& source) const {
+    return std::hash<std::string_view>()(std::string_view(source.data(), source.size()));
 }
 
 } // namespace fellstride
