@@ -23,13 +23,17 @@ std::string_view FieldBytes(const std::uint8_t* field, std::size_t width) {
 
 const std::u16string kNoName;
 
-// Room for every record's notes, so that the buffer never grows by copying
-// itself: notes follow a fixed part of at least kEntryFixedSize bytes and
-// never hold more than kMaxNotesChars of them.
-std::size_t NotesRoom(const CPcMgr& store, int count) {
+static_assert(kMaxNotesChars <= 255, "a row keeps the notes' length in one byte");
+
+// Room for the notes of every record with bytes of its own (changed since the
+// file was read), so that the buffer never grows by copying itself: notes
+// follow a fixed part of at least kEntryFixedSize bytes and never hold more
+// than kMaxNotesChars of them.
+std::size_t OwnNotesRoom(const CPcMgr& store, int count) {
     std::size_t room = 0;
     for (int k = 0; k < count; ++k) {
-        if (const RawRecord* record = store.RecordAtPosition(k)) {
+        const RawRecord* record = store.RecordAtPosition(k);
+        if (record != nullptr && !record->IsDataView()) {
             const std::size_t size = record->GetDataSize();
             room += size > kEntryFixedSize ? std::min(size - kEntryFixedSize, kMaxNotesChars) : 0;
         }
@@ -46,11 +50,14 @@ void LogTable::Fill(const LogDocument& log, const Filters& filters, const Displa
 void LogTable::Fill(const CPcMgr& store, const Filters& filters, const DisplayPrefs* prefs,
                     const AppInfoBlock* appInfo) {
     m_rows.clear();
-    m_notesBytes.clear();
+    m_prefs = prefs;
+    m_appInfo = appInfo;
+    m_fileBytes = store.FileBytes();
+    m_ownNotes.clear();
     std::uint32_t count = 0;
     (void)store.GetRecordCount(count); // counting always answers 0
     m_rows.reserve(count);
-    m_notesBytes.reserve(NotesRoom(store, static_cast<int>(count)));
+    m_ownNotes.reserve(OwnNotesRoom(store, static_cast<int>(count)));
     const CPCategoryMgr* categories = store.GetCategoryMgr();
     for (int position = 0; position < kCategoryPositions; ++position) {
         const Category* found = categories ? categories->GetCategory(position) : nullptr;
@@ -62,36 +69,43 @@ void LogTable::Fill(const CPcMgr& store, const Filters& filters, const DisplayPr
         if (record == nullptr) {
             continue;
         }
-        Row row{LogEntry(prefs, appInfo), k, 0, 0, record->GetCategory()};
+        LogEntry entry(prefs, appInfo);
         std::string_view notes;
-        if (!row.entry.DecodeRecordView(record->GetDataPtr(), record->GetDataSize(), notes) ||
-            !PassesFilters(filters, *record, row.entry)) {
+        if (!entry.DecodeRecordView(record->GetDataPtr(), record->GetDataSize(), notes) ||
+            !PassesFilters(filters, *record, entry)) {
             continue;
         }
         // Only the part that is ever shown: up to the first NUL, at most
         // kMaxNotesChars characters.
         notes = notes.substr(0, std::min(notes.find('\0'), kMaxNotesChars));
-        row.notesOffset = static_cast<std::uint32_t>(m_notesBytes.size());
-        row.notesLength = static_cast<std::uint32_t>(notes.size());
-        m_notesBytes.append(notes);
-        m_rows.push_back(row);
+        if (!record->IsDataView()) {
+            // Such bytes go with the record's next change.
+            const std::size_t at = m_ownNotes.size();
+            m_ownNotes.append(notes);
+            notes = std::string_view(m_ownNotes).substr(at);
+        }
+        m_rows.push_back({entry.Fixed(), static_cast<std::uint8_t>(notes.size()),
+                          record->GetCategory(), k, notes.data()});
     }
     m_order.resize(m_rows.size());
     std::iota(m_order.begin(), m_order.end(), std::size_t{0});
 }
 
-std::u16string LogTable::NotesOf(const Row& row) const {
-    return LogEntry::NotesFromBytes(NotesBytesOf(row));
+LogTable::Row LogTable::RowOf(const StoredRow& stored) const {
+    Row row{LogEntry(m_prefs, m_appInfo), stored.recordIndex, stored.category,
+            NotesBytesOf(stored)};
+    row.entry.Fixed() = stored.fixed;
+    return row;
 }
 
-const std::u16string& LogTable::CategoryNameOf(const Row& row) const {
-    return row.category >= 0 && row.category < kCategoryPositions
-               ? m_categoryNames[static_cast<std::size_t>(row.category)]
+const std::u16string& LogTable::CategoryNameOf(int category) const {
+    return category >= 0 && category < kCategoryPositions
+               ? m_categoryNames[static_cast<std::size_t>(category)]
                : kNoName;
 }
 
-std::string_view LogTable::NotesBytesOf(const Row& row) const {
-    return std::string_view(m_notesBytes).substr(row.notesOffset, row.notesLength);
+std::string_view LogTable::NotesBytesOf(const StoredRow& row) {
+    return {row.notes, row.notesLength};
 }
 
 // Notes are nearly all different and long, so they are compared in place
@@ -100,7 +114,7 @@ std::string_view LogTable::NotesBytesOf(const Row& row) const {
 void LogTable::SortByNotes(bool descending) {
     std::vector<std::string_view> notes;
     notes.reserve(m_rows.size());
-    for (const Row& row : m_rows) {
+    for (const StoredRow& row : m_rows) {
         notes.push_back(NotesBytesOf(row));
     }
     std::array<char16_t, 256> wide{};
@@ -118,8 +132,10 @@ void LogTable::Sort(std::uint16_t sortKey) {
         return;
     }
     SortKeyValues keys(columnId);
-    for (const Row& row : m_rows) {
-        keys.Add(row.recordIndex, row.entry, CategoryNameOf(row));
+    LogEntry entry(m_prefs, m_appInfo);
+    for (const StoredRow& row : m_rows) {
+        entry.Fixed() = row.fixed;
+        keys.Add(row.recordIndex, entry, row.category, CategoryNameOf(row.category));
     }
     std::vector<std::uint64_t> sortKeys = keys.Keys();
     if (descending) {
@@ -132,23 +148,24 @@ void LogTable::Sort(std::uint16_t sortKey) {
 }
 
 std::u16string LogTable::CellText(int row, LogColumnId columnId) const {
-    const Row& shown = RowAt(row);
-    return FormatColumnText(shown.entry, shown.recordIndex, CategoryNameOf(shown),
-                            columnId == LogColumnId::Notes ? NotesOf(shown) : std::u16string(),
+    const Row shown = RowAt(row);
+    return FormatColumnText(shown.entry, shown.recordIndex, CategoryNameOf(shown.category),
+                            columnId == LogColumnId::Notes ? LogEntry::NotesFromBytes(shown.notes)
+                                                           : std::u16string(),
                             columnId);
 }
 
 bool LogTable::CellAnsiBytes(int row, LogColumnId columnId, std::string_view& bytes) const {
-    const Row& shown = RowAt(row);
+    const StoredRow& shown = Stored(row);
     switch (columnId) {
     case LogColumnId::Location:
-        bytes = FieldBytes(shown.entry.Fixed().location, kLocationBytes);
+        bytes = FieldBytes(shown.fixed.location, kLocationBytes);
         return true;
     case LogColumnId::Notes:
         bytes = NotesBytesOf(shown);
         return true;
     case LogColumnId::UserField:
-        bytes = FieldBytes(shown.entry.Fixed().userField, kUserFieldBytes);
+        bytes = FieldBytes(shown.fixed.userField, kUserFieldBytes);
         return true;
     default:
         return false;

@@ -2,9 +2,12 @@
 
 // The rows of the Log Screen: every record that passes the filters, decoded
 // once per refill, in an order chosen by the sort key. The list widget and the
-// command line both read it. Notes stay 8-bit in one shared buffer and become
-// text only when a row shows them or the sort needs them, which keeps a refill
-// of the largest log to one pass without a text conversion per row.
+// command line both read it. A row keeps the fixed part of its entry and refers
+// to its notes where they stand: in the file's bytes as read, which the table
+// holds so that they outlive any edit, reload or merge of the log, or (for a
+// record changed since) in one buffer of the table's own. Notes become text
+// only when a row shows them or the sort needs them, so a refill of the largest
+// log is one pass without an allocation or a text conversion per row.
 
 #include "model/Filters.h"
 #include "model/LogColumn.h"
@@ -12,7 +15,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fellstride {
@@ -27,9 +32,8 @@ public:
     struct Row {
         LogEntry entry;
         int recordIndex;
-        std::uint32_t notesOffset; // into the table's notes buffer
-        std::uint32_t notesLength;
-        int category; // the record's category number
+        int category;           // the record's category number
+        std::string_view notes; // the shown part of the notes' 8-bit bytes
     };
 
     // Decodes every record of the store in store order and keeps those that
@@ -45,8 +49,8 @@ public:
     void Sort(std::uint16_t sortKey);
 
     int RowCount() const { return static_cast<int>(m_order.size()); }
-    const Row& RowAt(int row) const { return m_rows[m_order[static_cast<std::size_t>(row)]]; }
-    int RecordIndexOfRow(int row) const { return RowAt(row).recordIndex; }
+    Row RowAt(int row) const { return RowOf(Stored(row)); }
+    int RecordIndexOfRow(int row) const { return Stored(row).recordIndex; }
     // The Log Screen text of one cell, formatted on demand.
     std::u16string CellText(int row, LogColumnId columnId) const;
     // For the columns that show stored text as it stands (location, notes and
@@ -55,15 +59,32 @@ public:
     bool CellAnsiBytes(int row, LogColumnId columnId, std::string_view& bytes) const;
 
 private:
-    std::u16string NotesOf(const Row& row) const;
-    std::string_view NotesBytesOf(const Row& row) const;
+    // A row as kept: the refill of the largest log writes 2 MB of them.
+    struct StoredRow {
+        EntryFixedPart fixed;
+        std::uint8_t notesLength; // notes hold at most kMaxNotesChars bytes
+        int category;
+        int recordIndex;
+        const char* notes;
+    };
+
+    const StoredRow& Stored(int row) const {
+        return m_rows[m_order[static_cast<std::size_t>(row)]];
+    }
+    Row RowOf(const StoredRow& stored) const;
+    static std::string_view NotesBytesOf(const StoredRow& row);
     void SortByNotes(bool descending);
-    const std::u16string& CategoryNameOf(const Row& row) const;
+    const std::u16string& CategoryNameOf(int category) const;
 
     static constexpr int kCategoryPositions = 16;
     std::array<std::u16string, kCategoryPositions> m_categoryNames; // empty: no category
-    std::string m_notesBytes;
-    std::vector<Row> m_rows;          // store order
+    const DisplayPrefs* m_prefs = nullptr;
+    const AppInfoBlock* m_appInfo = nullptr;
+    // The file's bytes as read, where the notes of unchanged records stand.
+    std::vector<std::shared_ptr<const std::uint8_t[]>> m_fileBytes;
+    // The notes of records changed since, reserved whole so that they never move.
+    std::string m_ownNotes;
+    std::vector<StoredRow> m_rows;    // store order
     std::vector<std::size_t> m_order; // display order, indexes into m_rows
 };
 
