@@ -2,10 +2,10 @@
 
 #include "platform/core/AnsiText.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <string>
 
 namespace fellstride {
 
@@ -19,6 +19,21 @@ constexpr char16_t kReplacement = 0xFFFD;
 
 bool NeedsQuotes(std::uint32_t c) {
     return c == ',' || c == '"' || c == '\r' || c == '\n';
+}
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+// Whether any of the eight bytes in word equals byte (for bytes below 0x80).
+constexpr std::uint64_t HasByte(std::uint64_t word, unsigned char byte) {
+    const std::uint64_t x = word ^ (kOnes * byte);
+    return (x - kOnes) & ~x & kHighBits;
+}
+
+// Eight bytes that are plain ASCII and need no quotes, copied as they stand.
+bool IsPlainAscii(std::uint64_t word) {
+    return ((word & kHighBits) | HasByte(word, ',') | HasByte(word, '"') | HasByte(word, '\r') |
+            HasByte(word, '\n')) == 0;
 }
 
 char* PutCodePoint(char* out, std::uint32_t cp) {
@@ -97,7 +112,17 @@ void CsvWriter::AnsiField(std::string_view bytes) {
     char* out = start;
     bool needsQuotes = false;
     const AnsiUtf8& table = AnsiUtf8Table();
-    for (const char byte : bytes) {
+    std::size_t at = 0;
+    // Text is nearly all plain ASCII, which goes eight bytes at a time.
+    for (std::uint64_t word = 0; at + sizeof word <= bytes.size(); at += sizeof word) {
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        if (!IsPlainAscii(word)) {
+            break;
+        }
+        std::memcpy(out, &word, sizeof word);
+        out += sizeof word;
+    }
+    for (const char byte : bytes.substr(at)) {
         const auto b = static_cast<unsigned char>(byte);
         if (b < 0x80) {
             needsQuotes |= NeedsQuotes(b);
@@ -146,16 +171,20 @@ void CsvWriter::Reserve(std::size_t bytes) {
 
 void CsvWriter::EndField(char* start, char* end, bool needsQuotes) {
     if (needsQuotes) {
-        const std::string text(start, end);
-        *start++ = '"';
-        for (const char c : text) {
+        // Quoted in place from the back, where BeginField left room.
+        const auto quotes = static_cast<std::size_t>(std::count(start, end, '"'));
+        char* to = end + quotes + 2;
+        char* const quotedEnd = to;
+        *--to = '"';
+        for (const char* from = end; from != start;) {
+            const char c = *--from;
+            *--to = c;
             if (c == '"') {
-                *start++ = '"';
+                *--to = '"';
             }
-            *start++ = c;
         }
-        *start++ = '"';
-        end = start;
+        *--to = '"';
+        end = quotedEnd;
     }
     m_size = static_cast<std::size_t>(end - m_buffer.get());
 }
