@@ -14,6 +14,11 @@ void WriteLogTableCsv(const LogTable& table, const std::vector<ShownColumn>& col
     csv.EndRow();
     std::string_view bytes;
     for (int row = 0; row < table.RowCount(); ++row) {
+        // Sorted rows lie scattered over the table and the file's bytes: asking
+        // for the next row's notes now overlaps their cache misses with this row.
+        if (row + 1 < table.RowCount() && table.CellAnsiBytes(row + 1, LogColumnId::Notes, bytes)) {
+            __builtin_prefetch(bytes.data());
+        }
         for (const ShownColumn& column : columns) {
             if (table.CellAnsiBytes(row, column.id, bytes)) {
                 csv.AnsiField(bytes);
