@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <utility>
 
 namespace fellstride {
 
@@ -24,22 +25,6 @@ std::string_view FieldBytes(const std::uint8_t* field, std::size_t width) {
 const std::u16string kNoName;
 
 static_assert(kMaxNotesChars <= 255, "a row keeps the notes' length in one byte");
-
-// Room for the notes of every record with bytes of its own (changed since the
-// file was read), so that the buffer never grows by copying itself: notes
-// follow a fixed part of at least kEntryFixedSize bytes and never hold more
-// than kMaxNotesChars of them.
-std::size_t OwnNotesRoom(const CPcMgr& store, int count) {
-    std::size_t room = 0;
-    for (int k = 0; k < count; ++k) {
-        const RawRecord* record = store.RecordAtPosition(k);
-        if (record != nullptr && !record->IsDataView()) {
-            const std::size_t size = record->GetDataSize();
-            room += size > kEntryFixedSize ? std::min(size - kEntryFixedSize, kMaxNotesChars) : 0;
-        }
-    }
-    return room;
-}
 
 } // namespace
 
@@ -57,7 +42,9 @@ void LogTable::Fill(const CPcMgr& store, const Filters& filters, const DisplayPr
     std::uint32_t count = 0;
     (void)store.GetRecordCount(count); // counting always answers 0
     m_rows.reserve(count);
-    m_ownNotes.reserve(OwnNotesRoom(store, static_cast<int>(count)));
+    // Rows whose notes are copied, and where: they point there once no more
+    // notes are added.
+    std::vector<std::pair<std::size_t, std::size_t>> ownNotesAt;
     const CPCategoryMgr* categories = store.GetCategoryMgr();
     for (int position = 0; position < kCategoryPositions; ++position) {
         const Category* found = categories ? categories->GetCategory(position) : nullptr;
@@ -80,12 +67,14 @@ void LogTable::Fill(const CPcMgr& store, const Filters& filters, const DisplayPr
         notes = notes.substr(0, std::min(notes.find('\0'), kMaxNotesChars));
         if (!record->IsDataView()) {
             // Such bytes go with the record's next change.
-            const std::size_t at = m_ownNotes.size();
+            ownNotesAt.emplace_back(m_rows.size(), m_ownNotes.size());
             m_ownNotes.append(notes);
-            notes = std::string_view(m_ownNotes).substr(at);
         }
         m_rows.push_back({entry.Fixed(), static_cast<std::uint8_t>(notes.size()),
                           record->GetCategory(), k, notes.data()});
+    }
+    for (const auto& [row, at] : ownNotesAt) {
+        m_rows[row].notes = m_ownNotes.data() + at;
     }
     m_order.resize(m_rows.size());
     std::iota(m_order.begin(), m_order.end(), std::size_t{0});

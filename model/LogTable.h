@@ -82,7 +82,7 @@ private:
     const AppInfoBlock* m_appInfo = nullptr;
     // The file's bytes as read, where the notes of unchanged records stand.
     std::vector<std::shared_ptr<const std::uint8_t[]>> m_fileBytes;
-    // The notes of records changed since, reserved whole so that they never move.
+    // The notes of records changed since the file was read.
     std::string m_ownNotes;
     std::vector<StoredRow> m_rows;    // store order
     std::vector<std::size_t> m_order; // display order, indexes into m_rows
