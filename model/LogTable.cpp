@@ -120,13 +120,13 @@ void LogTable::Sort(std::uint16_t sortKey) {
         SortByNotes(descending);
         return;
     }
-    SortKeyValues keys(columnId);
+    SortKeyValues keys(columnId, m_rows.size());
     LogEntry entry(m_prefs, m_appInfo);
     for (const StoredRow& row : m_rows) {
         entry.Fixed() = row.fixed;
         keys.Add(row.recordIndex, entry, row.category, CategoryNameOf(row.category));
     }
-    std::vector<std::uint64_t> sortKeys = keys.Keys();
+    std::vector<std::uint64_t> sortKeys = keys.TakeKeys();
     if (descending) {
         // Reversed keys keep rows with equal values in store order.
         for (std::uint64_t& key : sortKeys) {

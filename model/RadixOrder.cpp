@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <functional>
 
 namespace fellstride {
 
@@ -52,13 +53,19 @@ std::vector<std::size_t> RadixOrder(const std::vector<std::uint64_t>& keys) {
                          [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
         return order;
     }
+    // Rows often come in order already: by entry, or by date in a log kept
+    // day by day; reversed when the keys were flipped for a descending sort.
+    if (std::is_sorted(keys.begin(), keys.end())) {
+        return order;
+    }
+    if (std::adjacent_find(keys.begin(), keys.end(), std::less_equal<>()) == keys.end()) {
+        std::reverse(order.begin(), order.end());
+        return order;
+    }
     // Only the bits in which some keys differ decide the order.
     std::uint64_t differing = 0;
     for (std::uint64_t key : keys) {
         differing |= key ^ keys.front();
-    }
-    if (differing == 0) {
-        return order;
     }
     const int low = std::countr_zero(differing);
     const int span = 64 - std::countl_zero(differing) - low;

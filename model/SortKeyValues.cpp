@@ -11,6 +11,7 @@
 #include <limits>
 #include <numeric>
 #include <string_view>
+#include <utility>
 
 namespace fellstride {
 
@@ -155,7 +156,7 @@ SortKeyValues::Source SortKeyValues::SourceOf(const LogEntry& entry, int categor
 void SortKeyValues::Add(int recordIndex, const LogEntry& entry, int category,
                         std::u16string_view categoryName) {
     if (!IsTextColumn()) {
-        m_numbers.push_back(NumberOf(recordIndex, entry));
+        m_keys.push_back(OrderedKey(NumberOf(recordIndex, entry)));
         return;
     }
     // The texts repeat a few values (activities, categories, places), so each
@@ -168,8 +169,15 @@ void SortKeyValues::Add(int recordIndex, const LogEntry& entry, int category,
     m_textIndexes.push_back(static_cast<std::uint32_t>(found->second));
 }
 
-std::vector<std::uint64_t> SortKeyValues::Keys() const {
-    std::vector<std::uint64_t> keys;
+SortKeyValues::SortKeyValues(LogColumnId columnId, std::size_t rows) : m_columnId(columnId) {
+    if (IsTextColumn()) {
+        m_textIndexes.reserve(rows);
+    } else {
+        m_keys.reserve(rows);
+    }
+}
+
+std::vector<std::uint64_t> SortKeyValues::TakeKeys() {
     if (IsTextColumn()) {
         // Each distinct text's rank among them; equal texts share one.
         std::vector<std::size_t> sorted(m_texts.size());
@@ -181,17 +189,12 @@ std::vector<std::uint64_t> SortKeyValues::Keys() const {
             const bool same = m_texts[sorted[at]] == m_texts[sorted[at - 1]];
             ranks[sorted[at]] = ranks[sorted[at - 1]] + (same ? 0 : 1);
         }
-        keys.reserve(m_textIndexes.size());
+        m_keys.reserve(m_textIndexes.size());
         for (std::uint32_t index : m_textIndexes) {
-            keys.push_back(ranks[index]);
+            m_keys.push_back(ranks[index]);
         }
-        return keys;
     }
-    keys.reserve(m_numbers.size());
-    for (double number : m_numbers) {
-        keys.push_back(OrderedKey(number));
-    }
-    return keys;
+    return std::move(m_keys);
 }
 
 std::size_t SortKeyValues::SourceHash::operator()(const Source& source) const {

@@ -32,7 +32,8 @@ TEST(RadixOrder, SortsByEveryDigitAndKeepsTiesInOrder) {
 }
 
 // Inputs large enough for the counting passes, whose digits follow the bits in
-// which the keys differ: each must give the order of a stable comparison sort.
+// which the keys differ, each as drawn and already in either order: each must
+// give the order of a stable comparison sort.
 TEST(RadixOrder, LargeInputsOrderLikeAStableSort) {
     struct Case {
         const char* name;
@@ -48,15 +49,20 @@ TEST(RadixOrder, LargeInputsOrderLikeAStableSort) {
     };
     std::mt19937_64 random(7);
     for (const Case& c : cases) {
-        std::vector<std::uint64_t> keys(5000);
-        for (std::uint64_t& key : keys) {
+        std::vector<std::uint64_t> drawn(5000);
+        for (std::uint64_t& key : drawn) {
             key = (random() & c.mask) | c.fixed;
         }
-        std::vector<std::size_t> expected(keys.size());
-        std::iota(expected.begin(), expected.end(), std::size_t{0});
-        std::stable_sort(expected.begin(), expected.end(),
-                         [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
-        EXPECT_EQ(RadixOrder(keys), expected) << c.name;
+        std::vector<std::uint64_t> ascending = drawn;
+        std::sort(ascending.begin(), ascending.end());
+        const std::vector<std::uint64_t> descending(ascending.rbegin(), ascending.rend());
+        for (const std::vector<std::uint64_t>& keys : {drawn, ascending, descending}) {
+            std::vector<std::size_t> expected(keys.size());
+            std::iota(expected.begin(), expected.end(), std::size_t{0});
+            std::stable_sort(expected.begin(), expected.end(),
+                             [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+            EXPECT_EQ(RadixOrder(keys), expected) << c.name;
+        }
     }
 }
 
