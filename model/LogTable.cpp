@@ -62,9 +62,10 @@ void LogTable::Fill(const CPcMgr& store, const Filters& filters, const DisplayPr
             !PassesFilters(filters, *record, entry)) {
             continue;
         }
-        // Only the part that is ever shown: up to the first NUL, at most
-        // kMaxNotesChars characters.
-        notes = notes.substr(0, std::min(notes.find('\0'), kMaxNotesChars));
+        // At most kMaxNotesChars characters are ever shown. The text ends at
+        // the first NUL, looked for only when the notes are read: opening the
+        // log need not touch them.
+        notes = notes.substr(0, kMaxNotesChars);
         if (!record->IsDataView()) {
             // Such bytes go with the record's next change.
             ownNotesAt.emplace_back(m_rows.size(), m_ownNotes.size());
@@ -94,7 +95,8 @@ const std::u16string& LogTable::CategoryNameOf(int category) const {
 }
 
 std::string_view LogTable::NotesBytesOf(const StoredRow& row) {
-    return {row.notes, row.notesLength};
+    const std::string_view bytes(row.notes, row.notesLength);
+    return bytes.substr(0, bytes.find('\0'));
 }
 
 // Notes are nearly all different and long, so they are compared in place
@@ -151,7 +153,7 @@ bool LogTable::CellAnsiBytes(int row, LogColumnId columnId, std::string_view& by
         bytes = FieldBytes(shown.fixed.location, kLocationBytes);
         return true;
     case LogColumnId::Notes:
-        bytes = NotesBytesOf(shown);
+        bytes = {shown.notes, shown.notesLength};
         return true;
     case LogColumnId::UserField:
         bytes = FieldBytes(shown.fixed.userField, kUserFieldBytes);

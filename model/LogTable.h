@@ -62,7 +62,7 @@ private:
     // A row as kept: the refill of the largest log writes 2 MB of them.
     struct StoredRow {
         EntryFixedPart fixed;
-        std::uint8_t notesLength; // notes hold at most kMaxNotesChars bytes
+        std::uint8_t notesLength; // at most kMaxNotesChars; the text ends at a NUL
         int category;
         int recordIndex;
         const char* notes;
@@ -72,6 +72,7 @@ private:
         return m_rows[m_order[static_cast<std::size_t>(row)]];
     }
     Row RowOf(const StoredRow& stored) const;
+    // The shown part of the notes: up to the first NUL.
     static std::string_view NotesBytesOf(const StoredRow& row);
     void SortByNotes(bool descending);
     const std::u16string& CategoryNameOf(int category) const;

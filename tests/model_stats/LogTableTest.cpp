@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 namespace fellstride {
 namespace {
 
@@ -157,6 +160,34 @@ TEST_F(LogTableTest, RowsFollowTheFiltersAndCellsTheColumnTexts) {
     ASSERT_EQ(hills.RowCount(), 2);
     EXPECT_EQ(hills.RecordIndexOfRow(0), 0);
     EXPECT_EQ(hills.RecordIndexOfRow(1), 3);
+}
+
+// A file may hold notes with a NUL inside their stored length; the text ends
+// there for the cell, the CSV bytes and the sort alike, so "b\0zzz" ties with
+// "b" and both keep store order either way.
+TEST(LogTableNotes, NotesEndAtTheirFirstNul) {
+    test::StatsLog log;
+    log.Add({.date = {2003, 9, 1}, .notes = u"b zzz"});
+    log.Add({.date = {2003, 9, 2}, .notes = u"b"});
+    RawRecord record = log.Record(0);
+    std::vector<std::uint8_t> bytes(record.GetDataPtr(),
+                                    record.GetDataPtr() + record.GetDataSize());
+    bytes[kEntryFixedSize + 1] = 0;
+    ASSERT_EQ(record.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data()), 0);
+    ASSERT_EQ(log.Store().ModifyRecord(record), 0);
+
+    LogTable table;
+    table.Fill(log.Store(), {}, &log.prefs, &log.AppInfo());
+    for (const bool descending : {false, true}) {
+        table.Sort(SortKeyOf(LogColumnId::Notes, descending));
+        for (int row = 0; row < table.RowCount(); ++row) {
+            EXPECT_EQ(table.RecordIndexOfRow(row), row) << descending;
+            EXPECT_EQ(table.CellText(row, LogColumnId::Notes), u"b");
+            std::string_view stored;
+            ASSERT_TRUE(table.CellAnsiBytes(row, LogColumnId::Notes, stored));
+            EXPECT_EQ(stored.substr(0, stored.find('\0')), "b");
+        }
+    }
 }
 
 } // namespace
