@@ -106,7 +106,9 @@ void LogTable::SortByNotes(bool descending) {
     std::vector<std::string_view> notes;
     notes.reserve(m_rows.size());
     for (const StoredRow& row : m_rows) {
-        notes.push_back(NotesBytesOf(row));
+        // Cut at their NUL by the order itself, which reads no further than
+        // the texts tie.
+        notes.emplace_back(row.notes, row.notesLength);
     }
     std::array<char16_t, 256> wide{};
     for (std::size_t byte = 0; byte < wide.size(); ++byte) {

@@ -37,11 +37,15 @@ RankTable RanksOf(const std::array<char16_t, 256>& wide) {
 }
 
 // The ranks of characters chunk * 8 to chunk * 8 + 7 of the text, the first in
-// the top bits; 0 past its end, which sorts a shorter text first.
+// the top bits; 0 past its end, which sorts a shorter text first. The text
+// ends at its first NUL, the only byte of rank 0: the ranks after it in the
+// chunk are 0 too, so that a key ending in 0 marks a text that has ended, and
+// the callers read no chunk of a text after one whose key ends in 0.
 std::uint64_t ChunkKey(std::string_view text, std::size_t chunk, const RankTable& ranks) {
     std::uint64_t key = 0;
+    std::uint8_t rank = 1;
     for (std::size_t i = chunk * kChunkChars; i < (chunk + 1) * kChunkChars; ++i) {
-        const std::uint8_t rank = i < text.size() ? ranks[static_cast<unsigned char>(text[i])] : 0;
+        rank = rank != 0 && i < text.size() ? ranks[static_cast<unsigned char>(text[i])] : 0;
         key = (key << 8) | rank;
     }
     return key;
@@ -74,8 +78,10 @@ private:
             keys.resize(count);
         }
         for (std::size_t row = 0; row < count; ++row) {
+            std::uint64_t key = 1; // a text that has not ended
             for (std::size_t chunk = 0; chunk < kLeadChunks; ++chunk) {
-                m_lead[chunk][row] = Ordered(ChunkKey(m_texts[row], chunk, m_ranks));
+                key = (key & 0xFF) != 0 ? ChunkKey(m_texts[row], chunk, m_ranks) : 0;
+                m_lead[chunk][row] = Ordered(key);
             }
         }
         m_order.resize(count);

@@ -13,8 +13,9 @@
 namespace fellstride {
 
 // The rows 0 to texts.size() - 1 in the texts' order (reversed with
-// descending); rows with equal texts keep their order either way. wide gives
-// each byte's character; no byte but 0 may give character 0.
+// descending); rows with equal texts keep their order either way. A text ends
+// at its first NUL. wide gives each byte's character; no byte but 0 may give
+// character 0.
 std::vector<std::size_t> TextOrder(const std::vector<std::string_view>& texts,
                                    const std::array<char16_t, 256>& wide, bool descending);
 

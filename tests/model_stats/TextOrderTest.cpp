@@ -8,6 +8,7 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fellstride {
@@ -84,6 +85,24 @@ TEST(TextOrder, OrdersLikeComparingTheCharactersWithTiesInOrder) {
         }
     }
     EXPECT_TRUE(TextOrder({}, wide, false).empty());
+}
+
+// Stored notes may hold a NUL, where their text ends: in the first chunk, in a
+// later one, or right at a chunk's end.
+TEST(TextOrder, TextsEndAtTheirFirstNul) {
+    using namespace std::string_view_literals;
+    const std::vector<std::string_view> texts = {"b\0zzz"sv,      "b"sv,        "a\0"sv,
+                                                 "abcdefgh\0z"sv, "abcdefgh"sv, "abcdefghijk\0a"sv,
+                                                 "abcdefghijk"sv, "\0b"sv,      ""sv};
+    std::vector<std::string_view> cut;
+    for (std::string_view text : texts) {
+        cut.push_back(text.substr(0, text.find('\0')));
+    }
+    const std::array<char16_t, 256> wide = WideTable();
+    for (const bool descending : {false, true}) {
+        EXPECT_EQ(TextOrder(texts, wide, descending), ComparedOrder(cut, wide, descending))
+            << descending;
+    }
 }
 
 } // namespace
