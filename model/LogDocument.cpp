@@ -50,7 +50,7 @@ LogResult LogDocument::Load(std::u16string_view path) {
     m_pStore = MakeStore(path);
     m_nLoadResult = m_pStore->PreAppInfoSync();
     ReadProgramBlock();
-    RememberDiskState();
+    RememberDiskState(RecordSnapshot::JustRead(*m_pStore));
     if (m_bHasProgramBlock && !HasCategories()) {
         // A file cut short keeps its lists; its category table is read from
         // them so that the records that did load can be used and saved. A table
@@ -144,7 +144,7 @@ LogResult LogDocument::Save() {
         result = m_pStore->PostSync(0);
     }
     if (result == kOk) {
-        RememberDiskState();
+        RememberDiskState(RecordSnapshot(*m_pStore));
     }
     return result == kOk ? LogResult::Success() : LogResult::Failure(result, kFailed);
 }

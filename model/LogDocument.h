@@ -138,7 +138,7 @@ private:
     void ReadProgramBlock();
     // Remembers the records and the file as they are now, as the common
     // ground of a later merge.
-    void RememberDiskState();
+    void RememberDiskState(RecordSnapshot records);
     RecordSet Records() const;
     LogResult ReplaceRecords(const RecordSet& records);
     std::vector<int> EditablePositions() const;

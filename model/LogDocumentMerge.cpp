@@ -9,8 +9,8 @@
 
 namespace fellstride {
 
-void LogDocument::RememberDiskState() {
-    m_diskRecords = RecordSnapshot(*m_pStore);
+void LogDocument::RememberDiskState(RecordSnapshot records) {
+    m_diskRecords = std::move(records);
     m_diskStamp = StampOf(ToUtf8(FilePath()));
 }
 

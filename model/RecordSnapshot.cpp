@@ -49,9 +49,23 @@ RecordSnapshot::RecordSnapshot(const CPcMgr& store) : m_fileBytes(store.FileByte
     }
 }
 
+RecordSnapshot RecordSnapshot::JustRead(const CPcMgr& store) {
+    if (store.RecordsAsRead().IsEmpty()) {
+        return RecordSnapshot(store);
+    }
+    RecordSnapshot snapshot;
+    snapshot.m_asRead = store.RecordsAsRead();
+    return snapshot;
+}
+
 RecordSet RecordSnapshot::Records() const {
     RecordSet records;
-    records.reserve(m_items.size());
+    records.reserve(m_asRead.count + m_items.size());
+    m_asRead.ForEach([&records](const FileRecordHeader& header, const std::uint8_t* data) {
+        records.push_back(RecordVersion{header.recordId, static_cast<int>(header.category),
+                                        (header.attributes & FileRecordHeader::kFilePrivate) != 0,
+                                        std::vector<std::uint8_t>(data, data + header.dataLength)});
+    });
     for (const Item& item : m_items) {
         records.push_back(
             RecordVersion{item.id, item.category, item.isPrivate,

@@ -141,6 +141,10 @@ std::uint8_t* CPDbBaseMgr::KeepFileBytes(std::shared_ptr<std::uint8_t[]> bytes) 
     return writable;
 }
 
+void CPDbBaseMgr::KeepRecordsAsRead(std::uint32_t count) {
+    m_recordsAsRead = FileRecordRun{m_fileBytes.back(), count};
+}
+
 int CPDbBaseMgr::ReserveSlot(int& slot) {
     slot = FindEmptySlot();
     if (slot < 0) {
@@ -206,6 +210,7 @@ void CPDbBaseMgr::FreeRecords() {
     m_records.shrink_to_fit();
     m_pool.Clear();
     m_fileBytes.clear();
+    m_recordsAsRead = FileRecordRun{};
     m_nRecordCount = 0;
     m_nHighWater = 0;
     m_nFreeHint = 0;

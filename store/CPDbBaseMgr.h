@@ -5,6 +5,7 @@
 // whose body only the file-backed store supplies answer 4364 here.
 
 #include "store/CPCategoryMgr.h"
+#include "store/FileRecordRun.h"
 #include "store/RawRecord.h"
 #include "store/RecordPool.h"
 
@@ -55,6 +56,10 @@ public:
     const std::vector<std::shared_ptr<const std::uint8_t[]>>& FileBytes() const {
         return m_fileBytes;
     }
+    // Every record as the file held it, when all of them came whole from one
+    // read of the file; empty otherwise (the records were read in part, or
+    // were not read from a file).
+    const FileRecordRun& RecordsAsRead() const { return m_recordsAsRead; }
 
     [[nodiscard]] virtual int MoveCategoryRecords(int from, int to);
     // Clears every flag of the caller's record, then AddRec.
@@ -78,6 +83,8 @@ protected:
     [[nodiscard]] int AddOwnedRecord(RawRecord* record);
     // Keeps bytes of the file that records refer to until the records are freed.
     std::uint8_t* KeepFileBytes(std::shared_ptr<std::uint8_t[]> bytes);
+    // The newest kept bytes hold count whole entries from their start.
+    void KeepRecordsAsRead(std::uint32_t count);
     [[nodiscard]] int ReAllocateRecordList(int size);
     void FreeRecords();
     // Empties a filled slot; the high-water mark stays.
@@ -99,6 +106,7 @@ private:
 
     RecordPool m_pool;
     std::vector<std::shared_ptr<const std::uint8_t[]>> m_fileBytes;
+    FileRecordRun m_recordsAsRead;
     std::vector<RawRecord*> m_records; // one per slot; nullptr for an empty one
     int m_nRecordCount = 0;
     int m_nHighWater = 0;

@@ -190,6 +190,7 @@ int CPcMgr::ReadRecords() {
     const bool readFailed = m_reader.Read(block, room, got) != PosixFileReader::Result::Ok;
     ReserveRecords(std::min<std::uint64_t>(announced - held, got / FileRecordHeader::kSize));
     std::size_t at = 0;
+    std::uint32_t parsed = 0;
     while (static_cast<std::uint32_t>(RecordCount()) < announced) {
         if (got - at < FileRecordHeader::kSize) {
             return kErrRecordHeaderRead;
@@ -207,6 +208,12 @@ int CPcMgr::ReadRecords() {
         }
         AddFileRecord(header, block + at);
         at += header.dataLength;
+        ++parsed;
+    }
+    // A record that found no room was parsed but not kept, and the count of
+    // entries would then no longer say where the records stand.
+    if (held == 0 && parsed == announced) {
+        KeepRecordsAsRead(announced);
     }
     return kOk;
 }

@@ -1,6 +1,8 @@
 #include "model/LogDocument.h"
+#include "model/RecordSnapshot.h"
 #include "store/CPcMgr.h"
 #include "store/ResultCodes.h"
+#include "tests/support/TestLog.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +173,44 @@ TEST_F(LogDocumentTest, MergesCompareWithTheVersionLastReadFromTheDisk) {
     EXPECT_EQ(heartRate(m_log, 0), 140);
     EXPECT_EQ(heartRate(m_log, 1), 120);
     EXPECT_EQ(heartRate(m_log, 2), 130);
+}
+
+// A snapshot taken just after a read walks the file's bytes again instead of
+// the records; both ways must give the same records, flags and all.
+TEST(RecordSnapshotTest, TheRecordsAsReadAreTheRecordsTheStoreHolds) {
+    char pattern[] = "/tmp/record-snapshot-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string path = std::string(pattern) + "/log.dat";
+    {
+        test::TestLog log(Wide(path));
+        log.AddCategory(1, u"Trail");
+        struct Case {
+            std::uint32_t id;
+            int category;
+            bool isPrivate;
+            std::vector<std::uint8_t> data;
+        };
+        const Case cases[] = {
+            {5, 0, false, {1, 2, 3}}, {9, 1, true, {4}}, {7, 1, false, {}}, {2, 0, true, {5, 6}}};
+        for (const Case& item : cases) {
+            RawRecord record;
+            ASSERT_EQ(
+                record.SetData(static_cast<std::uint32_t>(item.data.size()), item.data.data()),
+                kOk);
+            record.SetId(item.id);
+            record.SetCategory(item.category);
+            record.SetPrivate(item.isPrivate);
+            ASSERT_EQ(log.Store().AddRec(record), kOk);
+        }
+        ASSERT_EQ(log.Save(), kOk);
+    }
+    LogDocument read;
+    ASSERT_TRUE(read.Load(Wide(path)).Ok());
+    ASSERT_FALSE(read.Store().RecordsAsRead().IsEmpty());
+    const RecordSet asRead = RecordSnapshot::JustRead(read.Store()).Records();
+    EXPECT_EQ(asRead.size(), 4u);
+    EXPECT_EQ(asRead, RecordSnapshot(read.Store()).Records());
+    std::filesystem::remove_all(pattern);
 }
 
 TEST_F(LogDocumentTest, AFullLogTakesNoMoreEntries) {
