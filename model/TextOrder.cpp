@@ -14,6 +14,10 @@ constexpr std::size_t kChunkChars = 8;
 // The chunks read for every text in one pass in store order, and sorted by
 // linear passes; only texts that tie over all of them are read further.
 constexpr std::size_t kLeadChunks = 3;
+// The chunks whose keys are made in that same pass: ties over the lead chunks
+// are then sorted on keys kept in a few compact arrays instead of texts spread
+// over the whole file, which a large log's caches cannot hold.
+constexpr std::size_t kKeptChunks = 8;
 using RankTable = std::array<std::uint8_t, 256>;
 
 struct Run {
@@ -74,14 +78,14 @@ private:
     // Least significant chunk first, each pass stable.
     void SortByLeadChunks() {
         const std::size_t count = m_texts.size();
-        for (std::vector<std::uint64_t>& keys : m_lead) {
+        for (std::vector<std::uint64_t>& keys : m_kept) {
             keys.resize(count);
         }
         for (std::size_t row = 0; row < count; ++row) {
             std::uint64_t key = 1; // a text that has not ended
-            for (std::size_t chunk = 0; chunk < kLeadChunks; ++chunk) {
+            for (std::size_t chunk = 0; chunk < kKeptChunks; ++chunk) {
                 key = (key & 0xFF) != 0 ? ChunkKey(m_texts[row], chunk, m_ranks) : 0;
-                m_lead[chunk][row] = Ordered(key);
+                m_kept[chunk][row] = Ordered(key);
             }
         }
         m_order.resize(count);
@@ -92,7 +96,7 @@ private:
         std::vector<std::size_t> sorted(count);
         for (std::size_t chunk = kLeadChunks; chunk-- > 0;) {
             for (std::size_t at = 0; at < count; ++at) {
-                keys[at] = m_lead[chunk][m_order[at]];
+                keys[at] = m_kept[chunk][m_order[at]];
             }
             const std::vector<std::size_t> moves = RadixOrder(keys);
             for (std::size_t at = 0; at < count; ++at) {
@@ -103,8 +107,8 @@ private:
     }
 
     bool SameLead(std::size_t a, std::size_t b) const {
-        for (const std::vector<std::uint64_t>& keys : m_lead) {
-            if (keys[a] != keys[b]) {
+        for (std::size_t chunk = 0; chunk < kLeadChunks; ++chunk) {
+            if (m_kept[chunk][a] != m_kept[chunk][b]) {
                 return false;
             }
         }
@@ -118,7 +122,7 @@ private:
             while (last < m_order.size() && SameLead(m_order[first], m_order[last])) {
                 ++last;
             }
-            const std::uint64_t key = Ordered(m_lead[kLeadChunks - 1][m_order[first]]);
+            const std::uint64_t key = Ordered(m_kept[kLeadChunks - 1][m_order[first]]);
             if (last - first > 1 && (key & 0xFF) != 0) {
                 m_runs.push_back({first, last, kLeadChunks - 1});
             }
@@ -127,7 +131,8 @@ private:
     }
 
     std::uint64_t KeyOf(std::size_t row, std::size_t chunk) const {
-        return Ordered(ChunkKey(m_texts[row], chunk, m_ranks));
+        return chunk < kKeptChunks ? m_kept[chunk][row]
+                                   : Ordered(ChunkKey(m_texts[row], chunk, m_ranks));
     }
 
     void SortRun(std::size_t begin, std::size_t end, std::size_t chunk) {
@@ -164,7 +169,7 @@ private:
     const std::vector<std::string_view>& m_texts;
     RankTable m_ranks;
     bool m_descending;
-    std::array<std::vector<std::uint64_t>, kLeadChunks> m_lead;
+    std::array<std::vector<std::uint64_t>, kKeptChunks> m_kept;
     std::vector<std::size_t> m_order;
     std::vector<Run> m_runs;
     std::vector<std::pair<std::uint64_t, std::size_t>> m_pairs;

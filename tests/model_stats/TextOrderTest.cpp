@@ -45,39 +45,46 @@ std::vector<std::size_t> ComparedOrder(const std::vector<std::string_view>& text
 // a chunk, repeat exactly, and hold bytes whose characters order differently
 // from the bytes (0x80 is the euro sign, above every Latin letter).
 TEST(TextOrder, OrdersLikeComparingTheCharactersWithTiesInOrder) {
-    std::vector<std::string> fixed = {"",
-                                      "a",
-                                      "abcd",
-                                      "abcde",
-                                      "abc",
-                                      "abcd",
-                                      "abcdefgh",
-                                      "abcdefgg",
-                                      "abcdefghi",
-                                      "\x80walk",
-                                      "\xe9t\xe9",
-                                      "zzz",
-                                      "a b",
-                                      "abcd efgh ijkl",
-                                      "abcd efgh ijkm",
-                                      "abcd efgh ijk",
-                                      "abcd efgh ijkl",
-                                      "A",
-                                      "\x9fX",
-                                      "b"};
-    std::vector<std::string> generated;
+    const std::vector<std::string> fixed = {"",
+                                            "a",
+                                            "abcd",
+                                            "abcde",
+                                            "abc",
+                                            "abcd",
+                                            "abcdefgh",
+                                            "abcdefgg",
+                                            "abcdefghi",
+                                            "\x80walk",
+                                            "\xe9t\xe9",
+                                            "zzz",
+                                            "a b",
+                                            "abcd efgh ijkl",
+                                            "abcd efgh ijkm",
+                                            "abcd efgh ijk",
+                                            "abcd efgh ijkl",
+                                            "A",
+                                            "\x9fX",
+                                            "b"};
     std::mt19937 random(7);
     const char* words[] = {"easy ", "hill ", "tempo ", "long ", "\x80uro ", "caf\xe9 "};
-    for (int i = 0; i < 500; ++i) {
-        std::string text;
-        const int count = static_cast<int>(random() % 9);
-        for (int w = 0; w < count; ++w) {
-            text += words[random() % std::size(words)];
+    // Up to 48 characters, and the same behind a common start of 60: ties
+    // past the keys made up front are sorted by reading the texts again.
+    auto generate = [&](const std::string& start) {
+        std::vector<std::string> generated;
+        for (int i = 0; i < 500; ++i) {
+            std::string text;
+            const int count = static_cast<int>(random() % 9);
+            for (int w = 0; w < count; ++w) {
+                text += words[random() % std::size(words)];
+            }
+            generated.push_back(start + text.substr(0, random() % (text.size() + 1)));
         }
-        generated.push_back(text.substr(0, random() % (text.size() + 1)));
-    }
+        return generated;
+    };
+    const std::vector<std::string> generated = generate("");
+    const std::vector<std::string> longer = generate(std::string(60, 'x'));
     const std::array<char16_t, 256> wide = WideTable();
-    for (const std::vector<std::string>* set : {&fixed, &generated}) {
+    for (const std::vector<std::string>* set : {&fixed, &generated, &longer}) {
         const std::vector<std::string_view> texts(set->begin(), set->end());
         for (bool descending : {false, true}) {
             EXPECT_EQ(TextOrder(texts, wide, descending), ComparedOrder(texts, wide, descending))
