@@ -52,7 +52,7 @@ std::string OpenLogForImport(const std::string& path, LogDocument& log) {
 // The program's data folder is made on first use, as the program makes it.
 void MakeProgramDataFolder(const QString& path) {
     const QString folder = ProgramDataFolder();
-    if (!folder.isEmpty() && QFileInfo(path).absolutePath() == QDir::cleanPath(folder)) {
+    if (QFileInfo(path).absolutePath() == QDir::cleanPath(folder)) {
         QDir().mkpath(folder);
     }
 }

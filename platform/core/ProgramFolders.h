@@ -1,8 +1,9 @@
 #pragma once
 
 // Where the program keeps its settings and its data, found from the
-// environment without Qt, for the command line: the same folders the window
-// finds through Qt (platform/settings/DataFolder and QSettings).
+// environment without Qt: the folders QStandardPaths and QSettings give. The
+// command line uses them as they are, the window through
+// platform/settings/DataFolder.
 //   data:     $XDG_DATA_HOME/FellstridePPC, by default ~/.local/share/FellstridePPC
 //   settings: $XDG_CONFIG_HOME/FellstridePPC/FellstridePPC.ini, by default under ~/.config
 // An empty or unset HOME counts as "/", as Qt counts it.

@@ -1,26 +1,18 @@
 #include "platform/settings/DataFolder.h"
 
-#include "platform/core/ProgramIdentity.h"
-#include "platform/settings/QtText.h"
-
-#include <QDir>
-#include <QStandardPaths>
+#include "platform/core/ProgramFolders.h"
 
 namespace fellstride {
 
+// The folder rules live in ProgramFolders, which the command line uses
+// without Qt; the window takes the same answers as QString.
+
 QString ProgramDataFolder() {
-    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (dataHome.isEmpty()) {
-        return {};
-    }
-    return dataHome + QLatin1Char('/') + ToQString(kProgramName);
+    return QString::fromStdString(ProgramDataFolderPath());
 }
 
 QString DataFilePath(const QString& dataFile) {
-    if (QDir::isAbsolutePath(dataFile)) {
-        return dataFile;
-    }
-    return QDir::cleanPath(ProgramDataFolder() + QLatin1Char('/') + dataFile);
+    return QString::fromStdString(ResolveDataFilePath(dataFile.toStdString()));
 }
 
 } // namespace fellstride

@@ -7,7 +7,6 @@
 
 namespace fellstride {
 
-// Empty when the platform cannot tell (no home folder).
 QString ProgramDataFolder();
 
 // dataFile as it stands when absolute, else inside ProgramDataFolder(), cleaned.

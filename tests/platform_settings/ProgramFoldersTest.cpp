@@ -1,11 +1,11 @@
-// The command line's folders without Qt are the window's folders through Qt,
-// whatever the environment says.
+// The program's folders found without Qt are the folders Qt gives, whatever
+// the environment says.
 
 #include "platform/core/ProgramFolders.h"
 #include "platform/core/PathParts.h"
-#include "platform/settings/DataFolder.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -42,6 +42,17 @@ private:
     std::optional<std::string> m_old;
 };
 
+// What Qt gives for the same folder and files.
+QString QtDataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/FellstridePPC");
+}
+
+QString QtDataFilePath(const QString& dataFile) {
+    return QDir::isAbsolutePath(dataFile) ? dataFile
+                                          : QDir::cleanPath(QtDataFolder() + '/' + dataFile);
+}
+
 TEST(ProgramFolders, GiveTheWindowsDataPathInEveryEnvironment) {
     struct Environment {
         std::optional<std::string> dataHome;
@@ -74,10 +85,10 @@ TEST(ProgramFolders, GiveTheWindowsDataPathInEveryEnvironment) {
         const ScopedEnvironment home("HOME", environment.home);
         SCOPED_TRACE(environment.dataHome.value_or("(unset)") + " " +
                      environment.home.value_or("(unset)"));
-        EXPECT_EQ(ProgramDataFolderPath(), ProgramDataFolder().toStdString());
+        EXPECT_EQ(ProgramDataFolderPath(), QtDataFolder().toStdString());
         for (const char* dataFile : dataFiles) {
             EXPECT_EQ(ResolveDataFilePath(dataFile),
-                      DataFilePath(QString::fromUtf8(dataFile)).toStdString())
+                      QtDataFilePath(QString::fromUtf8(dataFile)).toStdString())
                 << dataFile;
         }
     }
