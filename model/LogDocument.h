@@ -139,7 +139,6 @@ private:
     // Remembers the records and the file as they are now, as the common
     // ground of a later merge.
     void RememberDiskState(RecordSnapshot records);
-    RecordSet Records() const;
     LogResult ReplaceRecords(const RecordSet& records);
     std::vector<int> EditablePositions() const;
     LogResult AddCategoryItem(const CategoryItem& item);

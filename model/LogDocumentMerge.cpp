@@ -18,24 +18,6 @@ bool LogDocument::ChangedOnDisk() const {
     return m_pStore && StampOf(ToUtf8(FilePath())) != m_diskStamp;
 }
 
-RecordSet LogDocument::Records() const {
-    RecordSet records;
-    const int count = RecordCount();
-    records.reserve(static_cast<std::size_t>(count));
-    for (int position = 0; position < count; ++position) {
-        const RawRecord* record = m_pStore->RecordAtPosition(position);
-        if (record == nullptr) {
-            continue;
-        }
-        const std::uint8_t* bytes = record->GetDataPtr();
-        records.push_back(
-            RecordVersion{record->GetId(), record->GetCategory(), record->IsPrivate(),
-                          bytes ? std::vector<std::uint8_t>(bytes, bytes + record->GetDataSize())
-                                : std::vector<std::uint8_t>()});
-    }
-    return records;
-}
-
 LogDocument::DiskMerge LogDocument::MergeChangesOnDisk() {
     DiskMerge merge;
     LogDocument other;
@@ -43,7 +25,8 @@ LogDocument::DiskMerge LogDocument::MergeChangesOnDisk() {
         return merge;
     }
     const RecordMergeResult result =
-        MergeRecords(m_diskRecords.Records(), Records(), other.Records());
+        MergeRecords(m_diskRecords.Records(), RecordSnapshot(*m_pStore).Records(),
+                     RecordSnapshot(*other.m_pStore).Records());
     if (result.takenFromTheirs > 0 && !ReplaceRecords(result.records).Ok()) {
         return merge;
     }
