@@ -12,9 +12,12 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace fellstride {
 
@@ -44,8 +47,17 @@ CDataFileDlg::CDataFileDlg(SettingsStore& settings, QWidget* owner)
     layout->addWidget(buttons);
     KeepFixedSize(this);
 
-    // Shown in full, however long, where a relative name really lives.
-    m_pPath->setText(DataFilePath(DataFileSetting(m_rSettings)));
+    // Shown in full where a relative name really lives.
+    ShowPath(DataFilePath(DataFileSetting(m_rSettings)));
+}
+
+// The field grows with the path, up to about 80 characters, so that a usual
+// path is seen whole; a longer one scrolls from its start.
+void CDataFileDlg::ShowPath(const QString& path) {
+    const QFontMetrics metrics = m_pPath->fontMetrics();
+    const int room = metrics.horizontalAdvance(path) + 3 * metrics.averageCharWidth();
+    m_pPath->setMinimumWidth(std::min(room, 80 * metrics.averageCharWidth()));
+    m_pPath->setText(path);
     m_pPath->setCursorPosition(0);
 }
 
@@ -71,8 +83,7 @@ void CDataFileDlg::OnUseDifferentFile() {
         return;
     }
     m_chosen = path;
-    m_pPath->setText(m_chosen);
-    m_pPath->setCursorPosition(0);
+    ShowPath(m_chosen);
 }
 
 void CDataFileDlg::accept() {

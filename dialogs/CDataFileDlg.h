@@ -27,6 +27,7 @@ public:
     static QString StartFolder(const QString& dataFile);
 
 private:
+    void ShowPath(const QString& path);
     SettingsStore& m_rSettings;
     QLineEdit* m_pPath = nullptr;
     QString m_chosen;
