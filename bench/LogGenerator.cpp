@@ -4,7 +4,7 @@
 #include "model/LogDocument.h"
 #include "model/LogEntry.h"
 #include "platform/core/LocalDate.h"
-#include "store/CPcMgr.h"
+#include "store/DataFileStore.h"
 #include "store/ResultCodes.h"
 
 #include <cstdio>
@@ -101,7 +101,7 @@ bool AddCategories(LogDocument& log) {
 
 // Straight into the store with the entry's own id and category: the generator
 // writes thousands of entries and needs no sheet's bookkeeping.
-int AddEntry(CPcMgr& store, const GeneratedEntry& e, std::uint32_t id) {
+int AddEntry(DataFileStore& store, const GeneratedEntry& e, std::uint32_t id) {
     LogEntry entry;
     entry.SetYear(e.year);
     entry.SetMonth(e.month);

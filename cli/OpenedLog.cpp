@@ -2,7 +2,7 @@
 
 #include "platform/core/ReadableFileCheck.h"
 #include "platform/core/Utf8.h"
-#include "store/CPcMgr.h"
+#include "store/DataFileStore.h"
 #include "store/ResultCodes.h"
 
 namespace fellstride::cli {
@@ -17,7 +17,7 @@ std::string CheckIsFile(const std::string& path) {
 }
 
 // The store's own words for why the file failed, when it has them.
-std::string Detail(const CPcMgr& store, const std::string& path) {
+std::string Detail(const DataFileStore& store, const std::string& path) {
     const FileError& failure = store.GetLastFileError();
     return failure.Failed() ? " " + ToUtf8(DescribeFileError(failure, path)) : std::string();
 }

@@ -1,6 +1,6 @@
 #include "dialogs/CategoryListEditor.h"
 
-#include "dialogs/CEditListDlg.h"
+#include "dialogs/ListEditDialog.h"
 #include "model/EntryUse.h"
 #include "model/LogDocument.h"
 #include "platform/qt/Prompts.h"
@@ -25,9 +25,9 @@ const QString kRemoveQuestion =
 
 } // namespace
 
-std::unique_ptr<CEditListDlg> MakeCategoryEditor(QWidget* owner, const LogDocument& log,
-                                                 const EntryUse& use) {
-    auto editor = std::make_unique<CEditListDlg>(
+std::unique_ptr<ListEditDialog> MakeCategoryEditor(QWidget* owner, const LogDocument& log,
+                                                   const EntryUse& use) {
+    auto editor = std::make_unique<ListEditDialog>(
         QStringLiteral("Category"), kCategoryEditorCapacity, kCategoryNameChars, owner);
     editor->SetRemoveQuestion(kRemoveQuestion);
     std::vector<ListItem> items;
@@ -48,7 +48,7 @@ std::unique_ptr<CEditListDlg> MakeCategoryEditor(QWidget* owner, const LogDocume
     return editor;
 }
 
-void StoreCategoryItems(QWidget* owner, const CEditListDlg& editor, LogDocument& log) {
+void StoreCategoryItems(QWidget* owner, const ListEditDialog& editor, LogDocument& log) {
     std::vector<CategoryItem> items;
     for (const ListItem& item : editor.Items()) {
         items.push_back(CategoryItem{item.text, item.id});

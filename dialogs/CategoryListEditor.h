@@ -13,14 +13,14 @@ class QWidget;
 
 namespace fellstride {
 
-class CEditListDlg;
+class ListEditDialog;
 class LogDocument;
 struct EntryUse;
 
 // use says how many entries each category holds, for the removal question.
-std::unique_ptr<CEditListDlg> MakeCategoryEditor(QWidget* owner, const LogDocument& log,
-                                                 const EntryUse& use = {});
+std::unique_ptr<ListEditDialog> MakeCategoryEditor(QWidget* owner, const LogDocument& log,
+                                                   const EntryUse& use = {});
 // Each change the log refuses is reported in a message box owned by owner.
-void StoreCategoryItems(QWidget* owner, const CEditListDlg& editor, LogDocument& log);
+void StoreCategoryItems(QWidget* owner, const ListEditDialog& editor, LogDocument& log);
 
 } // namespace fellstride

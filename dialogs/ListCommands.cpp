@@ -1,7 +1,7 @@
 #include "dialogs/ListCommands.h"
 
-#include "dialogs/CEditListDlg.h"
 #include "dialogs/CategoryListEditor.h"
+#include "dialogs/ListEditDialog.h"
 #include "dialogs/ListEditors.h"
 #include "model/LogDocument.h"
 

@@ -1,6 +1,6 @@
 #include "dialogs/ListEditors.h"
 
-#include "dialogs/CEditListDlg.h"
+#include "dialogs/ListEditDialog.h"
 #include "dialogs/ProgramError.h"
 #include "model/AppInfoBlock.h"
 #include "res/ProgramErrors.h"
@@ -52,9 +52,9 @@ void WriteIdList(const std::vector<ListItem>& items, std::uint16_t* ids, int slo
 
 } // namespace
 
-std::unique_ptr<CEditListDlg> MakeActivityEditor(QWidget* owner, const AppInfoBlock& appInfo,
-                                                 const EntryUse& use) {
-    auto editor = std::make_unique<CEditListDlg>(
+std::unique_ptr<ListEditDialog> MakeActivityEditor(QWidget* owner, const AppInfoBlock& appInfo,
+                                                   const EntryUse& use) {
+    auto editor = std::make_unique<ListEditDialog>(
         QStringLiteral("Activity"), kActivityEditorCapacity, kActivityNameChars, owner);
     editor->SetFirstRemovable(1);
     editor->SetFirstRenamable(1);
@@ -80,7 +80,7 @@ std::unique_ptr<CEditListDlg> MakeActivityEditor(QWidget* owner, const AppInfoBl
     return editor;
 }
 
-void StoreActivityItems(const CEditListDlg& editor, AppInfoBlock& appInfo) {
+void StoreActivityItems(const ListEditDialog& editor, AppInfoBlock& appInfo) {
     const std::vector<ListItem> items = editor.Items();
     for (int activity = 1; activity < kActivityCount; ++activity) {
         const auto index = static_cast<std::size_t>(activity);
@@ -95,10 +95,10 @@ void StoreActivityItems(const CEditListDlg& editor, AppInfoBlock& appInfo) {
     }
 }
 
-std::unique_ptr<CEditListDlg> MakeEventEditor(QWidget* owner, const AppInfoBlock& appInfo,
-                                              const EntryUse& use) {
-    auto editor = std::make_unique<CEditListDlg>(QStringLiteral("Event"), kEventSlots,
-                                                 kEventNameChars, owner);
+std::unique_ptr<ListEditDialog> MakeEventEditor(QWidget* owner, const AppInfoBlock& appInfo,
+                                                const EntryUse& use) {
+    auto editor = std::make_unique<ListEditDialog>(QStringLiteral("Event"), kEventSlots,
+                                                   kEventNameChars, owner);
     editor->SetEntryCounts(use.events, QStringLiteral("They will show no event."));
     editor->SetItems(ReadIdList(appInfo.eventIds, kEventSlots,
                                 [&appInfo](int slot) { return appInfo.EventName(slot); }));
@@ -106,17 +106,17 @@ std::unique_ptr<CEditListDlg> MakeEventEditor(QWidget* owner, const AppInfoBlock
     return editor;
 }
 
-void StoreEventItems(const CEditListDlg& editor, AppInfoBlock& appInfo) {
+void StoreEventItems(const ListEditDialog& editor, AppInfoBlock& appInfo) {
     WriteIdList(
         editor.Items(), appInfo.eventIds, kEventSlots,
         [&appInfo](int slot, std::u16string_view name) { appInfo.SetEventName(slot, name); });
     appInfo.nextEventId = editor.NextId();
 }
 
-std::unique_ptr<CEditListDlg> MakeEquipmentEditor(QWidget* owner, const AppInfoBlock& appInfo,
-                                                  const EntryUse& use) {
-    auto editor = std::make_unique<CEditListDlg>(QStringLiteral("Equipment"), kEquipmentSlots,
-                                                 kEquipmentNameChars, owner);
+std::unique_ptr<ListEditDialog> MakeEquipmentEditor(QWidget* owner, const AppInfoBlock& appInfo,
+                                                    const EntryUse& use) {
+    auto editor = std::make_unique<ListEditDialog>(QStringLiteral("Equipment"), kEquipmentSlots,
+                                                   kEquipmentNameChars, owner);
     editor->SetEntryCounts(use.equipment, QStringLiteral("They will show no equipment."));
     editor->SetItems(ReadIdList(appInfo.equipmentIds, kEquipmentSlots,
                                 [&appInfo](int slot) { return appInfo.EquipmentName(slot); }));
@@ -124,7 +124,7 @@ std::unique_ptr<CEditListDlg> MakeEquipmentEditor(QWidget* owner, const AppInfoB
     return editor;
 }
 
-void StoreEquipmentItems(const CEditListDlg& editor, AppInfoBlock& appInfo) {
+void StoreEquipmentItems(const ListEditDialog& editor, AppInfoBlock& appInfo) {
     WriteIdList(
         editor.Items(), appInfo.equipmentIds, kEquipmentSlots,
         [&appInfo](int slot, std::u16string_view name) { appInfo.SetEquipmentName(slot, name); });

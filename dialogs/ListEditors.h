@@ -11,7 +11,7 @@ class QWidget;
 
 namespace fellstride {
 
-class CEditListDlg;
+class ListEditDialog;
 struct AppInfoBlock;
 
 // Each editor's removal question says how many entries use the item (use).
@@ -19,16 +19,16 @@ struct AppInfoBlock;
 // "Run" (never stored, never renamed) and activities 1-7, unused ones as
 // placeholders. The items keep fixed ids, so an item whose id moved is
 // reported (1007) and skipped.
-std::unique_ptr<CEditListDlg> MakeActivityEditor(QWidget* owner, const AppInfoBlock& appInfo,
-                                                 const EntryUse& use = {});
-void StoreActivityItems(const CEditListDlg& editor, AppInfoBlock& appInfo);
+std::unique_ptr<ListEditDialog> MakeActivityEditor(QWidget* owner, const AppInfoBlock& appInfo,
+                                                   const EntryUse& use = {});
+void StoreActivityItems(const ListEditDialog& editor, AppInfoBlock& appInfo);
 
 // The lists are rewritten compact, each item keeping its id.
-std::unique_ptr<CEditListDlg> MakeEventEditor(QWidget* owner, const AppInfoBlock& appInfo,
-                                              const EntryUse& use = {});
-void StoreEventItems(const CEditListDlg& editor, AppInfoBlock& appInfo);
-std::unique_ptr<CEditListDlg> MakeEquipmentEditor(QWidget* owner, const AppInfoBlock& appInfo,
-                                                  const EntryUse& use = {});
-void StoreEquipmentItems(const CEditListDlg& editor, AppInfoBlock& appInfo);
+std::unique_ptr<ListEditDialog> MakeEventEditor(QWidget* owner, const AppInfoBlock& appInfo,
+                                                const EntryUse& use = {});
+void StoreEventItems(const ListEditDialog& editor, AppInfoBlock& appInfo);
+std::unique_ptr<ListEditDialog> MakeEquipmentEditor(QWidget* owner, const AppInfoBlock& appInfo,
+                                                    const EntryUse& use = {});
+void StoreEquipmentItems(const ListEditDialog& editor, AppInfoBlock& appInfo);
 
 } // namespace fellstride

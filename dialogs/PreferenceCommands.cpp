@@ -1,17 +1,17 @@
 #include "dialogs/PreferenceCommands.h"
 
-#include "dialogs/CDataFileDlg.h"
-#include "dialogs/CPreferencesSheet.h"
+#include "dialogs/DataFileDialog.h"
+#include "dialogs/PreferencesDialog.h"
 
 namespace fellstride {
 
 bool RunPreferences(QWidget* owner, AppInfoBlock& appInfo, SettingsStore& settings) {
-    CPreferencesSheet sheet(owner, appInfo, settings);
+    PreferencesDialog sheet(owner, appInfo, settings);
     return sheet.exec() == QDialog::Accepted;
 }
 
 bool RunDataFileDialog(QWidget* owner, SettingsStore& settings) {
-    CDataFileDlg dialog(settings, owner);
+    DataFileDialog dialog(settings, owner);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -15,7 +15,7 @@
 #include "model/SummaryFormat.h"
 #include "platform/core/LocalDate.h"
 #include "platform/core/Utf8.h"
-#include "store/CPcMgr.h"
+#include "store/DataFileStore.h"
 #include "store/RawRecord.h"
 
 #include <cstddef>

@@ -4,7 +4,7 @@
 #include "fuzz/FuzzScratchFile.h"
 #include "model/LogDocument.h"
 #include "platform/core/Utf8.h"
-#include "store/CPcMgr.h"
+#include "store/DataFileStore.h"
 
 #include <cstddef>
 #include <cstdint>

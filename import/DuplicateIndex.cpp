@@ -1,7 +1,7 @@
 #include "import/DuplicateIndex.h"
 
 #include "model/LogEntry.h"
-#include "store/CPcMgr.h"
+#include "store/DataFileStore.h"
 
 #include <cmath>
 
@@ -15,7 +15,7 @@ constexpr std::int64_t kSecondsTolerance = 2;
 
 } // namespace
 
-void DuplicateIndex::AddStoreEntries(const CPcMgr& store) {
+void DuplicateIndex::AddStoreEntries(const DataFileStore& store) {
     std::uint32_t count = 0;
     if (store.GetRecordCount(count) != 0) {
         return;

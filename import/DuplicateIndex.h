@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace fellstride {
-class CPcMgr;
+class DataFileStore;
 class LogEntry;
 } // namespace fellstride
 
@@ -20,7 +20,7 @@ namespace fellstride::import {
 class DuplicateIndex {
 public:
     // Every entry of the open log.
-    void AddStoreEntries(const CPcMgr& store);
+    void AddStoreEntries(const DataFileStore& store);
     void Add(const LogEntry& entry);
     bool Contains(const LogEntry& entry) const;
 

@@ -24,7 +24,7 @@ FileImport Unreadable(std::u16string reason) {
 ImportSession::ImportSession(const AppInfoBlock& appInfo, const DisplayPrefs& prefs)
     : m_appInfo(appInfo), m_prefs(prefs) {}
 
-void ImportSession::AddExistingEntries(const CPcMgr& store) {
+void ImportSession::AddExistingEntries(const DataFileStore& store) {
     m_known.AddStoreEntries(store);
 }
 

@@ -20,7 +20,7 @@
 #include <vector>
 
 namespace fellstride {
-class CPcMgr;
+class DataFileStore;
 struct AppInfoBlock;
 struct DisplayPrefs;
 } // namespace fellstride
@@ -50,7 +50,7 @@ public:
     ImportSession(const AppInfoBlock& appInfo, const DisplayPrefs& prefs);
 
     // The log's entries, so that the duplicate rule sees them.
-    void AddExistingEntries(const CPcMgr& store);
+    void AddExistingEntries(const DataFileStore& store);
 
     // Reads the file at path. Its new entries also count for the duplicate
     // rule of the files that follow in this session.

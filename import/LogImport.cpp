@@ -132,7 +132,7 @@ void LogImport::AddEntries(FileImport& file, FileReport& report) {
             report.problems.push_back({imported.line, std::move(problem)});
         }
     }
-    m_nAdded += report.added;
+    m_added += report.added;
     std::stable_sort(report.problems.begin(), report.problems.end(),
                      [](const LineProblem& a, const LineProblem& b) { return a.line < b.line; });
     if (report.added > 0) {

@@ -39,7 +39,7 @@ public:
     // Reads the file at path (UTF-8) and adds its new entries to the log.
     FileReport ImportFile(const std::string& path);
     // Entries added by every file so far.
-    int AddedCount() const { return m_nAdded; }
+    int AddedCount() const { return m_added; }
 
 private:
     void AddEntries(FileImport& file, FileReport& report);
@@ -51,7 +51,7 @@ private:
 
     LogDocument& m_log;
     ImportSession m_session;
-    int m_nAdded = 0;
+    int m_added = 0;
 };
 
 // The one-line summary at the end of an import: "12 imported, 3 already in

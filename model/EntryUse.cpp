@@ -2,12 +2,12 @@
 
 #include "model/LogDocument.h"
 #include "model/LogEntry.h"
-#include "store/CPcMgr.h"
+#include "store/DataFileStore.h"
 #include "store/RawRecord.h"
 
 namespace fellstride {
 
-EntryUse CountEntryUse(const CPcMgr& store) {
+EntryUse CountEntryUse(const DataFileStore& store) {
     EntryUse use;
     std::uint32_t count = 0;
     (void)store.GetRecordCount(count); // counting always answers 0

@@ -8,7 +8,7 @@
 
 namespace fellstride {
 
-class CPcMgr;
+class DataFileStore;
 class LogDocument;
 
 struct EntryUse {
@@ -20,7 +20,7 @@ struct EntryUse {
 
 // Counts over every record of the store; a record too short to decode counts
 // for its category only.
-EntryUse CountEntryUse(const CPcMgr& store);
+EntryUse CountEntryUse(const DataFileStore& store);
 // The same over the open log's records.
 EntryUse CountEntryUse(const LogDocument& log);
 

@@ -7,7 +7,7 @@
 #include "model/NumberText.h"
 #include "model/SummaryFormat.h"
 #include "model/TimeFormat.h"
-#include "store/CPcMgr.h"
+#include "store/DataFileStore.h"
 
 #include <array>
 
@@ -21,7 +21,8 @@ constexpr std::array<std::u16string_view, kEquipmentColumnCount> kEquipmentTitle
 
 // Calls visit(record, entry) for every record that decodes and is not marked
 // deleted.
-template <typename Visit> void ForEachLiveEntry(const CPcMgr& store, LogEntry& entry, Visit visit) {
+template <typename Visit>
+void ForEachLiveEntry(const DataFileStore& store, LogEntry& entry, Visit visit) {
     std::uint32_t count = 0;
     (void)store.GetRecordCount(count); // counting always answers 0
     for (int k = 0; k < static_cast<int>(count); ++k) {
@@ -51,7 +52,7 @@ void AddToRow(EquipmentRow& row, const LogEntry& entry, bool inKm) {
 
 } // namespace
 
-EquipmentDistances EquipmentDistancesKm(const CPcMgr& store, const AppInfoBlock* appInfo,
+EquipmentDistances EquipmentDistancesKm(const DataFileStore& store, const AppInfoBlock* appInfo,
                                         const DisplayPrefs& prefs) {
     EquipmentDistances totals;
     if (appInfo == nullptr) {
@@ -66,7 +67,7 @@ EquipmentDistances EquipmentDistancesKm(const CPcMgr& store, const AppInfoBlock*
     return totals;
 }
 
-EquipmentSummary ComputeEquipmentSummary(const CPcMgr& store, const SummaryInput& input,
+EquipmentSummary ComputeEquipmentSummary(const DataFileStore& store, const SummaryInput& input,
                                          const SettingsStore& settings) {
     EquipmentSummary summary;
     summary.inKm = input.prefs.SummaryInKm();

@@ -33,14 +33,14 @@ struct EquipmentSummary {
     bool inKm = false;
 };
 
-EquipmentSummary ComputeEquipmentSummary(const CPcMgr& store, const SummaryInput& input,
+EquipmentSummary ComputeEquipmentSummary(const DataFileStore& store, const SummaryInput& input,
                                          const SettingsStore& settings);
 // The same over the open log's records.
 EquipmentSummary ComputeEquipmentSummary(const LogDocument& log, const SummaryInput& input,
                                          const SettingsStore& settings);
 
 // The whole log's distance per equipment id in km, deleted records aside.
-EquipmentDistances EquipmentDistancesKm(const CPcMgr& store, const AppInfoBlock* appInfo,
+EquipmentDistances EquipmentDistancesKm(const DataFileStore& store, const AppInfoBlock* appInfo,
                                         const DisplayPrefs& prefs);
 // The same for the open log, with its own block; none before it is loaded.
 EquipmentDistances EquipmentDistancesKm(const LogDocument& log, const DisplayPrefs& prefs);

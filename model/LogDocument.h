@@ -23,7 +23,7 @@
 
 namespace fellstride {
 
-class CPcMgr;
+class DataFileStore;
 
 // A category as the list editor shows it.
 struct CategoryItem {
@@ -58,12 +58,12 @@ public:
     LogResult SaveAs(std::u16string_view path);
 
     // A store exists (Load ran).
-    bool IsLoaded() const { return m_pStore != nullptr; }
+    bool IsLoaded() const { return m_store != nullptr; }
     // Loaded, with a program block and categories: every command can run.
     bool IsUsable() const;
-    bool HasProgramBlock() const { return m_bHasProgramBlock; }
+    bool HasProgramBlock() const { return m_hasProgramBlock; }
     // The store's code of the last Load.
-    int LoadResult() const { return m_nLoadResult; }
+    int LoadResult() const { return m_loadResult; }
     // The last Load found a file but could not read all of it.
     bool WasReadInPart() const;
     // Why the last Load or Save failed at the file itself (the disk, the
@@ -131,8 +131,8 @@ public:
 
     // The store itself, for the model's readers and for tests; the window and
     // its dialogs use the operations above.
-    CPcMgr& Store() { return *m_pStore; }
-    const CPcMgr& Store() const { return *m_pStore; }
+    DataFileStore& Store() { return *m_store; }
+    const DataFileStore& Store() const { return *m_store; }
 
 private:
     void ReadProgramBlock();
@@ -143,10 +143,10 @@ private:
     std::vector<int> EditablePositions() const;
     LogResult AddCategoryItem(const CategoryItem& item);
 
-    std::unique_ptr<CPcMgr> m_pStore;
+    std::unique_ptr<DataFileStore> m_store;
     AppInfoBlock m_appInfo;
-    bool m_bHasProgramBlock = false;
-    int m_nLoadResult = 0;
+    bool m_hasProgramBlock = false;
+    int m_loadResult = 0;
     RecordSnapshot m_diskRecords;
     FileStamp m_diskStamp;
 };

@@ -3,7 +3,7 @@
 
 #include "model/LogDocument.h"
 
-#include "store/CPcMgr.h"
+#include "store/DataFileStore.h"
 #include "store/ResultCodes.h"
 
 #include <algorithm>
@@ -25,14 +25,14 @@ LogResult NotAdded(const CategoryItem& item, int code) {
 } // namespace
 
 bool LogDocument::HasCategories() const {
-    return m_pStore != nullptr && m_pStore->GetCategoryMgr() != nullptr;
+    return m_store != nullptr && m_store->GetCategoryMgr() != nullptr;
 }
 
 std::optional<std::u16string> LogDocument::CategoryName(int position) const {
-    if (!HasCategories() || position < 0 || position >= CPCategoryMgr::kPositions) {
+    if (!HasCategories() || position < 0 || position >= CategoryTable::kPositions) {
         return std::nullopt;
     }
-    const Category* category = m_pStore->GetCategoryMgr()->GetCategory(position);
+    const Category* category = m_store->GetCategoryMgr()->GetCategory(position);
     if (category == nullptr) {
         return std::nullopt;
     }
@@ -46,8 +46,8 @@ std::vector<int> LogDocument::EditablePositions() const {
     if (!HasCategories()) {
         return positions;
     }
-    const CPCategoryMgr& categories = *m_pStore->GetCategoryMgr();
-    for (int position = 1; position < CPCategoryMgr::kPositions; ++position) {
+    const CategoryTable& categories = *m_store->GetCategoryMgr();
+    for (int position = 1; position < CategoryTable::kPositions; ++position) {
         const Category* category = categories.GetCategory(position);
         if (category != nullptr && IsEditableId(category->GetId()) &&
             categories.FindById(category->GetId()) == category) {
@@ -60,7 +60,7 @@ std::vector<int> LogDocument::EditablePositions() const {
 std::vector<CategoryItem> LogDocument::EditableCategories() const {
     std::vector<CategoryItem> items;
     for (const int position : EditablePositions()) {
-        const Category* category = m_pStore->GetCategoryMgr()->GetCategory(position);
+        const Category* category = m_store->GetCategoryMgr()->GetCategory(position);
         items.push_back(
             {category->GetNameText(), static_cast<std::uint16_t>(category->GetId()), position});
     }
@@ -73,8 +73,8 @@ std::vector<std::uint16_t> LogDocument::ReservedCategoryIds() const {
         return ids;
     }
     const std::vector<int> listed = EditablePositions();
-    for (int position = 0; position < CPCategoryMgr::kPositions; ++position) {
-        const Category* category = m_pStore->GetCategoryMgr()->GetCategory(position);
+    for (int position = 0; position < CategoryTable::kPositions; ++position) {
+        const Category* category = m_store->GetCategoryMgr()->GetCategory(position);
         const bool isListed = std::find(listed.begin(), listed.end(), position) != listed.end();
         if (category != nullptr && !isListed && IsEditableId(category->GetId())) {
             ids.push_back(static_cast<std::uint16_t>(category->GetId()));
@@ -88,7 +88,7 @@ std::vector<LogResult> LogDocument::ApplyCategoryItems(const std::vector<Categor
     if (!HasCategories()) {
         return failures;
     }
-    CPCategoryMgr& categories = *m_pStore->GetCategoryMgr();
+    CategoryTable& categories = *m_store->GetCategoryMgr();
     std::vector<bool> taken(items.size(), false);
     for (const int position : EditablePositions()) {
         const Category* category = categories.GetCategory(position);
@@ -97,7 +97,7 @@ std::vector<LogResult> LogDocument::ApplyCategoryItems(const std::vector<Categor
         const auto item = std::find_if(items.begin(), items.end(),
                                        [id](const CategoryItem& c) { return c.id == id; });
         if (item == items.end()) {
-            int result = m_pStore->MoveCategoryRecords(position, 0);
+            int result = m_store->MoveCategoryRecords(position, 0);
             if (result == kOk) {
                 result = categories.RemoveById(id);
             }
@@ -133,7 +133,7 @@ LogResult LogDocument::AddCategoryItem(const CategoryItem& item) {
     (void)category.SetName(item.name);
     category.SetId(item.id);
     category.SetChanged(true);
-    const int result = m_pStore->GetCategoryMgr()->Add(category);
+    const int result = m_store->GetCategoryMgr()->Add(category);
     if (result == kErrCategoryTableFull) {
         LogResult full;
         full.code = result;

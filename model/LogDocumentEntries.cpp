@@ -2,13 +2,13 @@
 
 #include "model/LogDocument.h"
 
-#include "store/CPcMgr.h"
+#include "store/DataFileStore.h"
 #include "store/ResultCodes.h"
 
 namespace fellstride {
 
 LogResult LogDocument::ReadEntry(int recordIndex, EntryDraft& draft) const {
-    const RawRecord* record = m_pStore ? m_pStore->RecordAtPosition(recordIndex) : nullptr;
+    const RawRecord* record = m_store ? m_store->RecordAtPosition(recordIndex) : nullptr;
     if (record == nullptr) {
         return LogResult::Failure(kErrNoSuchRecord, u"The entry could not be read");
     }
@@ -24,7 +24,7 @@ LogResult LogDocument::ReadEntry(int recordIndex, EntryDraft& draft) const {
 // The record keeps the modified mark that the entry sheet has always given it.
 LogResult LogDocument::AddEntry(EntryDraft& draft, int& recordIndex) {
     constexpr std::u16string_view kFailed = u"The entry could not be added";
-    if (!m_pStore) {
+    if (!m_store) {
         return LogResult::Failure(kErrNoFilePath, kFailed);
     }
     if (IsFull()) {
@@ -33,23 +33,23 @@ LogResult LogDocument::AddEntry(EntryDraft& draft, int& recordIndex) {
     const std::vector<std::uint8_t> bytes = draft.entry.BuildRecordBytes(draft.notes);
     RawRecord record;
     int result = record.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data());
-    record.SetId(m_pStore->GetMaxRecordId() + 1);
+    record.SetId(m_store->GetMaxRecordId() + 1);
     record.SetCategory(draft.category);
     record.SetModified(true);
     if (result == kOk) {
-        result = m_pStore->AddRec(record);
+        result = m_store->AddRec(record);
     }
     if (result != kOk) {
         return LogResult::Failure(result, kFailed);
     }
-    if (m_pStore->GetLastAdded() >= kMaxEntries) {
+    if (m_store->GetLastAdded() >= kMaxEntries) {
         // A record past the log's limit must not stay behind to be saved later.
-        result = m_pStore->DeleteRecord(record);
+        result = m_store->DeleteRecord(record);
         return LogResult::Failure(result == kOk ? kErrLogFull : result, kFailed);
     }
     recordIndex = -1;
     for (int position = 0; position < RecordCount(); ++position) {
-        if (m_pStore->RecordAtPosition(position)->GetId() == record.GetId()) {
+        if (m_store->RecordAtPosition(position)->GetId() == record.GetId()) {
             recordIndex = position;
             break;
         }
@@ -60,7 +60,7 @@ LogResult LogDocument::AddEntry(EntryDraft& draft, int& recordIndex) {
 LogResult LogDocument::ReplaceEntry(int recordIndex, EntryDraft& draft) {
     constexpr std::u16string_view kFailed = u"The entry could not be stored";
     RawRecord record;
-    int result = m_pStore ? m_pStore->ReadRecordByPosition(recordIndex, record) : kErrNoFilePath;
+    int result = m_store ? m_store->ReadRecordByPosition(recordIndex, record) : kErrNoFilePath;
     if (result != kOk) {
         return LogResult::Failure(result, kFailed);
     }
@@ -69,7 +69,7 @@ LogResult LogDocument::ReplaceEntry(int recordIndex, EntryDraft& draft) {
     record.SetCategory(draft.category);
     record.SetModified(true);
     if (result == kOk) {
-        result = m_pStore->ModifyRecord(record);
+        result = m_store->ModifyRecord(record);
     }
     return result == kOk ? LogResult::Success() : LogResult::Failure(result, kFailed);
 }
@@ -77,9 +77,9 @@ LogResult LogDocument::ReplaceEntry(int recordIndex, EntryDraft& draft) {
 LogResult LogDocument::DeleteEntry(int recordIndex) {
     constexpr std::u16string_view kFailed = u"The entry could not be deleted";
     RawRecord record;
-    int result = m_pStore ? m_pStore->ReadRecordByPosition(recordIndex, record) : kErrNoFilePath;
+    int result = m_store ? m_store->ReadRecordByPosition(recordIndex, record) : kErrNoFilePath;
     if (result == kOk) {
-        result = m_pStore->DeleteRecord(record);
+        result = m_store->DeleteRecord(record);
     }
     return result == kOk ? LogResult::Success() : LogResult::Failure(result, kFailed);
 }

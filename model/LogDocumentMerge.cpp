@@ -3,7 +3,7 @@
 #include "model/LogDocument.h"
 
 #include "platform/core/Utf8.h"
-#include "store/CPcMgr.h"
+#include "store/DataFileStore.h"
 #include "store/RawRecord.h"
 #include "store/ResultCodes.h"
 
@@ -15,18 +15,18 @@ void LogDocument::RememberDiskState(RecordSnapshot records) {
 }
 
 bool LogDocument::ChangedOnDisk() const {
-    return m_pStore && StampOf(ToUtf8(FilePath())) != m_diskStamp;
+    return m_store && StampOf(ToUtf8(FilePath())) != m_diskStamp;
 }
 
 LogDocument::DiskMerge LogDocument::MergeChangesOnDisk() {
     DiskMerge merge;
     LogDocument other;
-    if (!m_pStore || !other.Load(FilePath()).Ok() || !other.HasProgramBlock()) {
+    if (!m_store || !other.Load(FilePath()).Ok() || !other.HasProgramBlock()) {
         return merge;
     }
     const RecordMergeResult result =
-        MergeRecords(m_diskRecords.Records(), RecordSnapshot(*m_pStore).Records(),
-                     RecordSnapshot(*other.m_pStore).Records());
+        MergeRecords(m_diskRecords.Records(), RecordSnapshot(*m_store).Records(),
+                     RecordSnapshot(*other.m_store).Records());
     if (result.takenFromTheirs > 0 && !ReplaceRecords(result.records).Ok()) {
         return merge;
     }
@@ -41,20 +41,20 @@ LogDocument::DiskMerge LogDocument::MergeChangesOnDisk() {
 
 LogResult LogDocument::ReloadFromDisk() {
     LogDocument other;
-    if (!m_pStore || !other.Load(FilePath()).Ok() || !other.IsUsable()) {
+    if (!m_store || !other.Load(FilePath()).Ok() || !other.IsUsable()) {
         return LogResult::Failure(other.LoadResult(), u"The data file could not be read again");
     }
-    std::swap(m_pStore, other.m_pStore);
+    std::swap(m_store, other.m_store);
     m_appInfo = other.m_appInfo;
-    m_bHasProgramBlock = other.m_bHasProgramBlock;
-    m_nLoadResult = other.m_nLoadResult;
+    m_hasProgramBlock = other.m_hasProgramBlock;
+    m_loadResult = other.m_loadResult;
     m_diskRecords = std::move(other.m_diskRecords);
     m_diskStamp = other.m_diskStamp;
     return LogResult::Success();
 }
 
 std::uint32_t LogDocument::RecordIdAt(int position) const {
-    const RawRecord* record = m_pStore ? m_pStore->RecordAtPosition(position) : nullptr;
+    const RawRecord* record = m_store ? m_store->RecordAtPosition(position) : nullptr;
     return record != nullptr ? record->GetId() : 0;
 }
 
@@ -71,9 +71,9 @@ LogResult LogDocument::ReplaceRecords(const RecordSet& records) {
     constexpr std::u16string_view kFailed = u"The merged entries could not be stored";
     for (int position = RecordCount() - 1; position >= 0; --position) {
         RawRecord record;
-        int result = m_pStore->ReadRecordByPosition(position, record);
+        int result = m_store->ReadRecordByPosition(position, record);
         if (result == kOk) {
-            result = m_pStore->DeleteRecord(record);
+            result = m_store->DeleteRecord(record);
         }
         if (result != kOk) {
             return LogResult::Failure(result, kFailed);
@@ -87,7 +87,7 @@ LogResult LogDocument::ReplaceRecords(const RecordSet& records) {
         record.SetCategory(version.category);
         record.SetPrivate(version.isPrivate);
         if (result == kOk) {
-            result = m_pStore->AddRec(record);
+            result = m_store->AddRec(record);
         }
         if (result != kOk) {
             return LogResult::Failure(result, kFailed);

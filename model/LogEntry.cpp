@@ -32,7 +32,7 @@ int CompareBytes(int first, int second) {
 } // namespace
 
 LogEntry::LogEntry(const DisplayPrefs* prefs, const AppInfoBlock* appInfo)
-    : m_pPrefs(prefs), m_pAppInfo(appInfo) {}
+    : m_prefs(prefs), m_appInfo(appInfo) {}
 
 int LogEntry::GetYear() const {
     return m_fixed.yearSince1904 + 1904;
@@ -185,11 +185,11 @@ void LogEntry::SetEventId(std::uint16_t id) {
 }
 
 int LogEntry::FindEquipmentIndex() const {
-    return m_pAppInfo ? m_pAppInfo->FindEquipmentSlot(m_fixed.equipmentId) : -1;
+    return m_appInfo ? m_appInfo->FindEquipmentSlot(m_fixed.equipmentId) : -1;
 }
 
 int LogEntry::FindEventIndex() const {
-    return m_pAppInfo ? m_pAppInfo->FindEventSlot(m_fixed.eventId) : -1;
+    return m_appInfo ? m_appInfo->FindEventSlot(m_fixed.eventId) : -1;
 }
 
 std::u16string LogEntry::GetUserField() const {
@@ -242,7 +242,7 @@ void LogEntry::SetNotesLength(int length) {
 }
 
 bool LogEntry::ShowsSpeed() const {
-    return m_pAppInfo != nullptr && m_pAppInfo->ActivityShowsSpeed(GetActivity());
+    return m_appInfo != nullptr && m_appInfo->ActivityShowsSpeed(GetActivity());
 }
 
 void LogEntry::InitNewEntry(int year, int month, int day, bool clearFirst) {
@@ -252,12 +252,12 @@ void LogEntry::InitNewEntry(int year, int month, int day, bool clearFirst) {
     SetYear(year);
     SetMonth(month);
     SetDay(day);
-    if (m_pPrefs == nullptr) {
+    if (m_prefs == nullptr) {
         return;
     }
-    SetWeight(m_pPrefs->defaultWeight & 0x0FFF,
-              (m_pPrefs->defaultWeight & DisplayPrefs::kDefaultWeightInKg) != 0);
-    if (m_pPrefs->SummaryInKm()) {
+    SetWeight(m_prefs->defaultWeight & 0x0FFF,
+              (m_prefs->defaultWeight & DisplayPrefs::kDefaultWeightInKg) != 0);
+    if (m_prefs->SummaryInKm()) {
         SetDistanceInKm(true);
     }
 }

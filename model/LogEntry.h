@@ -16,7 +16,7 @@ namespace fellstride {
 
 struct AppInfoBlock;
 struct DisplayPrefs;
-class CPcMgr;
+class DataFileStore;
 
 // Notes hold at most this many characters (250 bytes once stored).
 inline constexpr std::size_t kMaxNotesChars = 251;
@@ -39,10 +39,10 @@ public:
 
     EntryFixedPart& Fixed() { return m_fixed; }
     const EntryFixedPart& Fixed() const { return m_fixed; }
-    const DisplayPrefs* Prefs() const { return m_pPrefs; }
-    const AppInfoBlock* AppInfo() const { return m_pAppInfo; }
-    void SetPrefs(const DisplayPrefs* prefs) { m_pPrefs = prefs; }
-    void SetAppInfo(const AppInfoBlock* appInfo) { m_pAppInfo = appInfo; }
+    const DisplayPrefs* Prefs() const { return m_prefs; }
+    const AppInfoBlock* AppInfo() const { return m_appInfo; }
+    void SetPrefs(const DisplayPrefs* prefs) { m_prefs = prefs; }
+    void SetAppInfo(const AppInfoBlock* appInfo) { m_appInfo = appInfo; }
 
     int GetYear() const;
     void SetYear(int year);
@@ -122,15 +122,15 @@ public:
     // The notes text of notes bytes, at most kMaxNotesChars characters.
     static std::u16string NotesFromBytes(std::string_view notesBytes);
     // Decodes the record at that position in the store; false when there is none.
-    bool ReadFromRecord(const CPcMgr& store, int recordIndex, std::u16string* notes);
+    bool ReadFromRecord(const DataFileStore& store, int recordIndex, std::u16string* notes);
     // The current-layout record bytes for this entry and its notes; also sets
     // the notes length of the entry.
     std::vector<std::uint8_t> BuildRecordBytes(std::u16string_view notes);
 
 private:
     EntryFixedPart m_fixed{};
-    const DisplayPrefs* m_pPrefs = nullptr;
-    const AppInfoBlock* m_pAppInfo = nullptr;
+    const DisplayPrefs* m_prefs = nullptr;
+    const AppInfoBlock* m_appInfo = nullptr;
 };
 
 } // namespace fellstride

@@ -2,12 +2,12 @@
 
 #include "LogEntry.h"
 
-#include "store/CPcMgr.h"
+#include "store/DataFileStore.h"
 #include "store/RawRecord.h"
 
 namespace fellstride {
 
-bool LogEntry::ReadFromRecord(const CPcMgr& store, int recordIndex, std::u16string* notes) {
+bool LogEntry::ReadFromRecord(const DataFileStore& store, int recordIndex, std::u16string* notes) {
     const RawRecord* record = store.RecordAtPosition(recordIndex);
     if (record == nullptr) {
         return false;

@@ -7,7 +7,7 @@
 #include "model/SortKeyValues.h"
 #include "model/TextOrder.h"
 #include "platform/core/AnsiText.h"
-#include "store/CPcMgr.h"
+#include "store/DataFileStore.h"
 
 #include <algorithm>
 #include <array>
@@ -32,7 +32,7 @@ void LogTable::Fill(const LogDocument& log, const Filters& filters, const Displa
     Fill(log.Store(), filters, prefs, &log.AppInfo());
 }
 
-void LogTable::Fill(const CPcMgr& store, const Filters& filters, const DisplayPrefs* prefs,
+void LogTable::Fill(const DataFileStore& store, const Filters& filters, const DisplayPrefs* prefs,
                     const AppInfoBlock* appInfo) {
     m_rows.clear();
     m_prefs = prefs;
@@ -45,7 +45,7 @@ void LogTable::Fill(const CPcMgr& store, const Filters& filters, const DisplayPr
     // Rows whose notes are copied, and where: they point there once no more
     // notes are added.
     std::vector<std::pair<std::size_t, std::size_t>> ownNotesAt;
-    const CPCategoryMgr* categories = store.GetCategoryMgr();
+    const CategoryTable* categories = store.GetCategoryMgr();
     for (int position = 0; position < kCategoryPositions; ++position) {
         const Category* found = categories ? categories->GetCategory(position) : nullptr;
         m_categoryNames[static_cast<std::size_t>(position)] =

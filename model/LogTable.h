@@ -22,7 +22,7 @@
 
 namespace fellstride {
 
-class CPcMgr;
+class DataFileStore;
 class LogDocument;
 struct AppInfoBlock;
 struct DisplayPrefs;
@@ -39,7 +39,7 @@ public:
     // Decodes every record of the store in store order and keeps those that
     // pass the filters. The entries refer to prefs and appInfo, which must
     // outlive the table. The rows are in store order until Sort.
-    void Fill(const CPcMgr& store, const Filters& filters, const DisplayPrefs* prefs,
+    void Fill(const DataFileStore& store, const Filters& filters, const DisplayPrefs* prefs,
               const AppInfoBlock* appInfo);
     // The same over the open log's records and program block.
     void Fill(const LogDocument& log, const Filters& filters, const DisplayPrefs* prefs);

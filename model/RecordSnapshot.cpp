@@ -1,12 +1,12 @@
 #include "model/RecordSnapshot.h"
 
-#include "store/CPcMgr.h"
+#include "store/DataFileStore.h"
 #include "store/RawRecord.h"
 
 namespace fellstride {
 namespace {
 
-std::vector<const RawRecord*> RecordsInOrder(const CPcMgr& store) {
+std::vector<const RawRecord*> RecordsInOrder(const DataFileStore& store) {
     std::uint32_t count = 0;
     // Counting always answers 0.
     (void)store.GetRecordCount(count);
@@ -32,7 +32,7 @@ std::size_t OwnBytesSize(const std::vector<const RawRecord*>& records) {
 
 } // namespace
 
-RecordSnapshot::RecordSnapshot(const CPcMgr& store) : m_fileBytes(store.FileBytes()) {
+RecordSnapshot::RecordSnapshot(const DataFileStore& store) : m_fileBytes(store.FileBytes()) {
     const std::vector<const RawRecord*> records = RecordsInOrder(store);
     // Reserved whole, so that the items' pointers into it stay valid.
     m_ownBytes.reserve(OwnBytesSize(records));
@@ -49,7 +49,7 @@ RecordSnapshot::RecordSnapshot(const CPcMgr& store) : m_fileBytes(store.FileByte
     }
 }
 
-RecordSnapshot RecordSnapshot::JustRead(const CPcMgr& store) {
+RecordSnapshot RecordSnapshot::JustRead(const DataFileStore& store) {
     if (store.RecordsAsRead().IsEmpty()) {
         return RecordSnapshot(store);
     }

@@ -16,16 +16,16 @@
 
 namespace fellstride {
 
-class CPcMgr;
+class DataFileStore;
 
 class RecordSnapshot {
 public:
     RecordSnapshot() = default;
     // The store's records in store order.
-    explicit RecordSnapshot(const CPcMgr& store);
+    explicit RecordSnapshot(const DataFileStore& store);
     // The same, for a store that has just read its file: the records as read
     // when the store still has them, without a pass over them.
-    static RecordSnapshot JustRead(const CPcMgr& store);
+    static RecordSnapshot JustRead(const DataFileStore& store);
     // Moved only: the items point into the buffer this snapshot owns.
     RecordSnapshot(RecordSnapshot&&) = default;
     RecordSnapshot& operator=(RecordSnapshot&&) = default;

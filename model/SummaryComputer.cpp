@@ -4,7 +4,7 @@
 #include "model/Calories.h"
 #include "model/LogDocument.h"
 #include "model/LogEntry.h"
-#include "store/CPcMgr.h"
+#include "store/DataFileStore.h"
 
 #include <algorithm>
 
@@ -91,7 +91,7 @@ float SummaryDistance(const LogEntry& entry, bool inKm) {
     return d;
 }
 
-Summary ComputeSummary(const CPcMgr& store, const SummaryInput& input, int mode,
+Summary ComputeSummary(const DataFileStore& store, const SummaryInput& input, int mode,
                        const Clock& clock) {
     Summary summary;
     summary.inKm = input.prefs.SummaryInKm();

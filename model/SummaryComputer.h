@@ -11,7 +11,7 @@
 
 namespace fellstride {
 
-class CPcMgr;
+class DataFileStore;
 class LogDocument;
 class Clock;
 class LogEntry;
@@ -35,7 +35,7 @@ struct Summary {
 // The entry's distance in the summary unit (km or miles), converted per entry.
 float SummaryDistance(const LogEntry& entry, bool inKm);
 
-Summary ComputeSummary(const CPcMgr& store, const SummaryInput& input, int mode,
+Summary ComputeSummary(const DataFileStore& store, const SummaryInput& input, int mode,
                        const Clock& clock);
 // The same over the open log's records.
 Summary ComputeSummary(const LogDocument& log, const SummaryInput& input, int mode,

@@ -46,7 +46,7 @@ int CPDbBaseMgr::GetRecordCount(std::uint32_t&) const {
 }
 
 int CPDbBaseMgr::GetIndexById(std::uint32_t id) const {
-    for (int slot = 0; slot < m_nHighWater; ++slot) {
+    for (int slot = 0; slot < m_highWater; ++slot) {
         const RawRecord* record = m_records[static_cast<std::size_t>(slot)];
         if (record != nullptr && record->GetId() == id) {
             return slot;
@@ -64,10 +64,10 @@ int CPDbBaseMgr::ReadRecordByPosition(int n, RawRecord& out) const {
 }
 
 const RawRecord* CPDbBaseMgr::RecordAtPosition(int n) const {
-    if (n < 0 || n >= m_nRecordCount) {
+    if (n < 0 || n >= m_recordCount) {
         return nullptr;
     }
-    if (m_nRecordCount == m_nHighWater) {
+    if (m_recordCount == m_highWater) {
         // No empty slot below the mark: positions are slots, without a table.
         return m_records[static_cast<std::size_t>(n)];
     }
@@ -79,7 +79,7 @@ const RawRecord* CPDbBaseMgr::RecordAtPosition(int n) const {
 
 std::uint32_t CPDbBaseMgr::GetMaxRecordId() const {
     std::uint32_t maxId = 0;
-    for (int slot = 0; slot < m_nHighWater; ++slot) {
+    for (int slot = 0; slot < m_highWater; ++slot) {
         const RawRecord* record = m_records[static_cast<std::size_t>(slot)];
         if (record != nullptr && record->GetId() != RawRecord::kNoId && record->GetId() > maxId) {
             maxId = record->GetId();
@@ -157,11 +157,11 @@ int CPDbBaseMgr::ReserveSlot(int& slot) {
 void CPDbBaseMgr::PlaceRecord(int slot, RawRecord* record) {
     record->SetIndex(slot);
     m_records[static_cast<std::size_t>(slot)] = record;
-    ++m_nRecordCount;
-    m_nLastAdded = slot;
-    m_nFreeHint = slot + 1;
-    if (m_nHighWater <= slot) {
-        m_nHighWater = slot + 1;
+    ++m_recordCount;
+    m_lastAdded = slot;
+    m_freeHint = slot + 1;
+    if (m_highWater <= slot) {
+        m_highWater = slot + 1;
     }
     m_positionsStale = true;
 }
@@ -211,34 +211,34 @@ void CPDbBaseMgr::FreeRecords() {
     m_pool.Clear();
     m_fileBytes.clear();
     m_recordsAsRead = FileRecordRun{};
-    m_nRecordCount = 0;
-    m_nHighWater = 0;
-    m_nFreeHint = 0;
+    m_recordCount = 0;
+    m_highWater = 0;
+    m_freeHint = 0;
     m_positionsStale = true;
 }
 
 void CPDbBaseMgr::RemoveAt(int slot) {
     m_pool.Give(m_records[static_cast<std::size_t>(slot)]);
     m_records[static_cast<std::size_t>(slot)] = nullptr;
-    --m_nRecordCount;
-    if (slot < m_nFreeHint) {
-        m_nFreeHint = slot;
+    --m_recordCount;
+    if (slot < m_freeHint) {
+        m_freeHint = slot;
     }
     m_positionsStale = true;
 }
 
 int CPDbBaseMgr::FindEmptySlot() {
     const int size = static_cast<int>(m_records.size());
-    while (m_nFreeHint < size && m_records[static_cast<std::size_t>(m_nFreeHint)] != nullptr) {
-        ++m_nFreeHint;
+    while (m_freeHint < size && m_records[static_cast<std::size_t>(m_freeHint)] != nullptr) {
+        ++m_freeHint;
     }
-    return m_nFreeHint < size ? m_nFreeHint : -1;
+    return m_freeHint < size ? m_freeHint : -1;
 }
 
 void CPDbBaseMgr::RebuildPositions() const {
     m_positions.clear();
-    m_positions.reserve(static_cast<std::size_t>(m_nRecordCount));
-    for (int slot = 0; slot < m_nHighWater; ++slot) {
+    m_positions.reserve(static_cast<std::size_t>(m_recordCount));
+    for (int slot = 0; slot < m_highWater; ++slot) {
         if (m_records[static_cast<std::size_t>(slot)] != nullptr) {
             m_positions.push_back(slot);
         }

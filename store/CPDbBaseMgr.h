@@ -4,7 +4,7 @@
 // the category manager, the sync mode and the capability flags. Operations
 // whose body only the file-backed store supplies answer 4364 here.
 
-#include "store/CPCategoryMgr.h"
+#include "store/CategoryTable.h"
 #include "store/FileRecordRun.h"
 #include "store/RawRecord.h"
 #include "store/RecordPool.h"
@@ -27,8 +27,8 @@ public:
     CPDbBaseMgr(const CPDbBaseMgr&) = delete;
     CPDbBaseMgr& operator=(const CPDbBaseMgr&) = delete;
 
-    CPCategoryMgr* GetCategoryMgr() { return m_pCatMgr.get(); }
-    const CPCategoryMgr* GetCategoryMgr() const { return m_pCatMgr.get(); }
+    CategoryTable* GetCategoryMgr() { return m_catMgr.get(); }
+    const CategoryTable* GetCategoryMgr() const { return m_catMgr.get(); }
 
     [[nodiscard]] virtual int Open(int mode);
     [[nodiscard]] virtual int OpenStore();
@@ -48,7 +48,7 @@ public:
     const RawRecord* RecordAtPosition(int n) const;
     // The largest id, ignoring 0xFFFFFFFF; 0 without records.
     std::uint32_t GetMaxRecordId() const;
-    int GetLastAdded() const { return m_nLastAdded; }
+    int GetLastAdded() const { return m_lastAdded; }
     int GetTableSize() const { return static_cast<int>(m_records.size()); }
     // The file's bytes that unchanged records are views into. Holding them
     // keeps such views valid beyond the store, as a snapshot of the records
@@ -90,10 +90,10 @@ protected:
     // Empties a filled slot; the high-water mark stays.
     void RemoveAt(int slot);
     RawRecord* SlotAt(int slot) { return m_records[static_cast<std::size_t>(slot)]; }
-    int HighWater() const { return m_nHighWater; }
-    int RecordCount() const { return m_nRecordCount; }
+    int HighWater() const { return m_highWater; }
+    int RecordCount() const { return m_recordCount; }
 
-    std::unique_ptr<CPCategoryMgr> m_pCatMgr;
+    std::unique_ptr<CategoryTable> m_catMgr;
     int m_SyncType;
     std::uint32_t m_capabilities;
 
@@ -108,12 +108,12 @@ private:
     std::vector<std::shared_ptr<const std::uint8_t[]>> m_fileBytes;
     FileRecordRun m_recordsAsRead;
     std::vector<RawRecord*> m_records; // one per slot; nullptr for an empty one
-    int m_nRecordCount = 0;
-    int m_nHighWater = 0;
-    int m_nLastAdded = -1;
+    int m_recordCount = 0;
+    int m_highWater = 0;
+    int m_lastAdded = -1;
     // No slot below this one is empty, so the search for the lowest empty slot
     // starts here and loading stays linear.
-    int m_nFreeHint = 0;
+    int m_freeHint = 0;
     // Filled slot numbers in order, rebuilt after adds and deletes, so that
     // reading by position is constant time.
     mutable std::vector<int> m_positions;

@@ -31,7 +31,7 @@ DistanceChart::DistanceChart(QWidget* parent) : QWidget(parent) {
 void DistanceChart::SetBars(std::vector<Bar> bars, const QString& title, bool separateScales) {
     m_bars = std::move(bars);
     m_title = title;
-    m_bSeparateScales = separateScales;
+    m_separateScales = separateScales;
     update();
 }
 
@@ -68,7 +68,7 @@ QString DistanceChart::ToolTipAt(const QPoint& point) const {
 // of the value axis when the bars share one, else the whole width.
 QRect DistanceChart::BarArea(const QFontMetrics& metrics) const {
     const int titleBottom = kMargin + metrics.height();
-    if (m_bSeparateScales) {
+    if (m_separateScales) {
         return QRect(kMargin, titleBottom + kMargin, width() - 2 * kMargin,
                      height() - titleBottom - 2 * kMargin);
     }
@@ -133,7 +133,7 @@ void DistanceChart::paintEvent(QPaintEvent* event) {
     }
     painter.drawText(QPoint(kMargin, kMargin + metrics.ascent()), m_title);
     const QRect area = BarArea(metrics);
-    if (m_bSeparateScales) {
+    if (m_separateScales) {
         PaintPanels(painter, area);
         return;
     }

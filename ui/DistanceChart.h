@@ -34,7 +34,7 @@ public:
     std::vector<float> BarValues() const;
     std::vector<QString> BarLabels() const;
     const QString& Title() const { return m_title; }
-    bool SeparateScales() const { return m_bSeparateScales; }
+    bool SeparateScales() const { return m_separateScales; }
     // The tooltip of the bar at a point: "period: value"; empty off the bars.
     QString ToolTipAt(const QPoint& point) const;
 
@@ -59,7 +59,7 @@ private:
 
     std::vector<Bar> m_bars;
     QString m_title;
-    bool m_bSeparateScales = false;
+    bool m_separateScales = false;
 };
 
 } // namespace fellstride

@@ -1,13 +1,13 @@
 #include "ui/EntryDetail.h"
 
 #include "res/CommandIds.h"
-#include "ui/CEntryDetailDlg.h"
+#include "ui/EntryDetailDialog.h"
 
 namespace fellstride {
 
 int RunEntryDetail(QWidget* owner, const LogContext& log, int lastRow,
                    const std::function<int(int)>& recordIndexOfRow, int& row) {
-    CEntryDetailDlg screen(owner, log, recordIndexOfRow);
+    EntryDetailDialog screen(owner, log, recordIndexOfRow);
     screen.ShowRow(row, lastRow);
     const int result = screen.exec();
     row = screen.Row();

@@ -5,7 +5,7 @@
 #include "model/Filters.h"
 #include "model/LogDocument.h"
 #include "res/ProgramErrors.h"
-#include "ui/CFilterDlg.h"
+#include "ui/FilterDialog.h"
 #include "ui/LogContext.h"
 
 #include <optional>
@@ -33,7 +33,7 @@ std::u16string ActivityNameOf(const LogContext& log, int activity) {
     return log.appInfo->ActivityName(activity);
 }
 
-void AddCategoryItems(CFilterDlg& dialog, const LogContext& log) {
+void AddCategoryItems(FilterDialog& dialog, const LogContext& log) {
     for (int position = 0; position < kCategoryPositions; ++position) {
         if (const auto name = CategoryNameAt(log, position)) {
             dialog.AddItem(*name, position);
@@ -41,7 +41,7 @@ void AddCategoryItems(CFilterDlg& dialog, const LogContext& log) {
     }
 }
 
-void AddActivityItems(CFilterDlg& dialog, const LogContext& log) {
+void AddActivityItems(FilterDialog& dialog, const LogContext& log) {
     dialog.AddItem(u"Run", 0);
     for (int activity = kFirstNamedActivity; activity <= kLastNamedActivity; ++activity) {
         const std::u16string name = ActivityNameOf(log, activity);
@@ -51,7 +51,7 @@ void AddActivityItems(CFilterDlg& dialog, const LogContext& log) {
     }
 }
 
-template <typename NameOf> void AddNamedSlots(CFilterDlg& dialog, int slotCount, NameOf nameOf) {
+template <typename NameOf> void AddNamedSlots(FilterDialog& dialog, int slotCount, NameOf nameOf) {
     for (int slot = 0; slot < slotCount; ++slot) {
         const std::u16string name = nameOf(slot);
         if (!name.empty()) {
@@ -60,7 +60,7 @@ template <typename NameOf> void AddNamedSlots(CFilterDlg& dialog, int slotCount,
     }
 }
 
-void AddItems(CFilterDlg& dialog, FilterKind kind, const LogContext& log) {
+void AddItems(FilterDialog& dialog, FilterKind kind, const LogContext& log) {
     const AppInfoBlock* appInfo = log.appInfo;
     switch (kind) {
     case FilterKind::Category:
@@ -193,9 +193,10 @@ int& FilterValue(Filters& filters, FilterKind kind) {
     return filters.event;
 }
 
-std::unique_ptr<CFilterDlg> MakeFilterDlg(QWidget* owner, FilterKind kind, const LogContext& log) {
+std::unique_ptr<FilterDialog> MakeFilterDialog(QWidget* owner, FilterKind kind,
+                                               const LogContext& log) {
     const int value = log.filters ? FilterValue(*log.filters, kind) : -1;
-    auto dialog = std::make_unique<CFilterDlg>(owner, FilterKindWord(kind), value);
+    auto dialog = std::make_unique<FilterDialog>(owner, FilterKindWord(kind), value);
     AddItems(*dialog, kind, log);
     return dialog;
 }
@@ -204,7 +205,7 @@ bool RunFilterCommand(QWidget* owner, FilterKind kind, const LogContext& log) {
     if (log.filters == nullptr) {
         return false;
     }
-    const std::unique_ptr<CFilterDlg> dialog = MakeFilterDlg(owner, kind, log);
+    const std::unique_ptr<FilterDialog> dialog = MakeFilterDialog(owner, kind, log);
     if (dialog->DoModal() != QDialog::Accepted) {
         return false;
     }

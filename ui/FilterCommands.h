@@ -13,7 +13,7 @@ namespace fellstride {
 
 struct LogContext;
 struct Filters;
-class CFilterDlg;
+class FilterDialog;
 
 enum class FilterKind { Category, Activity, Equipment, Event };
 
@@ -40,6 +40,7 @@ QString FilterKindWord(FilterKind kind);
 int& FilterValue(Filters& filters, FilterKind kind);
 
 // The dialog of a filter command with its items added, not yet started.
-std::unique_ptr<CFilterDlg> MakeFilterDlg(QWidget* owner, FilterKind kind, const LogContext& log);
+std::unique_ptr<FilterDialog> MakeFilterDialog(QWidget* owner, FilterKind kind,
+                                               const LogContext& log);
 
 } // namespace fellstride

@@ -11,7 +11,7 @@ LogListModel::LogListModel(QObject* parent) : QAbstractTableModel(parent) {}
 void LogListModel::SetColumns(std::vector<ShownColumn> columns) {
     beginResetModel();
     m_columns = std::move(columns);
-    m_nMarkedColumn = -1;
+    m_markedColumn = -1;
     endResetModel();
 }
 
@@ -61,7 +61,7 @@ void LogListModel::Sort() {
 }
 
 void LogListModel::SetMarkedColumn(int column) {
-    m_nMarkedColumn = column;
+    m_markedColumn = column;
     if (!m_columns.empty()) {
         emit headerDataChanged(Qt::Horizontal, 0, static_cast<int>(m_columns.size()) - 1);
     }
@@ -104,7 +104,7 @@ QVariant LogListModel::headerData(int section, Qt::Orientation orientation, int 
     }
     const QString title =
         QString::fromStdU16String(m_columns[static_cast<std::size_t>(section)].header);
-    return section == m_nMarkedColumn ? QStringLiteral("> ") + title + QStringLiteral(" <") : title;
+    return section == m_markedColumn ? QStringLiteral("> ") + title + QStringLiteral(" <") : title;
 }
 
 } // namespace fellstride

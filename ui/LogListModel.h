@@ -54,7 +54,7 @@ public:
 private:
     LogTable m_table;
     std::vector<ShownColumn> m_columns;
-    int m_nMarkedColumn = -1;
+    int m_markedColumn = -1;
     std::uint16_t m_sortKey = kInitialSortKey;
 };
 

@@ -1,8 +1,8 @@
 // The entry commands: new, edit, duplicate, delete and the detail screen.
 
-#include "ui/CMainView.h"
+#include "ui/MainView.h"
 
-#include "dialogs/DataEntrySheet.h"
+#include "dialogs/EntrySheet.h"
 #include "dialogs/ProgramError.h"
 #include "model/LogEntry.h"
 #include "model/SettingsStore.h"
@@ -11,9 +11,9 @@
 #include "platform/settings/QtText.h"
 #include "res/CommandIds.h"
 #include "res/ProgramErrors.h"
-#include "ui/CLogListCtrl.h"
 #include "ui/EntryDetail.h"
 #include "ui/EquipmentRetirementPrompts.h"
+#include "ui/LogView.h"
 
 #include <QToolBar>
 
@@ -33,7 +33,7 @@ LocalDate DayAfterPreviousEntry(int day, int month, int year) {
     return IsCalendarDate(previous) ? AddDays(previous, 1) : LocalDate{};
 }
 
-void CMainView::NewEntryWithPresetDate() {
+void MainView::NewEntryWithPresetDate() {
     LocalDate date = m_clock.Today();
     if (m_settings.ReadSettingNumber(SettingId::DatePresetMode) == 1) {
         const LocalDate next = DayAfterPreviousEntry(
@@ -47,11 +47,11 @@ void CMainView::NewEntryWithPresetDate() {
     NewEntry(date, nullptr);
 }
 
-EntrySheetContext CMainView::SheetContext() {
-    return EntrySheetContext{this, m_pCommandBar, &m_log, &m_log.AppInfo(), &m_settings};
+EntrySheetContext MainView::SheetContext() {
+    return EntrySheetContext{this, m_commandBar, &m_log, &m_log.AppInfo(), &m_settings};
 }
 
-void CMainView::NewEntry(const LocalDate& date, const LogEntry* pTemplate) {
+void MainView::NewEntry(const LocalDate& date, const LogEntry* pTemplate) {
     EntryDraft draft{LogEntry(&m_prefs, &m_log.AppInfo()), {}, 0};
     LogEntry& entry = draft.entry;
     if (pTemplate != nullptr) {
@@ -86,10 +86,10 @@ void CMainView::NewEntry(const LocalDate& date, const LogEntry* pTemplate) {
         }
     }
     SetViewMode(previousMode);
-    m_wndLogList->setFocus();
+    m_logView->setFocus();
 }
 
-void CMainView::ShowAddedEntry(const LogEntry& entry, int recordIndex) {
+void MainView::ShowAddedEntry(const LogEntry& entry, int recordIndex) {
     CommitChanges(true);
     FillLogList();
     SelectRecordRow(recordIndex);
@@ -102,8 +102,8 @@ void CMainView::ShowAddedEntry(const LogEntry& entry, int recordIndex) {
     m_settings.WriteSettingNumber(SettingId::PrevYear, entry.GetYear());
 }
 
-void CMainView::EditSelectedEntry() {
-    if (!HasLog() || m_wndLogList->SelectedRow() < 0 || RefuseChange()) {
+void MainView::EditSelectedEntry() {
+    if (!HasLog() || m_logView->SelectedRow() < 0 || RefuseChange()) {
         return;
     }
     const int recordIndex = RecordIndexOfRow(-1);
@@ -124,11 +124,11 @@ void CMainView::EditSelectedEntry() {
         }
         m_prefs = LoadDisplayPrefs(m_settings);
     }
-    m_wndLogList->setFocus();
+    m_logView->setFocus();
 }
 
-void CMainView::DuplicateSelectedEntry() {
-    if (!HasLog() || m_wndLogList->SelectedRow() < 0) {
+void MainView::DuplicateSelectedEntry() {
+    if (!HasLog() || m_logView->SelectedRow() < 0) {
         return;
     }
     EntryDraft original{LogEntry(&m_prefs, &m_log.AppInfo()), {}, 0};
@@ -139,8 +139,8 @@ void CMainView::DuplicateSelectedEntry() {
     NewEntry(m_clock.Today(), &original.entry);
 }
 
-void CMainView::DeleteSelectedEntry() {
-    if (m_wndLogList->SelectedRow() < 0) {
+void MainView::DeleteSelectedEntry() {
+    if (m_logView->SelectedRow() < 0) {
         ShowProgramError(res::kErrorNothingSelected);
         return;
     }
@@ -160,17 +160,17 @@ void CMainView::DeleteSelectedEntry() {
     FillLogList();
 }
 
-void CMainView::ShowEntryDetail() {
-    const int selected = m_wndLogList->SelectedRow();
+void MainView::ShowEntryDetail() {
+    const int selected = m_logView->SelectedRow();
     if (!HasLog() || selected < 0) {
         return;
     }
     int row = selected;
     const int result = RunEntryDetail(
-        this, Context(), m_wndLogList->Model().rowCount() - 1,
+        this, Context(), m_logView->Model().rowCount() - 1,
         [this](int shownRow) { return RecordIndexOfRow(shownRow); }, row);
     if (row != selected) {
-        m_wndLogList->SelectRow(row);
+        m_logView->SelectRow(row);
     }
     switch (result) {
     case res::kCmdCreateDuplicate:
@@ -183,7 +183,7 @@ void CMainView::ShowEntryDetail() {
         EditSelectedEntry();
         break;
     default:
-        m_wndLogList->setFocus();
+        m_logView->setFocus();
         break;
     }
 }

@@ -1,7 +1,7 @@
 // Workouts in and out of the window: "Import..." and dropped files, and
 // "Export CSV..." of what the Log Screen shows.
 
-#include "ui/CMainView.h"
+#include "ui/MainView.h"
 
 #include "import/LogImport.h"
 #include "model/LogTableCsv.h"
@@ -9,7 +9,7 @@
 #include "platform/core/ProgramIdentity.h"
 #include "platform/qt/Prompts.h"
 #include "platform/settings/QtText.h"
-#include "ui/CLogListCtrl.h"
+#include "ui/LogView.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,7 +65,7 @@ std::unique_ptr<QProgressDialog> MakeProgress(QWidget* owner, int files) {
 
 } // namespace
 
-void CMainView::ChooseFilesToImport() {
+void MainView::ChooseFilesToImport() {
     const QStringList paths =
         AppPrompts().OpenFiles(this, QDir::homePath(),
                                QStringLiteral("Workouts (*.gpx *.tcx *.fit *.csv);;All files (*)"));
@@ -74,7 +74,7 @@ void CMainView::ChooseFilesToImport() {
     }
 }
 
-void CMainView::ImportFiles(const QStringList& paths) {
+void MainView::ImportFiles(const QStringList& paths) {
     if (!HasLog() || paths.isEmpty()) {
         return;
     }
@@ -97,14 +97,14 @@ void CMainView::ImportFiles(const QStringList& paths) {
                          Prompts::Icon::Information, Prompts::Buttons::Ok);
 }
 
-void CMainView::ExportCsv() {
+void MainView::ExportCsv() {
     const std::optional<QString> path =
         AppPrompts().SaveFile(this, QDir::homePath() + QStringLiteral("/log.csv"),
                               QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (!path) {
         return;
     }
-    const LogListModel& shown = m_wndLogList->Model();
+    const LogListModel& shown = m_logView->Model();
     std::ostringstream csv;
     WriteLogTableCsv(shown.Table(), shown.Columns(), csv);
     const std::string bytes = csv.str();

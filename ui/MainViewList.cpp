@@ -1,77 +1,77 @@
 // Filling the Log Screen and choosing its columns.
 
-#include "ui/CMainView.h"
+#include "ui/MainView.h"
 
 #include "model/ColumnLayout.h"
 #include "platform/core/ProgramIdentity.h"
 #include "platform/qt/Prompts.h"
 #include "platform/settings/QtText.h"
-#include "ui/CLogListCtrl.h"
-#include "ui/CSummaryDlg.h"
 #include "ui/FilterCommands.h"
 #include "ui/LogStatus.h"
+#include "ui/LogView.h"
+#include "ui/SummaryView.h"
 
 #include <QLabel>
 
 namespace fellstride {
 
-void CMainView::FillLogList() {
-    if (m_wndSummary != nullptr && m_wndSummary->isVisible()) {
-        m_wndSummary->RefreshSummary();
+void MainView::FillLogList() {
+    if (m_summaryView != nullptr && m_summaryView->isVisible()) {
+        m_summaryView->RefreshSummary();
     }
-    m_wndLogList->hide();
-    m_wndLogList->Model().Refill(&m_log, m_filters, &m_prefs);
-    if (m_nViewMode == ViewMode::LogScreen) {
-        m_wndLogList->show();
-        m_wndLogList->setFocus();
+    m_logView->hide();
+    m_logView->Model().Refill(&m_log, m_filters, &m_prefs);
+    if (m_viewMode == ViewMode::LogScreen) {
+        m_logView->show();
+        m_logView->setFocus();
     }
-    m_wndLogList->SortRows();
-    const int rows = m_wndLogList->Model().rowCount();
+    m_logView->SortRows();
+    const int rows = m_logView->Model().rowCount();
     if (rows > 0) {
-        m_wndLogList->SelectRow(rows - 1);
+        m_logView->SelectRow(rows - 1);
     }
     UpdateStatusLine();
 }
 
-void CMainView::SaveColumnWidths() const {
-    m_wndLogList->SaveColumnWidths();
+void MainView::SaveColumnWidths() const {
+    m_logView->SaveColumnWidths();
 }
 
-void CMainView::UpdateStatusLine() {
+void MainView::UpdateStatusLine() {
     const int total = HasLog() ? m_log.RecordCount() : 0;
     const LogStatus status = DescribeLogStatus(ActiveFilterNames(Context()),
-                                               m_wndLogList->Model().rowCount(), total, HasLog());
-    m_pStatusLine->setText(status.line);
-    m_wndLogList->SetEmptyHint(status.emptyHint);
+                                               m_logView->Model().rowCount(), total, HasLog());
+    m_statusLine->setText(status.line);
+    m_logView->SetEmptyHint(status.emptyHint);
 }
 
-void CMainView::BuildColumns() {
+void MainView::BuildColumns() {
     ColumnLayout layout =
         BuildColumnLayout(m_settings, m_log.HasProgramBlock() ? &m_log.AppInfo() : nullptr);
     if (layout.warningDue) {
         AppPrompts().Message(this, ToQString(kColumnsDisabledWarning), ToQString(kDisplayName),
                              Prompts::Icon::Information, Prompts::Buttons::Ok);
     }
-    m_wndLogList->SetColumns(std::move(layout.columns));
+    m_logView->SetColumns(std::move(layout.columns));
 }
 
-int CMainView::RecordIndexOfRow(int row) const {
+int MainView::RecordIndexOfRow(int row) const {
     if (row == -1) {
-        row = m_wndLogList->SelectedRow();
+        row = m_logView->SelectedRow();
         if (row == -1) {
             return -1;
         }
     }
-    if (row < 0 || row >= m_wndLogList->Model().rowCount()) {
+    if (row < 0 || row >= m_logView->Model().rowCount()) {
         return 0;
     }
-    return m_wndLogList->Model().RecordIndexOfRow(row);
+    return m_logView->Model().RecordIndexOfRow(row);
 }
 
-void CMainView::SelectRecordRow(int recordIndex) {
-    const int row = m_wndLogList->Model().RowOfRecord(recordIndex);
+void MainView::SelectRecordRow(int recordIndex) {
+    const int row = m_logView->Model().RowOfRecord(recordIndex);
     if (row >= 0) {
-        m_wndLogList->SelectRow(row);
+        m_logView->SelectRow(row);
     }
 }
 

@@ -1,7 +1,7 @@
 // One writer per log: the lock of the data file, its heartbeat, and the
 // read-only state of a log whose lock could not be taken.
 
-#include "ui/CMainView.h"
+#include "ui/MainView.h"
 
 #include "platform/core/ProgramIdentity.h"
 #include "platform/qt/Prompts.h"
@@ -25,12 +25,12 @@ QString Native(const QString& path) {
 } // namespace
 
 // A log already open here keeps its own lock until the new one is settled.
-bool CMainView::LockDataFile(const QString& path) {
+bool MainView::LockDataFile(const QString& path) {
     if (QFileInfo(path).absolutePath() == QDir::cleanPath(ProgramDataFolder())) {
         QDir().mkpath(ProgramDataFolder());
     }
     auto lock = std::make_unique<LogFileLock>(path);
-    if (m_pLock && m_pLock->IsTaken() && m_pLock->LockPath() == lock->LockPath()) {
+    if (m_lock && m_lock->IsTaken() && m_lock->LockPath() == lock->LockPath()) {
         return true; // held here already: the same file read again
     }
     LogFileLock::State state = lock->TryTake();
@@ -47,18 +47,18 @@ bool CMainView::LockDataFile(const QString& path) {
         return false;
     }
     m_readOnlyReason.clear();
-    m_pHeartbeat->stop();
-    m_pLock = std::move(lock);
+    m_heartbeat->stop();
+    m_lock = std::move(lock);
     switch (state) {
     case LogFileLock::State::Taken:
-        m_pHeartbeat->start();
+        m_heartbeat->start();
         break;
     case LogFileLock::State::HeldElsewhere:
         EnterReadOnly(QStringLiteral("another program on the computer \"%1\" holds its lock")
-                          .arg(m_pLock->GetHolder().host));
+                          .arg(m_lock->GetHolder().host));
         break;
     case LogFileLock::State::Unavailable:
-        EnterReadOnly(QStringLiteral("no lock could be taken: %1").arg(m_pLock->Failure()));
+        EnterReadOnly(QStringLiteral("no lock could be taken: %1").arg(m_lock->Failure()));
         break;
     default:
         // No folder yet: nothing to protect, and the first save says why it fails.
@@ -69,7 +69,7 @@ bool CMainView::LockDataFile(const QString& path) {
 
 // A sync tool may carry a lock from another computer, and a program may have
 // stopped without its lock going: the user, who knows, decides.
-LogFileLock::State CMainView::AskToTakeOverLock(LogFileLock& lock, const QString& path) {
+LogFileLock::State MainView::AskToTakeOverLock(LogFileLock& lock, const QString& path) {
     const LogFileLock::Holder& holder = lock.GetHolder();
     const Prompts::Answer answer = AppPrompts().Message(
         this,
@@ -86,19 +86,19 @@ LogFileLock::State CMainView::AskToTakeOverLock(LogFileLock& lock, const QString
     return lock.TakeOver();
 }
 
-void CMainView::EnterReadOnly(const QString& reason) {
+void MainView::EnterReadOnly(const QString& reason) {
     m_readOnlyReason = reason;
-    m_pHeartbeat->stop();
+    m_heartbeat->stop();
     AppPrompts().Message(this,
                          QStringLiteral("The data file \"%1\" is open read-only, because %2.  "
                                         "No change can be saved; choose another data file with "
                                         "\"Data file...\" to make changes.")
-                             .arg(Native(DataFilePath(m_szDataFile)), reason),
+                             .arg(Native(DataFilePath(m_dataFile)), reason),
                          ToQString(kDisplayName), Prompts::Icon::Warning, Prompts::Buttons::Ok);
     UpdateTitle();
 }
 
-bool CMainView::RefuseChange() {
+bool MainView::RefuseChange() {
     if (m_readOnlyReason.isEmpty()) {
         return false;
     }
@@ -106,12 +106,12 @@ bool CMainView::RefuseChange() {
                          QStringLiteral("The data file \"%1\" is open read-only, because %2.  "
                                         "Choose another data file with \"Data file...\" to "
                                         "make changes.")
-                             .arg(Native(DataFilePath(m_szDataFile)), m_readOnlyReason),
+                             .arg(Native(DataFilePath(m_dataFile)), m_readOnlyReason),
                          ToQString(kDisplayName), Prompts::Icon::Warning, Prompts::Buttons::Ok);
     return true;
 }
 
-bool CMainView::ChangesLog(int command) {
+bool MainView::ChangesLog(int command) {
     switch (command) {
     case res::kCmdSave:
     case res::kCmdPreferences:
@@ -125,12 +125,12 @@ bool CMainView::ChangesLog(int command) {
     }
 }
 
-void CMainView::MakeHeartbeat() {
-    m_pHeartbeat = new QTimer(this);
-    m_pHeartbeat->setInterval(std::chrono::milliseconds(LogFileLock::kHeartbeat));
-    connect(m_pHeartbeat, &QTimer::timeout, this, [this] {
-        if (m_pLock) {
-            m_pLock->Refresh();
+void MainView::MakeHeartbeat() {
+    m_heartbeat = new QTimer(this);
+    m_heartbeat->setInterval(std::chrono::milliseconds(LogFileLock::kHeartbeat));
+    connect(m_heartbeat, &QTimer::timeout, this, [this] {
+        if (m_lock) {
+            m_lock->Refresh();
         }
     });
 }

@@ -1,6 +1,6 @@
 // Opening, creating and saving the log.
 
-#include "ui/CMainView.h"
+#include "ui/MainView.h"
 
 #include "dialogs/ProgramError.h"
 #include "model/SettingsStore.h"
@@ -11,8 +11,8 @@
 #include "platform/settings/DataFolder.h"
 #include "platform/settings/QtText.h"
 #include "res/ProgramErrors.h"
-#include "ui/CLogListCtrl.h"
 #include "ui/FilterCommands.h"
+#include "ui/LogView.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -21,10 +21,10 @@
 
 namespace fellstride {
 
-bool CMainView::OpenLog() {
+bool MainView::OpenLog() {
     ReadDataFileSetting();
     UpdateTitle();
-    if (m_szDataFile.isEmpty()) {
+    if (m_dataFile.isEmpty()) {
         ShowProgramError(res::kErrorInvalidDataFile);
         CreateSummary();
         FillLogList();
@@ -33,7 +33,7 @@ bool CMainView::OpenLog() {
     QString fullPath;
     LoadOutcome outcome;
     for (;;) {
-        fullPath = DataFilePath(m_szDataFile);
+        fullPath = DataFilePath(m_dataFile);
         if (!LockDataFile(fullPath)) {
             return false;
         }
@@ -54,17 +54,17 @@ bool CMainView::OpenLog() {
         return true;
     }
     ShowLoadedLog(fullPath, outcome);
-    SetViewMode(m_nStartMode);
+    SetViewMode(m_startMode);
     return true;
 }
 
-void CMainView::OpenChosenDataFile(const QString& previousSetting) {
+void MainView::OpenChosenDataFile(const QString& previousSetting) {
     // The open log is saved first; a save that fails keeps it open.
     SaveChanges(false);
     ReadDataFileSetting();
-    const QString fullPath = DataFilePath(m_szDataFile);
+    const QString fullPath = DataFilePath(m_dataFile);
     const bool same = fullPath == QString::fromStdU16String(m_log.FilePath());
-    if (m_bModified || m_szDataFile.isEmpty() || (!same && !LockDataFile(fullPath))) {
+    if (m_modified || m_dataFile.isEmpty() || (!same && !LockDataFile(fullPath))) {
         m_settings.WriteSettingString(SettingId::DataFile, previousSetting.toStdU16String());
         ReadDataFileSetting();
         UpdateTitle();
@@ -89,23 +89,23 @@ void CMainView::OpenChosenDataFile(const QString& previousSetting) {
     ShowLoadedLog(fullPath, outcome);
 }
 
-CMainView::LoadOutcome CMainView::LoadLog(const QString& fullPath) {
+MainView::LoadOutcome MainView::LoadLog(const QString& fullPath) {
     LoadOutcome outcome;
     const QFileInfo file(fullPath);
     outcome.fileExisted = file.exists();
     // An empty file holds nothing to lose: it is a new log.
     const bool emptyFile = outcome.fileExisted && file.isFile() && file.size() == 0;
-    m_bModified = false;
+    m_modified = false;
     // A file read only in part keeps what was read; the original is kept
     // aside, with a message, before the first save replaces it.
     (void)m_log.Load(fullPath.toStdU16String());
     if (m_log.CouldNotReadFile()) {
         // The disk failed or the path is no file: no new log may take its place.
         outcome.readFailed = true;
-        m_bKeepOriginal = false;
+        m_keepOriginal = false;
         return outcome;
     }
-    if (m_pLock && m_pLock->IsTaken()) {
+    if (m_lock && m_lock->IsTaken()) {
         // Killed saves of an earlier run left these; only the lock holder may go.
         (void)m_log.RemoveLeftoverTemporaries();
     }
@@ -114,22 +114,22 @@ CMainView::LoadOutcome CMainView::LoadLog(const QString& fullPath) {
     outcome.unreadable = outcome.fileExisted && !emptyFile && created && m_log.RecordCount() == 0;
     if (created && !m_log.CreateNewContent().Ok()) {
         ShowProgramError(res::kErrorNoCategoryManager);
-        m_bKeepOriginal = false;
+        m_keepOriginal = false;
         return outcome;
     }
     outcome.usable = true;
     // A file that was there but not read whole, or not a log at all, must not
     // vanish under the first save.
-    m_bKeepOriginal = outcome.fileExisted && !emptyFile && (created || m_log.WasReadInPart());
-    if (m_bKeepOriginal) {
-        m_szKeptPath = fullPath + QStringLiteral(".unreadable-") +
-                       QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    m_keepOriginal = outcome.fileExisted && !emptyFile && (created || m_log.WasReadInPart());
+    if (m_keepOriginal) {
+        m_keptPath = fullPath + QStringLiteral(".unreadable-") +
+                     QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     }
     ForgetRemovedFilterItems(Context());
     return outcome;
 }
 
-void CMainView::ShowLoadedLog(const QString& fullPath, const LoadOutcome& outcome) {
+void MainView::ShowLoadedLog(const QString& fullPath, const LoadOutcome& outcome) {
     BuildColumns();
     FillLogList();
     WatchDataFile();
@@ -142,13 +142,13 @@ void CMainView::ShowLoadedLog(const QString& fullPath, const LoadOutcome& outcom
                            "Your log data will be stored in the file %1.")
                 .arg(QDir::toNativeSeparators(fullPath)),
             QStringLiteral("Created New File"), Prompts::Icon::Information, Prompts::Buttons::Ok);
-    } else if (m_bKeepOriginal) {
+    } else if (m_keepOriginal) {
         TellFileNotReadWhole(fullPath, outcome.unreadable);
     }
 }
 
-void CMainView::TellFileNotReadWhole(const QString& path, bool unreadable) {
-    const QString kept = QDir::toNativeSeparators(m_szKeptPath);
+void MainView::TellFileNotReadWhole(const QString& path, bool unreadable) {
+    const QString kept = QDir::toNativeSeparators(m_keptPath);
     const int entries = m_log.RecordCount();
     const QString text =
         unreadable
@@ -166,26 +166,26 @@ void CMainView::TellFileNotReadWhole(const QString& path, bool unreadable) {
                          Prompts::Icon::Warning, Prompts::Buttons::Ok);
 }
 
-void CMainView::CommitChanges(bool changed) {
+void MainView::CommitChanges(bool changed) {
     SaveChanges(changed);
     UpdateTitle();
 }
 
-void CMainView::SaveChanges(bool changed) {
-    if (changed || m_bModified) {
-        m_bModified = true;
+void MainView::SaveChanges(bool changed) {
+    if (changed || m_modified) {
+        m_modified = true;
         OnFileSave();
     }
 }
 
-void CMainView::ReadDataFileSetting() {
-    m_szDataFile = QString::fromStdU16String(m_settings.ReadSettingString(SettingId::DataFile));
+void MainView::ReadDataFileSetting() {
+    m_dataFile = QString::fromStdU16String(m_settings.ReadSettingString(SettingId::DataFile));
 }
 
-void CMainView::UpdateTitle() {
+void MainView::UpdateTitle() {
     QString title =
         QStringLiteral("%1 - (%2)").arg(ToQString(kDisplayName)).arg(m_log.RecordCount());
-    if (m_bModified) {
+    if (m_modified) {
         title += QStringLiteral(" (*)");
     }
     if (IsReadOnly()) {
@@ -194,12 +194,12 @@ void CMainView::UpdateTitle() {
     window()->setWindowTitle(title);
 }
 
-bool CMainView::KeepUnreadableOriginal() {
+bool MainView::KeepUnreadableOriginal() {
     const QString original = QString::fromStdU16String(m_log.FilePath());
     if (!QFileInfo::exists(original)) {
         return true;
     }
-    const QString kept = m_szKeptPath;
+    const QString kept = m_keptPath;
     const FileError failure = CopyForBackup(QFile::encodeName(original).toStdString(),
                                             QFile::encodeName(kept).toStdString());
     if (failure.Failed()) {
@@ -219,13 +219,13 @@ bool CMainView::KeepUnreadableOriginal() {
     return true;
 }
 
-void CMainView::ShowSaveError() {
+void MainView::ShowSaveError() {
     ShowSaveError(QString::fromStdU16String(m_log.FilePath()));
 }
 
 // The box names the file being written (which the "DataFile" setting may no
 // longer name) and, from the failing call, why and what the user can do.
-void CMainView::ShowSaveError(const QString& path) {
+void MainView::ShowSaveError(const QString& path) {
     const FileError failure = m_log.LastFileError();
     const QString cause =
         failure.Failed()
@@ -239,15 +239,15 @@ void CMainView::ShowSaveError(const QString& path) {
                          QStringLiteral("Error"), Prompts::Icon::Warning, Prompts::Buttons::Ok);
 }
 
-bool CMainView::OnFileSave() {
+bool MainView::OnFileSave() {
     if (!HasLog() || IsReadOnly()) {
         return false;
     }
-    if (m_bKeepOriginal) {
+    if (m_keepOriginal) {
         if (!KeepUnreadableOriginal()) {
             return false;
         }
-        m_bKeepOriginal = false;
+        m_keepOriginal = false;
     }
     if (QFileInfo(QString::fromStdU16String(m_log.FilePath())).absolutePath() ==
         QDir::cleanPath(ProgramDataFolder())) {
@@ -261,7 +261,7 @@ bool CMainView::OnFileSave() {
         ShowSaveError();
         return false;
     }
-    m_bModified = false;
+    m_modified = false;
     WatchDataFile();
     if (!mergeReport.isEmpty()) {
         ShowMergeReport(mergeReport);

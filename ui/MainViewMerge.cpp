@@ -2,7 +2,7 @@
 // tool bringing another computer's version): merged before the save instead
 // of being overwritten, or kept beside it.
 
-#include "ui/CMainView.h"
+#include "ui/MainView.h"
 
 #include "platform/core/BackupCopy.h"
 #include "platform/core/FileError.h"
@@ -26,7 +26,7 @@ QString ConflictCopyName(const QString& path) {
 
 } // namespace
 
-bool CMainView::MergeOtherVersion(QString& report) {
+bool MainView::MergeOtherVersion(QString& report) {
     const QString path = QString::fromStdU16String(m_log.FilePath());
     if (!QFileInfo::exists(path)) {
         return true; // removed elsewhere: the save writes it again
@@ -69,7 +69,7 @@ bool CMainView::MergeOtherVersion(QString& report) {
     return true;
 }
 
-void CMainView::ShowMergeReport(const QString& report) {
+void MainView::ShowMergeReport(const QString& report) {
     FillLogList();
     AppPrompts().Message(this, report, ToQString(kDisplayName), Prompts::Icon::Information,
                          Prompts::Buttons::Ok);

@@ -1,6 +1,6 @@
 // Quitting while the last changes could not be saved.
 
-#include "ui/CMainView.h"
+#include "ui/MainView.h"
 
 #include "model/SettingsStore.h"
 #include "platform/qt/Prompts.h"
@@ -25,8 +25,8 @@ const QStringList& QuitChoiceTexts() {
 
 } // namespace
 
-bool CMainView::CanQuit() {
-    while (m_bModified) {
+bool MainView::CanQuit() {
+    while (m_modified) {
         const std::optional<int> choice = AppPrompts().Choose(
             this,
             QStringLiteral("The last changes could not be saved to \"%1\".\n\n"
@@ -50,7 +50,7 @@ bool CMainView::CanQuit() {
     return true;
 }
 
-bool CMainView::SaveToAnotherFile() {
+bool MainView::SaveToAnotherFile() {
     const QString current = QString::fromStdU16String(m_log.FilePath());
     const std::optional<QString> chosen =
         AppPrompts().SaveFile(this, QFileInfo(current).absolutePath(),
@@ -63,19 +63,19 @@ bool CMainView::SaveToAnotherFile() {
         return OnFileSave();
     }
     // The lock of the file open now is kept until the log has moved.
-    auto previousLock = std::move(m_pLock);
+    auto previousLock = std::move(m_lock);
     if (!LockDataFile(path)) {
-        m_pLock = std::move(previousLock);
+        m_lock = std::move(previousLock);
         return false;
     }
     if (!m_log.SaveAs(path.toStdU16String()).Ok()) {
-        m_pLock = std::move(previousLock);
+        m_lock = std::move(previousLock);
         ShowSaveError(path);
         return false;
     }
-    m_bModified = false;
+    m_modified = false;
     // The file left behind is not replaced, so nothing of it needs keeping aside.
-    m_bKeepOriginal = false;
+    m_keepOriginal = false;
     m_settings.WriteSettingString(SettingId::DataFile, path.toStdU16String());
     ReadDataFileSetting();
     WatchDataFile();

@@ -3,7 +3,7 @@
 // place would let the first save replace the history, so the user tries
 // again or chooses another file.
 
-#include "ui/CMainView.h"
+#include "ui/MainView.h"
 
 #include "model/SettingsStore.h"
 #include "platform/core/FileError.h"
@@ -17,7 +17,7 @@
 
 namespace fellstride {
 
-bool CMainView::RetryAfterReadFailure(const QString& path) {
+bool MainView::RetryAfterReadFailure(const QString& path) {
     const QString cause =
         ToQString(DescribeFileError(m_log.LastFileError(), QFile::encodeName(path).toStdString()));
     const Prompts::Answer answer = AppPrompts().Message(
@@ -37,8 +37,8 @@ bool CMainView::RetryAfterReadFailure(const QString& path) {
         return true;
     }
     m_readOnlyReason = QStringLiteral("it could not be read");
-    m_pHeartbeat->stop();
-    m_pLock.reset();
+    m_heartbeat->stop();
+    m_lock.reset();
     return false;
 }
 

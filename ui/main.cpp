@@ -2,7 +2,7 @@
 #include "platform/core/ProgramIdentity.h"
 #include "platform/core/Version.h"
 #include "platform/settings/QtText.h"
-#include "ui/CLogApp.h"
+#include "ui/Application.h"
 
 #include <QApplication>
 
@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(fellstride::ToQString(fellstride::kProgramName));
     QApplication::setApplicationVersion(fellstride::ToQString(fellstride::kVersionText));
     QApplication::setDesktopFileName(QStringLiteral("fellstride"));
-    fellstride::CLogApp logApp;
+    fellstride::Application logApp;
     if (!logApp.InitInstance()) {
         return 1;
     }

@@ -1,6 +1,6 @@
 #include "platform/qt/WidgetPrompts.h"
 
-#include "platform/qt/CInputBoxDlg.h"
+#include "platform/qt/InputBox.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>
@@ -88,7 +88,7 @@ std::optional<int> WidgetPrompts::Choose(QWidget* owner, const QString& text,
 std::optional<QString> WidgetPrompts::Input(QWidget* owner, const QString& title,
                                             const QString& prompt, const QString& initialText,
                                             int maxChars) {
-    CInputBoxDlg dialog(maxChars, owner);
+    InputBox dialog(maxChars, owner);
     dialog.SetTitle(title);
     dialog.SetPrompt(prompt);
     dialog.SetText(initialText);

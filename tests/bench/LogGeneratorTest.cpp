@@ -3,7 +3,7 @@
 #include "model/AppInfoBlock.h"
 #include "model/LogDocument.h"
 #include "model/LogEntry.h"
-#include "store/CPcMgr.h"
+#include "store/DataFileStore.h"
 
 #include <gtest/gtest.h>
 

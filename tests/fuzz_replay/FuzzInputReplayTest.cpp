@@ -9,7 +9,7 @@
 #include "model/LogEntry.h"
 #include "platform/core/FileCalls.h"
 #include "platform/core/IniSyntax.h"
-#include "store/CPcMgr.h"
+#include "store/DataFileStore.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +75,7 @@ std::optional<ReadLog> ReadCompletely(const fs::path& path, FileCalls& calls) {
     if (!log.document->Load(path.u16string()).Ok() || !log.document->HasProgramBlock()) {
         return std::nullopt;
     }
-    CPcMgr& store = log.document->Store();
+    DataFileStore& store = log.document->Store();
     store.SetFileCalls(calls);
     for (int n = 0; n < log.document->RecordCount(); ++n) {
         RawRecord record;

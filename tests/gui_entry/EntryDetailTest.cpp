@@ -3,8 +3,8 @@
 #include "platform/qt/DialogBuilder.h"
 #include "res/CommandIds.h"
 #include "res/EntryDetailTemplate.h"
-#include "ui/CEntryDetailDlg.h"
 #include "ui/EntryDetail.h"
+#include "ui/EntryDetailDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,8 +30,8 @@ protected:
     // Rows list the records in reverse, as a list sorted newest first would.
     int RecordIndexOfRow(int row) const { return m_rowCount - 1 - row; }
 
-    std::unique_ptr<CEntryDetailDlg> Show(int row) {
-        auto screen = std::make_unique<CEntryDetailDlg>(
+    std::unique_ptr<EntryDetailDialog> Show(int row) {
+        auto screen = std::make_unique<EntryDetailDialog>(
             nullptr, m_context, [this](int r) { return RecordIndexOfRow(r); });
         screen->ShowRow(row, m_rowCount - 1);
         return screen;
@@ -42,13 +42,13 @@ protected:
         return m_rowCount++;
     }
 
-    static QString Line(CEntryDetailDlg& screen, int id) {
+    static QString Line(EntryDetailDialog& screen, int id) {
         return FindControl<QLabel>(&screen, id)->text();
     }
-    static QString Header(CEntryDetailDlg& screen) {
+    static QString Header(EntryDetailDialog& screen) {
         return screen.findChild<QLabel*>(QStringLiteral("header"))->text();
     }
-    static QAction* Command(CEntryDetailDlg& screen, int id) {
+    static QAction* Command(EntryDetailDialog& screen, int id) {
         return screen.findChild<QAction*>(QString::number(id));
     }
 
@@ -204,7 +204,7 @@ TEST_F(EntryDetailTest, RunReturnsTheCommandAndTheRowShownLast) {
                           {0, 0}};
     for (const Case& c : cases) {
         QTimer::singleShot(0, [&] {
-            auto* screen = static_cast<CEntryDetailDlg*>(QApplication::activeModalWidget());
+            auto* screen = static_cast<EntryDetailDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(screen, nullptr);
             Command(*screen, res::kCmdNextRow)->trigger();
             if (c.command != 0) {

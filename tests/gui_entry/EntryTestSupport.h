@@ -3,7 +3,7 @@
 // A log on disk in a temporary folder, opened and saved the way the main view
 // does it, with settings in memory and scripted prompts.
 
-#include "dialogs/DataEntrySheet.h"
+#include "dialogs/EntrySheet.h"
 #include "model/DisplayPrefs.h"
 #include "model/LogEntry.h"
 #include "model/MemoryProfile.h"

@@ -1,17 +1,17 @@
 // Dialogs whose content cannot grow keep one size and offer no maximise button;
 // the others can grow and come back at the size the user left them at.
 
-#include "dialogs/CDataFileDlg.h"
-#include "dialogs/CEditListDlg.h"
-#include "dialogs/CPreferencesSheet.h"
+#include "dialogs/DataFileDialog.h"
+#include "dialogs/ListEditDialog.h"
+#include "dialogs/PreferencesDialog.h"
 #include "model/AppInfoBlock.h"
 #include "model/MemoryProfile.h"
 #include "model/SettingsStore.h"
-#include "platform/qt/CInputBoxDlg.h"
+#include "platform/qt/InputBox.h"
 #include "platform/qt/RememberedSize.h"
 #include "tests/gui_support/QtTestApp.h"
-#include "ui/CAboutBox.h"
-#include "ui/CFilterDlg.h"
+#include "ui/AboutDialog.h"
+#include "ui/FilterDialog.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -36,9 +36,9 @@ protected:
 
 TEST_F(DialogSizeTest, FixedDialogsKeepTheirSizeWithoutMaximiseButton) {
     const std::vector<std::function<std::unique_ptr<QDialog>()>> makers = {
-        [] { return std::make_unique<CAboutBox>(nullptr); },
-        [] { return std::make_unique<CInputBoxDlg>(15); },
-        [this] { return std::make_unique<CDataFileDlg>(m_settings); },
+        [] { return std::make_unique<AboutDialog>(nullptr); },
+        [] { return std::make_unique<InputBox>(15); },
+        [this] { return std::make_unique<DataFileDialog>(m_settings); },
     };
     for (const auto& make : makers) {
         const std::unique_ptr<QDialog> dialog = make();
@@ -57,11 +57,11 @@ TEST_F(DialogSizeTest, GrowingDialogsComeBackAtTheirLastSizeInTheirOwnGroup) {
         std::function<std::unique_ptr<QDialog>()> make;
     } cases[] = {
         {"PreferencesSize",
-         [this] { return std::make_unique<CPreferencesSheet>(nullptr, m_appInfo, m_settings); }},
+         [this] { return std::make_unique<PreferencesDialog>(nullptr, m_appInfo, m_settings); }},
         {"FilterSize",
-         [] { return std::make_unique<CFilterDlg>(nullptr, QStringLiteral("Event"), -1); }},
+         [] { return std::make_unique<FilterDialog>(nullptr, QStringLiteral("Event"), -1); }},
         {"ListEditorSize",
-         [] { return std::make_unique<CEditListDlg>(QStringLiteral("Event"), 15, 12, nullptr); }},
+         [] { return std::make_unique<ListEditDialog>(QStringLiteral("Event"), 15, 12, nullptr); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);

@@ -2,18 +2,18 @@
 // box, radio button, button, tab, drop-down and date whole. CMake runs these
 // tests at the default font, at a font twice as large and at QT_SCALE_FACTOR=2.
 
-#include "dialogs/CDataFileDlg.h"
-#include "dialogs/CEditListDlg.h"
-#include "dialogs/CPreferencesSheet.h"
-#include "dialogs/DataEntrySheet.h"
+#include "dialogs/DataFileDialog.h"
+#include "dialogs/EntrySheet.h"
+#include "dialogs/ListEditDialog.h"
+#include "dialogs/PreferencesDialog.h"
 #include "model/LogEntry.h"
-#include "platform/qt/CInputBoxDlg.h"
+#include "platform/qt/InputBox.h"
 #include "tests/gui_layout/LargerFont.h"
 #include "tests/gui_summary/SummaryTestSupport.h"
-#include "ui/CAboutBox.h"
-#include "ui/CEntryDetailDlg.h"
-#include "ui/CFilterDlg.h"
-#include "ui/CSummaryDlg.h"
+#include "ui/AboutDialog.h"
+#include "ui/EntryDetailDialog.h"
+#include "ui/FilterDialog.h"
+#include "ui/SummaryView.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -147,7 +147,7 @@ public:
                  .eventSlot = 0});
     }
 
-    std::unique_ptr<QWidget> EntrySheet() {
+    std::unique_ptr<QWidget> MakeEntrySheet() {
         m_entry = std::make_unique<LogEntry>(&log.prefs, &log.AppInfo());
         m_entry->SetYear(2003);
         m_entry->SetMonth(12);
@@ -158,41 +158,40 @@ public:
         m_entry->SetWeight(160, false);
         m_entry->SetHeartRate(150);
         m_sheetContext = {nullptr, nullptr, &log.Document(), &log.AppInfo(), &log.settings};
-        return std::make_unique<DataEntrySheet>(m_sheetContext, true, *m_entry, m_category,
-                                                m_notes);
+        return std::make_unique<EntrySheet>(m_sheetContext, true, *m_entry, m_category, m_notes);
     }
 
     std::unique_ptr<QWidget> Filter() {
-        auto dialog = std::make_unique<CFilterDlg>(nullptr, QStringLiteral("Equipment"), 1);
+        auto dialog = std::make_unique<FilterDialog>(nullptr, QStringLiteral("Equipment"), 1);
         dialog->AddItem(kLongEquipment, 1);
-        dialog->OnInitDialog();
+        dialog->Load();
         return dialog;
     }
 
     std::unique_ptr<QWidget> Detail() {
         m_logContext = log.Context();
         auto dialog =
-            std::make_unique<CEntryDetailDlg>(nullptr, m_logContext, [](int row) { return row; });
+            std::make_unique<EntryDetailDialog>(nullptr, m_logContext, [](int row) { return row; });
         dialog->ShowRow(0, 0);
         return dialog;
     }
 
     std::unique_ptr<QWidget> Summary() {
         m_logContext = log.Context();
-        auto screen = std::make_unique<CSummaryDlg>(m_logContext, nullptr);
+        auto screen = std::make_unique<SummaryView>(m_logContext, nullptr);
         screen->RefreshSummary();
         return screen;
     }
 
     std::unique_ptr<QWidget> EditList() {
-        auto dialog = std::make_unique<CEditListDlg>(QStringLiteral("Equipment"), kEquipmentSlots,
-                                                     kEquipmentNameBytes - 1, nullptr);
+        auto dialog = std::make_unique<ListEditDialog>(QStringLiteral("Equipment"), kEquipmentSlots,
+                                                       kEquipmentNameBytes - 1, nullptr);
         dialog->SetItems({{kLongEquipment, 1}});
         return dialog;
     }
 
-    std::unique_ptr<QWidget> InputBox() {
-        auto dialog = std::make_unique<CInputBoxDlg>(15);
+    std::unique_ptr<QWidget> MakeInputBox() {
+        auto dialog = std::make_unique<InputBox>(15);
         dialog->SetTitle(QStringLiteral("Rename Equipment"));
         dialog->SetPrompt(QStringLiteral("Please enter a new name for the Equipment:"));
         return dialog;
@@ -242,20 +241,20 @@ TEST_P(WholeTextTest, TextsStayWholeAtTheSmallestSize) {
 const Screen kScreens[] = {
     {"About",
      [](WholeTextTest&) -> std::unique_ptr<QWidget> {
-         return std::make_unique<CAboutBox>(nullptr);
+         return std::make_unique<AboutDialog>(nullptr);
      }},
-    {"InputBox", [](WholeTextTest& test) { return test.InputBox(); }},
+    {"InputBox", [](WholeTextTest& test) { return test.MakeInputBox(); }},
     {"EditList", [](WholeTextTest& test) { return test.EditList(); }},
     {"DataFile",
      [](WholeTextTest& test) -> std::unique_ptr<QWidget> {
          test.log.settings.WriteSettingString(SettingId::DataFile, u"/a/long/path/to/Run.dat");
-         return std::make_unique<CDataFileDlg>(test.log.settings);
+         return std::make_unique<DataFileDialog>(test.log.settings);
      }},
     {"Filter", [](WholeTextTest& test) { return test.Filter(); }},
-    {"EntrySheet", [](WholeTextTest& test) { return test.EntrySheet(); }},
+    {"EntrySheet", [](WholeTextTest& test) { return test.MakeEntrySheet(); }},
     {"Preferences",
      [](WholeTextTest& test) -> std::unique_ptr<QWidget> {
-         return std::make_unique<CPreferencesSheet>(nullptr, test.log.AppInfo(), test.log.settings);
+         return std::make_unique<PreferencesDialog>(nullptr, test.log.AppInfo(), test.log.settings);
      }},
     {"EntryDetail", [](WholeTextTest& test) { return test.Detail(); }},
     {"SummaryScreen", [](WholeTextTest& test) { return test.Summary(); }},

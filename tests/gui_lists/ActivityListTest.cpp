@@ -32,7 +32,7 @@ protected:
     QPushButton* Button(int id) const { return FindControl<QPushButton>(m_editor.get(), id); }
 
     AppInfoBlock m_appInfo{};
-    std::unique_ptr<CEditListDlg> m_editor;
+    std::unique_ptr<ListEditDialog> m_editor;
 };
 
 TEST_F(ActivityListTest, ShowsEightRowsWithNumberedPlaceholders) {

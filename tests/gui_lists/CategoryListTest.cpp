@@ -5,7 +5,7 @@
 #include "dialogs/CategoryListEditor.h"
 #include "model/LogDocument.h"
 #include "res/EditListTemplate.h"
-#include "store/CPcMgr.h"
+#include "store/DataFileStore.h"
 #include "store/ResultCodes.h"
 
 #include <QTemporaryDir>
@@ -42,7 +42,7 @@ protected:
         return m_dir.filePath(QStringLiteral("log.dat")).toStdU16String();
     }
 
-    CPCategoryMgr& Categories() { return *m_log.Store().GetCategoryMgr(); }
+    CategoryTable& Categories() { return *m_log.Store().GetCategoryMgr(); }
 
     void AddCategory(std::u16string_view name, int id, int position = -1) {
         Category category;
@@ -79,13 +79,13 @@ protected:
         return reloaded;
     }
 
-    std::unique_ptr<CEditListDlg> Editor() {
+    std::unique_ptr<ListEditDialog> Editor() {
         return MakeCategoryEditor(nullptr, m_log, CountEntryUse(m_log));
     }
 
-    void Commit(const CEditListDlg& editor) { StoreCategoryItems(nullptr, editor, m_log); }
+    void Commit(const ListEditDialog& editor) { StoreCategoryItems(nullptr, editor, m_log); }
 
-    void AddNew(CEditListDlg& editor, const QString& name) {
+    void AddNew(ListEditDialog& editor, const QString& name) {
         m_prompts.QueueInput(name);
         Click(editor, res::kEditListAddNew);
     }
@@ -110,7 +110,7 @@ TEST_F(CategoryListTest, RemovedCategoryHandsItsEntriesToUntitledInTheFile) {
     Commit(*editor);
 
     auto reloaded = SaveAndReload();
-    const CPCategoryMgr& categories = *reloaded->Store().GetCategoryMgr();
+    const CategoryTable& categories = *reloaded->Store().GetCategoryMgr();
     EXPECT_EQ(categories.GetCategory(1), nullptr);
     ASSERT_NE(categories.GetCategory(2), nullptr);
     EXPECT_EQ(categories.GetCategory(2)->GetNameText(), u"Race");
@@ -171,7 +171,7 @@ TEST_F(CategoryListTest, NewIdsStayWithinAByteAndUnused) {
     Commit(*editor);
 
     auto reloaded = SaveAndReload();
-    const CPCategoryMgr& categories = *reloaded->Store().GetCategoryMgr();
+    const CategoryTable& categories = *reloaded->Store().GetCategoryMgr();
     ASSERT_NE(categories.GetCategory(4), nullptr);
     ASSERT_NE(categories.GetCategory(5), nullptr);
     EXPECT_EQ(categories.GetCategory(4)->GetId(), 3);

@@ -21,13 +21,13 @@ protected:
         m_appInfo = MakeDefaultAppInfo();
     }
 
-    void DeleteRow(CEditListDlg& editor, int row) {
+    void DeleteRow(ListEditDialog& editor, int row) {
         Select(editor, row);
         m_prompts.QueueAnswer(Answer::Yes);
         Click(editor, res::kEditListDelete);
     }
 
-    void AddNew(CEditListDlg& editor, const QString& name) {
+    void AddNew(ListEditDialog& editor, const QString& name) {
         m_prompts.QueueInput(name);
         Click(editor, res::kEditListAddNew);
     }

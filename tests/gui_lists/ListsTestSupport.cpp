@@ -10,11 +10,11 @@
 
 namespace fellstride::test {
 
-void ListsTest::Select(CEditListDlg& editor, int row) {
+void ListsTest::Select(ListEditDialog& editor, int row) {
     FindControl<QListWidget>(&editor, res::kEditListItems)->setCurrentRow(row);
 }
 
-QStringList ListsTest::Rows(const CEditListDlg& editor) {
+QStringList ListsTest::Rows(const ListEditDialog& editor) {
     const auto* list = FindControl<QListWidget>(&editor, res::kEditListItems);
     QStringList rows;
     for (int i = 0; i < list->count(); ++i) {
@@ -23,7 +23,7 @@ QStringList ListsTest::Rows(const CEditListDlg& editor) {
     return rows;
 }
 
-void ListsTest::Click(CEditListDlg& editor, int buttonId) {
+void ListsTest::Click(ListEditDialog& editor, int buttonId) {
     FindControl<QPushButton>(&editor, buttonId)->click();
 }
 

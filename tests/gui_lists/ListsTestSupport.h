@@ -4,7 +4,7 @@
 // global environment provides the QApplication, created after the XDG folders
 // point into a temporary folder.
 
-#include "dialogs/CEditListDlg.h"
+#include "dialogs/ListEditDialog.h"
 #include "platform/qt/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
@@ -25,9 +25,9 @@ protected:
     }
 
     // Selects a row of the list box, as a tap would.
-    static void Select(CEditListDlg& editor, int row);
-    static QStringList Rows(const CEditListDlg& editor);
-    static void Click(CEditListDlg& editor, int buttonId);
+    static void Select(ListEditDialog& editor, int row);
+    static QStringList Rows(const ListEditDialog& editor);
+    static void Click(ListEditDialog& editor, int buttonId);
 
     // Runs action, which must show program error id and no other prompt.
     void ExpectProgramError(int id, const std::function<void()>& action);

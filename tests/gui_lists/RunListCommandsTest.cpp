@@ -4,7 +4,7 @@
 #include "model/AppInfoBlock.h"
 #include "model/LogDocument.h"
 #include "res/EditListTemplate.h"
-#include "store/CPcMgr.h"
+#include "store/DataFileStore.h"
 #include "store/ResultCodes.h"
 
 #include <QApplication>
@@ -21,9 +21,9 @@ using Answer = Prompts::Answer;
 
 // The editor's own modal loop runs the commands; the action is done once the
 // editor is up and has to close it.
-void WhenEditorRuns(std::function<void(CEditListDlg&)> action) {
+void WhenEditorRuns(std::function<void(ListEditDialog&)> action) {
     QTimer::singleShot(0, [action = std::move(action)] {
-        auto* editor = qobject_cast<CEditListDlg*>(QApplication::activeModalWidget());
+        auto* editor = qobject_cast<ListEditDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(editor, nullptr);
         action(*editor);
     });
@@ -44,7 +44,7 @@ protected:
     // renames the first that may be renamed ("Run" may not), then leaves with
     // the given button.
     void EditThenClose(int closeButton, bool listIsFull = false) {
-        WhenEditorRuns([this, closeButton, listIsFull](CEditListDlg& editor) {
+        WhenEditorRuns([this, closeButton, listIsFull](ListEditDialog& editor) {
             Select(editor, 1);
             m_prompts.QueueAnswer(Answer::Yes);
             Click(editor, res::kEditListDelete);
@@ -108,7 +108,7 @@ TEST_F(RunListCommandsTest, CancelLeavesTheCategoriesAsTheyWere) {
     EditThenClose(res::kEditListCancel);
     EXPECT_FALSE(RunCategoryList(nullptr, log));
 
-    const CPCategoryMgr& categories = *log.Store().GetCategoryMgr();
+    const CategoryTable& categories = *log.Store().GetCategoryMgr();
     EXPECT_EQ(categories.GetCount(), 3);
     EXPECT_EQ(categories.GetCategory(1)->GetNameText(), u"Work");
     EXPECT_EQ(categories.GetCategory(2)->GetNameText(), u"Race");

@@ -1,6 +1,6 @@
 #include "PrefsTestSupport.h"
 
-#include "dialogs/CActivityPrefs.h"
+#include "dialogs/ActivityPrefsPage.h"
 #include "res/ActivityPrefsTemplate.h"
 
 #include <QComboBox>
@@ -18,26 +18,26 @@ constexpr int kOther = 3;
 class ActivityPrefsTest : public PrefsTest {
 protected:
     void Open() {
-        m_sheet = OpenSheet(CPreferencesSheet::ActivitySetupPage);
-        m_pActivities = FindControl<QComboBox>(m_sheet.get(), res::kActivityListId);
-        m_pDisplay = FindControl<QComboBox>(m_sheet.get(), res::kActivityDisplayId);
-        m_pRate = FindControl<QLineEdit>(m_sheet.get(), res::kActivityRateId);
-        m_pBasis = FindControl<QComboBox>(m_sheet.get(), res::kActivityBasisId);
+        m_sheet = OpenSheet(PreferencesDialog::ActivitySetupPage);
+        m_activities = FindControl<QComboBox>(m_sheet.get(), res::kActivityListId);
+        m_display = FindControl<QComboBox>(m_sheet.get(), res::kActivityDisplayId);
+        m_rate = FindControl<QLineEdit>(m_sheet.get(), res::kActivityRateId);
+        m_basis = FindControl<QComboBox>(m_sheet.get(), res::kActivityBasisId);
     }
 
     QStringList ActivityTexts() const {
         QStringList texts;
-        for (int row = 0; row < m_pActivities->count(); ++row) {
-            texts.append(m_pActivities->itemText(row));
+        for (int row = 0; row < m_activities->count(); ++row) {
+            texts.append(m_activities->itemText(row));
         }
         return texts;
     }
 
-    std::unique_ptr<CPreferencesSheet> m_sheet;
-    QComboBox* m_pActivities = nullptr;
-    QComboBox* m_pDisplay = nullptr;
-    QLineEdit* m_pRate = nullptr;
-    QComboBox* m_pBasis = nullptr;
+    std::unique_ptr<PreferencesDialog> m_sheet;
+    QComboBox* m_activities = nullptr;
+    QComboBox* m_display = nullptr;
+    QLineEdit* m_rate = nullptr;
+    QComboBox* m_basis = nullptr;
 };
 
 // Every named activity is listed, also behind an emptied slot (as the normal
@@ -63,10 +63,10 @@ TEST_F(ActivityPrefsTest, ListsRunThenEveryNamedActivity) {
         EXPECT_EQ(ActivityTexts(), c.expected);
     }
     // "Yoga" is activity 9, "Ski" activity 3.
-    m_pActivities->setCurrentIndex(2);
-    m_pDisplay->setCurrentIndex(1);
-    m_pActivities->setCurrentIndex(3);
-    m_pRate->setText(QStringLiteral("2"));
+    m_activities->setCurrentIndex(2);
+    m_display->setCurrentIndex(1);
+    m_activities->setCurrentIndex(3);
+    m_rate->setText(QStringLiteral("2"));
     m_sheet->accept();
     EXPECT_EQ(m_appInfo.activitySpeedFlags, 1u << 3);
     EXPECT_EQ(m_appInfo.activityCalorieRules[9], 2000);
@@ -74,12 +74,12 @@ TEST_F(ActivityPrefsTest, ListsRunThenEveryNamedActivity) {
 
 TEST_F(ActivityPrefsTest, ShowsTheRuleOfTheSelectedActivity) {
     Open();
-    EXPECT_EQ(m_pActivities->currentIndex(), kRun);
-    EXPECT_EQ(m_pRate->text(), "1.036");
-    EXPECT_EQ(m_pBasis->currentIndex(), 0);
-    m_pActivities->setCurrentIndex(1);
-    EXPECT_EQ(m_pRate->text(), "0.088");
-    EXPECT_EQ(m_pBasis->currentIndex(), 1);
+    EXPECT_EQ(m_activities->currentIndex(), kRun);
+    EXPECT_EQ(m_rate->text(), "1.036");
+    EXPECT_EQ(m_basis->currentIndex(), 0);
+    m_activities->setCurrentIndex(1);
+    EXPECT_EQ(m_rate->text(), "0.088");
+    EXPECT_EQ(m_basis->currentIndex(), 1);
 }
 
 TEST_F(ActivityPrefsTest, RateIsStoredInThousandths) {
@@ -103,15 +103,15 @@ TEST_F(ActivityPrefsTest, RateIsStoredInThousandths) {
         SCOPED_TRACE(c.typed);
         m_appInfo = MakeDefaultAppInfo();
         Open();
-        m_pActivities->setCurrentIndex(kBike);
-        m_pRate->setText(QString::fromLatin1(c.typed));
+        m_activities->setCurrentIndex(kBike);
+        m_rate->setText(QString::fromLatin1(c.typed));
         m_sheet->accept();
         // Bike counts per minute; the basis is kept.
         EXPECT_EQ(m_appInfo.activityCalorieRules[kBike], 0x8000 | c.stored);
 
         Open();
-        m_pActivities->setCurrentIndex(kBike);
-        EXPECT_EQ(m_pRate->text(), QString::fromLatin1(c.shownNextTime));
+        m_activities->setCurrentIndex(kBike);
+        EXPECT_EQ(m_rate->text(), QString::fromLatin1(c.shownNextTime));
     }
 }
 
@@ -126,13 +126,13 @@ TEST_F(ActivityPrefsTest, RateTheRuleCannotHoldIsRefused) {
             const std::uint16_t before = m_appInfo.activityCalorieRules[kBike];
             m_prompts.ClearShown();
             Open();
-            m_pActivities->setCurrentIndex(kBike);
-            m_pRate->setText(QString::fromLatin1(typed));
+            m_activities->setCurrentIndex(kBike);
+            m_rate->setText(QString::fromLatin1(typed));
             m_prompts.QueueAnswer(Prompts::Answer::Ok);
             if (switching) {
-                m_pActivities->setCurrentIndex(kRun);
-                EXPECT_EQ(m_pActivities->currentIndex(), kBike);
-                EXPECT_EQ(m_pRate->text(), QString::fromLatin1(typed));
+                m_activities->setCurrentIndex(kRun);
+                EXPECT_EQ(m_activities->currentIndex(), kBike);
+                EXPECT_EQ(m_rate->text(), QString::fromLatin1(typed));
             } else {
                 m_sheet->accept();
                 EXPECT_NE(m_sheet->result(), QDialog::Accepted);
@@ -151,8 +151,8 @@ TEST_F(ActivityPrefsTest, RateFinerThanThousandthsSaysItIsRounded) {
         const std::uint16_t before = m_appInfo.activityCalorieRules[kBike];
         m_prompts.ClearShown();
         Open();
-        m_pActivities->setCurrentIndex(kBike);
-        m_pRate->setText("1.2346");
+        m_activities->setCurrentIndex(kBike);
+        m_rate->setText("1.2346");
         m_prompts.QueueAnswer(answer);
         m_sheet->accept();
         EXPECT_EQ(m_prompts.MessageTexts(),
@@ -168,13 +168,13 @@ TEST_F(ActivityPrefsTest, SpeedChoiceSurvivesSwitchingAndIsLostOnCancel) {
     for (bool ok : {false, true}) {
         SCOPED_TRACE(ok ? "OK" : "Cancel");
         Open();
-        m_pActivities->setCurrentIndex(kBike);
-        m_pDisplay->setCurrentIndex(1);
-        m_pActivities->setCurrentIndex(kRun);
-        EXPECT_EQ(m_pDisplay->currentIndex(), 0);
-        m_pActivities->setCurrentIndex(kBike);
-        EXPECT_EQ(m_pDisplay->currentIndex(), 1);
-        m_pActivities->setCurrentIndex(kRun);
+        m_activities->setCurrentIndex(kBike);
+        m_display->setCurrentIndex(1);
+        m_activities->setCurrentIndex(kRun);
+        EXPECT_EQ(m_display->currentIndex(), 0);
+        m_activities->setCurrentIndex(kBike);
+        EXPECT_EQ(m_display->currentIndex(), 1);
+        m_activities->setCurrentIndex(kRun);
 
         ok ? m_sheet->accept() : m_sheet->reject();
         EXPECT_EQ(m_appInfo.activitySpeedFlags, ok ? 1u << kBike : 0u);
@@ -188,10 +188,10 @@ TEST_F(ActivityPrefsTest, OnlyTouchedActivitiesAreRewritten) {
     m_appInfo.activityCalorieRules[kRun] = speedBased;
     m_appInfo.activityCalorieRules[kOther] = speedBased;
     Open();
-    EXPECT_EQ(m_pRate->text(), "0.291"); // the rate bits, whatever the kind
-    m_pActivities->setCurrentIndex(kOther);
-    m_pBasis->setCurrentIndex(1); // "minutes exercised"
-    m_pActivities->setCurrentIndex(kRun);
+    EXPECT_EQ(m_rate->text(), "0.291"); // the rate bits, whatever the kind
+    m_activities->setCurrentIndex(kOther);
+    m_basis->setCurrentIndex(1); // "minutes exercised"
+    m_activities->setCurrentIndex(kRun);
     m_sheet->accept();
 
     EXPECT_EQ(m_appInfo.activityCalorieRules[kRun], speedBased);
@@ -201,7 +201,7 @@ TEST_F(ActivityPrefsTest, OnlyTouchedActivitiesAreRewritten) {
 TEST_F(ActivityPrefsTest, OkCopiesOnlyRulesAndSpeedFlags) {
     Open();
     m_appInfo.SetActivityName(1, u"Renamed"); // changed meanwhile, e.g. elsewhere
-    m_pRate->setText(QStringLiteral("1.5"));
+    m_rate->setText(QStringLiteral("1.5"));
     m_sheet->accept();
 
     EXPECT_EQ(m_appInfo.ActivityName(1), u"Renamed");

@@ -12,10 +12,10 @@ namespace {
 
 class DataEntryPrefsTest : public PrefsTest {
 protected:
-    void Open() { m_sheet = OpenSheet(CPreferencesSheet::DataEntryPage); }
+    void Open() { m_sheet = OpenSheet(PreferencesDialog::DataEntryPage); }
     template <typename T> T* Control(int id) const { return FindControl<T>(m_sheet.get(), id); }
 
-    std::unique_ptr<CPreferencesSheet> m_sheet;
+    std::unique_ptr<PreferencesDialog> m_sheet;
 };
 
 TEST_F(DataEntryPrefsTest, PageStartShowsTheSettings) {

@@ -1,6 +1,6 @@
 #include "PrefsTestSupport.h"
 
-#include "dialogs/CLogViewPrefsPage.h"
+#include "dialogs/LogViewPrefsPage.h"
 #include "model/LogColumn.h"
 #include "res/LogViewPrefsTemplate.h"
 
@@ -15,15 +15,15 @@ namespace {
 class LogViewPrefsTest : public PrefsTest {
 protected:
     void Open() {
-        m_sheet = OpenSheet(CPreferencesSheet::LogScreenPage);
-        m_pPage = static_cast<CLogViewPrefsPage*>(m_sheet->Tabs()->currentWidget());
-        m_pList = FindControl<QListWidget>(m_pPage, res::kLogColumnListId);
+        m_sheet = OpenSheet(PreferencesDialog::LogScreenPage);
+        m_page = static_cast<LogViewPrefsPage*>(m_sheet->Tabs()->currentWidget());
+        m_list = FindControl<QListWidget>(m_page, res::kLogColumnListId);
     }
 
     QStringList Listed() const {
         QStringList titles;
-        for (int row = 0; row < m_pList->count(); ++row) {
-            titles.append(m_pList->item(row)->text());
+        for (int row = 0; row < m_list->count(); ++row) {
+            titles.append(m_list->item(row)->text());
         }
         return titles;
     }
@@ -37,14 +37,14 @@ protected:
     }
 
     void AddToList(const QString& title) {
-        auto* choice = FindControl<QComboBox>(m_pPage, res::kLogAddChoiceId);
+        auto* choice = FindControl<QComboBox>(m_page, res::kLogAddChoiceId);
         choice->setCurrentIndex(choice->findText(title));
-        m_pPage->OnAddToList();
+        m_page->OnAddToList();
     }
 
-    std::unique_ptr<CPreferencesSheet> m_sheet;
-    CLogViewPrefsPage* m_pPage = nullptr;
-    QListWidget* m_pList = nullptr;
+    std::unique_ptr<PreferencesDialog> m_sheet;
+    LogViewPrefsPage* m_page = nullptr;
+    QListWidget* m_list = nullptr;
 };
 
 const QStringList kDefaultOrder = {"Date",       "Location",  "Distance",  "Duration",
@@ -55,7 +55,7 @@ const QStringList kDefaultOrder = {"Date",       "Location",  "Distance",  "Dura
 TEST_F(LogViewPrefsTest, ListsTheUsedSlotsClosedUp) {
     Open();
     EXPECT_EQ(Listed(), kDefaultOrder);
-    EXPECT_EQ(FindControl<QComboBox>(m_pPage, res::kLogAddChoiceId)->count(), 16);
+    EXPECT_EQ(FindControl<QComboBox>(m_page, res::kLogAddChoiceId)->count(), 16);
 
     Write(ColumnSlotSetting(2), u"-1");
     Write(ColumnSlotSetting(5), u"99");
@@ -72,9 +72,9 @@ TEST_F(LogViewPrefsTest, RestoreDefaultsThenOkWritesTheColumnsInIdOrder) {
     Write(SettingId::LogDistFmt, u"2");
     Write(SettingId::DateFmt, u"1");
     Open();
-    m_pPage->OnRestoreDefaults();
-    EXPECT_TRUE(FindControl<QRadioButton>(m_pPage, res::kLogDistAsEnteredId)->isChecked());
-    EXPECT_TRUE(FindControl<QRadioButton>(m_pPage, res::kLogDateMdyId)->isChecked());
+    m_page->OnRestoreDefaults();
+    EXPECT_TRUE(FindControl<QRadioButton>(m_page, res::kLogDistAsEnteredId)->isChecked());
+    EXPECT_TRUE(FindControl<QRadioButton>(m_page, res::kLogDateMdyId)->isChecked());
     m_sheet->accept();
 
     EXPECT_EQ(Slots(), (std::vector<long>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
@@ -88,8 +88,8 @@ TEST_F(LogViewPrefsTest, ValuesOutsideTheChoicesShowTheChoiceInEffect) {
     Write(SettingId::LogDistFmt, u"3");
     Write(SettingId::DateFmt, u"7");
     Open();
-    EXPECT_TRUE(FindControl<QRadioButton>(m_pPage, res::kLogDistAsEnteredId)->isChecked());
-    EXPECT_TRUE(FindControl<QRadioButton>(m_pPage, res::kLogDateMdyId)->isChecked());
+    EXPECT_TRUE(FindControl<QRadioButton>(m_page, res::kLogDistAsEnteredId)->isChecked());
+    EXPECT_TRUE(FindControl<QRadioButton>(m_page, res::kLogDateMdyId)->isChecked());
     m_sheet->accept();
 
     EXPECT_EQ(Read(SettingId::LogDistFmt), u"0");
@@ -98,10 +98,10 @@ TEST_F(LogViewPrefsTest, ValuesOutsideTheChoicesShowTheChoiceInEffect) {
 
 TEST_F(LogViewPrefsTest, RemovingEveryColumnEmptiesAllSixteenSlots) {
     Open();
-    while (m_pList->count() > 0) {
-        m_pList->setCurrentRow(0);
-        m_pPage->OnRemove();
-        EXPECT_TRUE(m_pList->selectedItems().isEmpty());
+    while (m_list->count() > 0) {
+        m_list->setCurrentRow(0);
+        m_page->OnRemove();
+        EXPECT_TRUE(m_list->selectedItems().isEmpty());
     }
     m_sheet->accept();
     EXPECT_EQ(Slots(), std::vector<long>(16, -1));
@@ -110,29 +110,29 @@ TEST_F(LogViewPrefsTest, RemovingEveryColumnEmptiesAllSixteenSlots) {
 TEST_F(LogViewPrefsTest, RefusedMovesShowTheirMessageAndChangeNothing) {
     const struct {
         int selectedRow; // -1: nothing selected
-        void (*press)(CLogViewPrefsPage&);
+        void (*press)(LogViewPrefsPage&);
         const char* text;
         const char* caption;
     } cases[] = {
-        {0, [](CLogViewPrefsPage& page) { page.OnMoveUp(); },
+        {0, [](LogViewPrefsPage& page) { page.OnMoveUp(); },
          "Can't move up - already at the top of the list!", "Error"},
-        {15, [](CLogViewPrefsPage& page) { page.OnMoveDown(); },
+        {15, [](LogViewPrefsPage& page) { page.OnMoveDown(); },
          "Can't move down - already at the bottom of the list!", "Error"},
-        {-1, [](CLogViewPrefsPage& page) { page.OnMoveUp(); },
+        {-1, [](LogViewPrefsPage& page) { page.OnMoveUp(); },
          "First, select an item in the list that you want to move.",
          "Can't move - nothing selected"},
-        {-1, [](CLogViewPrefsPage& page) { page.OnMoveDown(); },
+        {-1, [](LogViewPrefsPage& page) { page.OnMoveDown(); },
          "First, select an item in the list that you want to move.",
          "Can't move - nothing selected"},
-        {-1, [](CLogViewPrefsPage& page) { page.OnRemove(); }, "Nothing selected.", "Error"},
+        {-1, [](LogViewPrefsPage& page) { page.OnRemove(); }, "Nothing selected.", "Error"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         Open();
-        m_pList->setCurrentRow(c.selectedRow);
+        m_list->setCurrentRow(c.selectedRow);
         m_prompts.ClearShown();
         m_prompts.QueueAnswer(Prompts::Answer::Ok);
-        c.press(*m_pPage);
+        c.press(*m_page);
 
         ASSERT_EQ(m_prompts.Shown().size(), 1u);
         EXPECT_EQ(m_prompts.Shown()[0].text, c.text);
@@ -144,14 +144,14 @@ TEST_F(LogViewPrefsTest, RefusedMovesShowTheirMessageAndChangeNothing) {
 
 TEST_F(LogViewPrefsTest, MovedItemStaysSelectedAndOkWritesTheNewOrder) {
     Open();
-    m_pList->setCurrentRow(1); // Location
-    m_pPage->OnMoveDown();
-    EXPECT_EQ(m_pList->currentItem()->text(), "Location");
-    m_pPage->OnMoveDown();
-    m_pList->setCurrentRow(4); // Pace
-    m_pPage->OnMoveUp();
-    EXPECT_EQ(m_pList->currentRow(), 3);
-    EXPECT_EQ(m_pList->selectedItems().front()->text(), "Pace");
+    m_list->setCurrentRow(1); // Location
+    m_page->OnMoveDown();
+    EXPECT_EQ(m_list->currentItem()->text(), "Location");
+    m_page->OnMoveDown();
+    m_list->setCurrentRow(4); // Pace
+    m_page->OnMoveUp();
+    EXPECT_EQ(m_list->currentRow(), 3);
+    EXPECT_EQ(m_list->selectedItems().front()->text(), "Pace");
     m_sheet->accept();
 
     EXPECT_EQ(Slots(), (std::vector<long>{1, 3, 4, 11, 2, 5, 6, 7, 8, 0, 9, 10, 12, 13, 14, 15}));
@@ -165,12 +165,12 @@ TEST_F(LogViewPrefsTest, SeventeenthColumnIsRefused) {
     EXPECT_EQ(m_prompts.Shown()[0].text, "The Log Screen shows at most 16 columns.");
     EXPECT_EQ(m_prompts.Shown()[0].caption, "Can't add");
     EXPECT_EQ(m_prompts.Shown()[0].icon, Prompts::Icon::Information);
-    EXPECT_EQ(m_pList->count(), 16);
+    EXPECT_EQ(m_list->count(), 16);
 
-    m_pList->setCurrentRow(0);
-    m_pPage->OnRemove();
+    m_list->setCurrentRow(0);
+    m_page->OnRemove();
     AddToList(QStringLiteral("Pace")); // a column may be listed twice
-    EXPECT_EQ(m_pList->currentRow(), 15);
+    EXPECT_EQ(m_list->currentRow(), 15);
     m_sheet->accept();
     const long pace = static_cast<long>(LogColumnId::Pace);
     EXPECT_EQ(m_settings.ReadSettingNumber(ColumnSlotSetting(15)), pace);
@@ -180,10 +180,10 @@ TEST_F(LogViewPrefsTest, SeventeenthColumnIsRefused) {
 
 TEST_F(LogViewPrefsTest, AddWithoutAChoiceDoesNothing) {
     Open();
-    m_pList->setCurrentRow(0);
-    m_pPage->OnRemove();
-    m_pPage->OnAddToList();
-    EXPECT_EQ(m_pList->count(), 15);
+    m_list->setCurrentRow(0);
+    m_page->OnRemove();
+    m_page->OnAddToList();
+    EXPECT_EQ(m_list->count(), 15);
 }
 
 } // namespace

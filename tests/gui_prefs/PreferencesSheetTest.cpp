@@ -64,8 +64,8 @@ TEST_F(PreferencesSheetTest, OkWithoutChangesKeepsEverySettingAndTheBlock) {
         const std::u16string weightBefore = Read(SettingId::DefaultWeight);
         const AppInfoBlock blockBefore = m_appInfo;
 
-        auto sheet = OpenSheet(CPreferencesSheet::DataEntryPage);
-        for (int page = 0; page < CPreferencesSheet::PageCount; ++page) {
+        auto sheet = OpenSheet(PreferencesDialog::DataEntryPage);
+        for (int page = 0; page < PreferencesDialog::PageCount; ++page) {
             sheet->Tabs()->setCurrentIndex(page);
         }
         sheet->accept();
@@ -80,9 +80,9 @@ TEST_F(PreferencesSheetTest, OkWithoutChangesKeepsEverySettingAndTheBlock) {
 TEST_F(PreferencesSheetTest, OnlyPagesThatWereShownStore) {
     Write(ColumnSlotSetting(2), u"-1"); // a gap the Log Screen page would close up
     Write(SettingId::WeekStarts, u"9"); // the Summary Screen page would write "/"
-    auto sheet = OpenSheet(CPreferencesSheet::DataEntryPage);
-    EXPECT_TRUE(sheet->WasShown(CPreferencesSheet::DataEntryPage));
-    EXPECT_FALSE(sheet->WasShown(CPreferencesSheet::LogScreenPage));
+    auto sheet = OpenSheet(PreferencesDialog::DataEntryPage);
+    EXPECT_TRUE(sheet->WasShown(PreferencesDialog::DataEntryPage));
+    EXPECT_FALSE(sheet->WasShown(PreferencesDialog::LogScreenPage));
 
     sheet->accept();
 
@@ -93,9 +93,9 @@ TEST_F(PreferencesSheetTest, OnlyPagesThatWereShownStore) {
 }
 
 TEST_F(PreferencesSheetTest, CancelStoresNothing) {
-    auto sheet = OpenSheet(CPreferencesSheet::SummaryScreenPage);
+    auto sheet = OpenSheet(PreferencesDialog::SummaryScreenPage);
     FindControl<QComboBox>(sheet.get(), res::kSummaryWeekStartId)->setCurrentIndex(1);
-    sheet->Tabs()->setCurrentIndex(CPreferencesSheet::ActivitySetupPage);
+    sheet->Tabs()->setCurrentIndex(PreferencesDialog::ActivitySetupPage);
     FindControl<QLineEdit>(sheet.get(), res::kActivityRateId)->setText(QStringLiteral("2"));
     sheet->reject();
 

@@ -22,8 +22,8 @@ void PrefsTest::TearDown() {
     SetAppPrompts(nullptr);
 }
 
-std::unique_ptr<CPreferencesSheet> PrefsTest::OpenSheet(CPreferencesSheet::Page page) {
-    auto sheet = std::make_unique<CPreferencesSheet>(nullptr, m_appInfo, m_settings);
+std::unique_ptr<PreferencesDialog> PrefsTest::OpenSheet(PreferencesDialog::Page page) {
+    auto sheet = std::make_unique<PreferencesDialog>(nullptr, m_appInfo, m_settings);
     sheet->Tabs()->setCurrentIndex(page);
     return sheet;
 }

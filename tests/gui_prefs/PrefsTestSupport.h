@@ -3,7 +3,7 @@
 // What every preference test needs: a QApplication with the XDG folders in a
 // temporary place, scripted prompts, settings in memory and a new file's block.
 
-#include "dialogs/CPreferencesSheet.h"
+#include "dialogs/PreferencesDialog.h"
 #include "model/AppInfoBlock.h"
 #include "model/MemoryProfile.h"
 #include "model/SettingsStore.h"
@@ -34,7 +34,7 @@ protected:
 
     // A sheet on the test's block and settings, opened on the given page as if
     // the user had clicked its tab.
-    std::unique_ptr<CPreferencesSheet> OpenSheet(CPreferencesSheet::Page page);
+    std::unique_ptr<PreferencesDialog> OpenSheet(PreferencesDialog::Page page);
 
     void Write(SettingId id, const char16_t* text) { m_settings.WriteSettingString(id, text); }
     std::u16string Read(SettingId id) const { return m_settings.ReadSettingString(id); }

@@ -11,7 +11,7 @@ namespace {
 using SummaryPrefsTest = PrefsTest;
 
 TEST_F(SummaryPrefsTest, KmAndMondayAreStoredAsOneDigitEach) {
-    auto sheet = OpenSheet(CPreferencesSheet::SummaryScreenPage);
+    auto sheet = OpenSheet(PreferencesDialog::SummaryScreenPage);
     EXPECT_TRUE(FindControl<QRadioButton>(sheet.get(), res::kSummaryMilesId)->isChecked());
     EXPECT_EQ(FindControl<QComboBox>(sheet.get(), res::kSummaryWeekStartId)->currentText(),
               "Sunday");
@@ -41,7 +41,7 @@ TEST_F(SummaryPrefsTest, ValuesOutsideTheChoicesShowTheChoiceInEffect) {
         SCOPED_TRACE(c.dayShown);
         Write(SettingId::StatDistFmt, c.unit);
         Write(SettingId::WeekStarts, c.weekStarts);
-        auto sheet = OpenSheet(CPreferencesSheet::SummaryScreenPage);
+        auto sheet = OpenSheet(PreferencesDialog::SummaryScreenPage);
         EXPECT_TRUE(FindControl<QRadioButton>(sheet.get(), res::kSummaryMilesId)->isChecked());
         EXPECT_EQ(FindControl<QComboBox>(sheet.get(), res::kSummaryWeekStartId)->currentText(),
                   c.dayShown);

@@ -1,4 +1,4 @@
-#include "platform/qt/CInputBoxDlg.h"
+#include "platform/qt/InputBox.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/InputBoxTemplate.h"
 #include "platform/qt/ScriptedPrompts.h"
@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(InputBoxTest, ShowsTitlePromptAndSelectedLimitedText) {
-    CInputBoxDlg dialog(8);
+    InputBox dialog(8);
     dialog.SetTitle("Rename Activity");
     dialog.SetPrompt("Please enter a new name for the Activity:");
     dialog.SetText("Cycling");
@@ -55,7 +55,7 @@ TEST_F(InputBoxTest, ShowsTitlePromptAndSelectedLimitedText) {
 }
 
 TEST_F(InputBoxTest, CancelKeepsTheInitialText) {
-    CInputBoxDlg dialog(20);
+    InputBox dialog(20);
     dialog.SetText("Run");
     FindControl<QLineEdit>(&dialog, kInputBoxText)->setText("Walk");
     FindControl<QPushButton>(&dialog, kInputBoxCancel)->click();

@@ -3,8 +3,8 @@
 #include "model/EquipmentRetirement.h"
 #include "platform/qt/DialogBuilder.h"
 #include "res/SummaryTemplate.h"
-#include "ui/CSummaryDlg.h"
 #include "ui/DistanceChart.h"
+#include "ui/SummaryView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,7 +40,7 @@ protected:
         log.Add({.date = {2003, 9, 9}, .hundredths = 900});
         log.AddCategory(1, u"Hills");
         log.prefs.flags = DisplayPrefs::kSummaryInKm;
-        screen = std::make_unique<CSummaryDlg>(log.Context(), nullptr);
+        screen = std::make_unique<SummaryView>(log.Context(), nullptr);
         screen->resize(600, 400);
         screen->show();
         FindControl<QComboBox>(screen.get(), res::kSummaryTimeFrameId)->setCurrentIndex(3);
@@ -57,7 +57,7 @@ protected:
     }
 
     ScreenLog log{{2003, 9, 10}};
-    std::unique_ptr<CSummaryDlg> screen;
+    std::unique_ptr<SummaryView> screen;
     QTreeWidget* list = nullptr;
 };
 

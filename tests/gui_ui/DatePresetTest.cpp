@@ -1,5 +1,5 @@
 #include "platform/core/LocalDate.h"
-#include "ui/CMainView.h"
+#include "ui/MainView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "WindowTestSupport.h"
 
 #include "res/CommandIds.h"
-#include "ui/CLogListCtrl.h"
-#include "ui/CMainFrame.h"
-#include "ui/CMainView.h"
+#include "ui/LogView.h"
+#include "ui/MainView.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -8,10 +8,10 @@
 #include "res/DataEntryPrefsTemplate.h"
 #include "res/DataFileTemplate.h"
 #include "res/EditListTemplate.h"
-#include "store/CPcMgr.h"
-#include "ui/CLogListCtrl.h"
-#include "ui/CMainFrame.h"
-#include "ui/CMainView.h"
+#include "store/DataFileStore.h"
+#include "ui/LogView.h"
+#include "ui/MainView.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -6,11 +6,11 @@
 #include "platform/core/LocalDate.h"
 #include "platform/settings/QtSettingsProfile.h"
 #include "res/CommandIds.h"
-#include "store/CPcMgr.h"
-#include "ui/CLogListCtrl.h"
-#include "ui/CMainFrame.h"
-#include "ui/CMainView.h"
-#include "ui/CSummaryDlg.h"
+#include "store/DataFileStore.h"
+#include "ui/LogView.h"
+#include "ui/MainView.h"
+#include "ui/MainWindow.h"
+#include "ui/SummaryView.h"
 
 #include <QApplication>
 #include <QDialog>

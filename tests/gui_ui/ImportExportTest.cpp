@@ -6,9 +6,9 @@
 #include "model/SortKey.h"
 #include "res/CommandIds.h"
 #include "tests/import/TrackFixtures.h"
-#include "ui/CLogListCtrl.h"
-#include "ui/CMainFrame.h"
-#include "ui/CMainView.h"
+#include "ui/LogView.h"
+#include "ui/MainView.h"
+#include "ui/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>

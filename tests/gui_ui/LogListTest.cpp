@@ -2,10 +2,10 @@
 
 #include "model/SortKey.h"
 #include "res/CommandIds.h"
-#include "store/CPcMgr.h"
-#include "ui/CLogListCtrl.h"
-#include "ui/CMainFrame.h"
-#include "ui/CMainView.h"
+#include "store/DataFileStore.h"
+#include "ui/LogView.h"
+#include "ui/MainView.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -7,9 +7,9 @@
 #include "model/EntryDraft.h"
 #include "model/LogEntry.h"
 #include "res/CommandIds.h"
-#include "ui/CLogListCtrl.h"
-#include "ui/CMainFrame.h"
-#include "ui/CMainView.h"
+#include "ui/LogView.h"
+#include "ui/MainView.h"
+#include "ui/MainWindow.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -3,13 +3,13 @@
 #include "platform/qt/DialogBuilder.h"
 #include "res/AboutTemplate.h"
 #include "res/CommandIds.h"
-#include "store/CPcMgr.h"
-#include "ui/CAboutBox.h"
-#include "ui/CLogApp.h"
-#include "ui/CLogListCtrl.h"
-#include "ui/CMainFrame.h"
-#include "ui/CMainView.h"
-#include "ui/CSummaryDlg.h"
+#include "store/DataFileStore.h"
+#include "ui/AboutDialog.h"
+#include "ui/Application.h"
+#include "ui/LogView.h"
+#include "ui/MainView.h"
+#include "ui/MainWindow.h"
+#include "ui/SummaryView.h"
 
 #include <QAction>
 #include <QDir>
@@ -83,7 +83,7 @@ TEST_F(StartUpTest, SecondProgramOnTheSameLogEndsWithoutTouchingIt) {
     m_prompts.QueueAnswer(Answer::Ok);
     {
         // A second start in this process, on the same settings and file.
-        CLogApp other;
+        Application other;
         EXPECT_FALSE(other.InitInstance());
     }
     ASSERT_EQ(m_prompts.Shown().size(), 1u);
@@ -191,7 +191,7 @@ TEST_F(StartUpTest, ViewModePreferenceOneOpensOnTheSummaryScreen) {
 }
 
 TEST_F(StartUpTest, AboutBoxShowsNameAndVersion) {
-    CAboutBox about;
+    AboutDialog about;
     EXPECT_EQ(about.windowTitle(), "About This Program");
     EXPECT_EQ(FindControl<QLabel>(&about, res::kAboutProgramName)->text(),
               "Fellstride for PocketPC");

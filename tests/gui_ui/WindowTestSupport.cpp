@@ -5,10 +5,10 @@
 #include "platform/qt/DialogBuilder.h"
 #include "platform/settings/QtSettingsProfile.h"
 #include "tests/support/TestLog.h"
-#include "ui/CLogApp.h"
-#include "ui/CLogListCtrl.h"
-#include "ui/CMainFrame.h"
-#include "ui/CMainView.h"
+#include "ui/Application.h"
+#include "ui/LogView.h"
+#include "ui/MainView.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,7 +62,7 @@ void WindowTest::TearDown() {
 }
 
 bool WindowTest::Start() {
-    m_app = std::make_unique<CLogApp>();
+    m_app = std::make_unique<Application>();
     const bool started = m_app->InitInstance();
     if (!started) {
         m_app.reset();
@@ -83,16 +83,16 @@ QString WindowTest::DefaultDataPath() const {
     return m_home.path() + QStringLiteral("/data/FellstridePPC/Fellstride.dat");
 }
 
-CMainFrame& WindowTest::Frame() const {
+MainWindow& WindowTest::Frame() const {
     return *m_app->MainFrame();
 }
 
-CMainView& WindowTest::View() const {
+MainView& WindowTest::View() const {
     return *Frame().View();
 }
 
-CLogListCtrl& WindowTest::List() const {
-    return *FindControl<CLogListCtrl>(&Frame(), 777);
+LogView& WindowTest::List() const {
+    return *FindControl<LogView>(&Frame(), 777);
 }
 
 std::vector<int> WindowTest::RowRecords() const {

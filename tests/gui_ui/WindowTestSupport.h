@@ -17,10 +17,10 @@
 
 namespace fellstride {
 
-class CLogApp;
-class CLogListCtrl;
-class CMainFrame;
-class CMainView;
+class Application;
+class LogView;
+class MainWindow;
+class MainView;
 
 namespace uitest {
 
@@ -47,9 +47,9 @@ protected:
     QString DefaultDataPath() const;
     QString Home() const { return m_home.path(); }
 
-    CMainFrame& Frame() const;
-    CMainView& View() const;
-    CLogListCtrl& List() const;
+    MainWindow& Frame() const;
+    MainView& View() const;
+    LogView& List() const;
     // The record index shown in each row, top to bottom.
     std::vector<int> RowRecords() const;
     // Adds an entry through the store, as the entry sheet would, and commits.
@@ -59,7 +59,7 @@ protected:
 
 private:
     QTemporaryDir m_home;
-    std::unique_ptr<CLogApp> m_app;
+    std::unique_ptr<Application> m_app;
 };
 
 } // namespace uitest

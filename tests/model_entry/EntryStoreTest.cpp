@@ -1,5 +1,5 @@
 #include "model/LogEntry.h"
-#include "store/CPcMgr.h"
+#include "store/DataFileStore.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@ class EntryStoreTest : public ::testing::Test {
 protected:
     EntryStoreTest()
         : store(CPDbBaseMgr::kCapCategories | CPDbBaseMgr::kCapAppInfo, u"FellstrideDB",
-                u"Unused.dat", u"/nonexistent", CPcMgr::kSyncFast) {}
+                u"Unused.dat", u"/nonexistent", DataFileStore::kSyncFast) {}
 
-    CPcMgr store;
+    DataFileStore store;
 };
 
 TEST_F(EntryStoreTest, ReadFromRecordDecodesByPosition) {

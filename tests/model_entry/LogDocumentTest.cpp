@@ -1,6 +1,6 @@
 #include "model/LogDocument.h"
 #include "model/RecordSnapshot.h"
-#include "store/CPcMgr.h"
+#include "store/DataFileStore.h"
 #include "store/ResultCodes.h"
 #include "tests/support/TestLog.h"
 

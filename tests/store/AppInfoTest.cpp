@@ -1,4 +1,4 @@
-#include "store/CPcMgr.h"
+#include "store/DataFileStore.h"
 #include "store/ResultCodes.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ namespace {
 
 class AppInfoTest : public ::testing::Test {
 protected:
-    CPcMgr store{0, u"FellstrideDB", u"", u"", CPcMgr::kSyncDoNothing};
+    DataFileStore store{0, u"FellstrideDB", u"", u"", DataFileStore::kSyncDoNothing};
 
     void SetUp() override {
         store.SetAppInfoSupported(true);
@@ -105,7 +105,7 @@ TEST_F(AppInfoTest, ShortOrEmptyBlockGivesNoCategoryManager) {
 }
 
 TEST(AppInfoWithoutCategoriesTest, ProgramPartStartsAtTheData) {
-    CPcMgr store{0, u"Db", u"", u"", CPcMgr::kSyncDoNothing};
+    DataFileStore store{0, u"Db", u"", u"", DataFileStore::kSyncDoNothing};
     store.SetAppInfoSupported(true);
     const std::uint8_t bytes[3] = {7, 8, 9};
     ASSERT_EQ(store.SetAppInfoData(3, bytes), kOk);

@@ -1,4 +1,4 @@
-#include "store/CPCategoryMgr.h"
+#include "store/CategoryTable.h"
 #include "store/ResultCodes.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +60,7 @@ TEST(CategoryTableTest, ParsesNamesIdsAndChangedMask) {
     Table table = TableWith({{0, "Untitled"}, {2, "Bike"}, {15, "Swim"}});
     table[0] = 0x80; // big-endian: bit 15
     table[1] = 0x01; // bit 0
-    CPCategoryMgr manager(table.data(), static_cast<std::uint32_t>(table.size()));
+    CategoryTable manager(table.data(), static_cast<std::uint32_t>(table.size()));
 
     EXPECT_EQ(manager.GetCount(), 3);
     EXPECT_TRUE(manager.IsDirty());
@@ -82,7 +82,7 @@ TEST(CategoryTableTest, ParsesNamesIdsAndChangedMask) {
 TEST(CategoryTableTest, FullSixteenByteNameIsCutWhenWrittenBack) {
     Table table(276, 0);
     std::memset(table.data() + 2 + 16, 'A', 16);
-    CPCategoryMgr manager(table.data(), 276);
+    CategoryTable manager(table.data(), 276);
     ASSERT_NE(manager.GetCategory(1), nullptr);
     EXPECT_EQ(manager.GetCategory(1)->GetNameText(), u"AAAAAAAAAAAAAAA");
 
@@ -95,7 +95,7 @@ TEST(CategoryTableTest, FullSixteenByteNameIsCutWhenWrittenBack) {
 
 TEST(CategoryTableTest, ShortTablesAndBuffersAreRefused) {
     const Table table = TableWith({{0, "Untitled"}});
-    CPCategoryMgr manager;
+    CategoryTable manager;
     EXPECT_EQ(manager.FromTable(table.data(), 275), kErrCategoryTableShort);
     EXPECT_EQ(manager.GetCount(), 0);
     EXPECT_EQ(manager.FromTable(nullptr, 276), kErrNoBytes);
@@ -107,7 +107,7 @@ TEST(CategoryTableTest, ShortTablesAndBuffersAreRefused) {
 }
 
 TEST(CategoryTableTest, AddPlacesByTheRules) {
-    CPCategoryMgr manager;
+    CategoryTable manager;
     ASSERT_EQ(manager.Add(NewCategory(0, 0, u"Untitled")), kOk);
     ASSERT_EQ(manager.Add(NewCategory(1, 3, u"Run")), kOk);
     manager.SetDirty(false);
@@ -126,7 +126,7 @@ TEST(CategoryTableTest, AddPlacesByTheRules) {
 }
 
 TEST(CategoryTableTest, PositionZeroIsNeverHandedOut) {
-    CPCategoryMgr manager;
+    CategoryTable manager;
     for (int position = 1; position < 16; ++position) {
         ASSERT_EQ(manager.Add(NewCategory(position, position, u"c")), kOk);
     }
@@ -137,7 +137,7 @@ TEST(CategoryTableTest, PositionZeroIsNeverHandedOut) {
 }
 
 TEST(CategoryTableTest, GetCategoryTakesThePositionAsSixteenBits) {
-    CPCategoryMgr manager;
+    CategoryTable manager;
     ASSERT_EQ(manager.Add(NewCategory(0, 0, u"Untitled")), kOk);
     EXPECT_EQ(manager.GetCategory(16), nullptr);
     EXPECT_EQ(manager.GetCategory(-1), nullptr);
@@ -146,7 +146,7 @@ TEST(CategoryTableTest, GetCategoryTakesThePositionAsSixteenBits) {
 }
 
 TEST(CategoryTableTest, RenameAndRemove) {
-    CPCategoryMgr manager;
+    CategoryTable manager;
     ASSERT_EQ(manager.Add(NewCategory(3, 30, u"Old")), kOk);
     manager.SetDirty(false);
 

@@ -16,12 +16,12 @@ protected:
     test::TempDir dir;
     std::string path = dir.File("log.dat");
 
-    std::unique_ptr<CPcMgr> Load(const Bytes& bytes, int& result) {
+    std::unique_ptr<DataFileStore> Load(const Bytes& bytes, int& result) {
         test::WriteBytes(path, bytes);
         return test::LoadStore(path, result);
     }
 
-    static std::uint32_t Count(const CPcMgr& store) {
+    static std::uint32_t Count(const DataFileStore& store) {
         std::uint32_t count = 0;
         EXPECT_EQ(store.GetRecordCount(count), kOk);
         return count;
@@ -34,7 +34,7 @@ TEST_F(FileReadTest, MinimalLogLoadsWhole) {
     ASSERT_EQ(result, kOk);
     EXPECT_FALSE(store->IsDirty());
 
-    const DBInfo* header = store->GetDBInfo();
+    const DatabaseHeader* header = store->GetDBInfo();
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->GetName(), u"FellstrideDB");
     EXPECT_EQ(header->GetCreator(), 0x5A656C6Bu);

@@ -17,7 +17,7 @@ protected:
     test::TempDir dir;
     std::string path = dir.File("log.dat");
 
-    std::unique_ptr<CPcMgr> Load(const Bytes& bytes) {
+    std::unique_ptr<DataFileStore> Load(const Bytes& bytes) {
         test::WriteBytes(path, bytes);
         int result = -1;
         auto store = test::LoadStore(path, result);
@@ -54,8 +54,8 @@ TEST_F(FileWriteTest, AuxiliaryBlockIsKeptInItsPlace) {
 // A new log built through the store's operations, as the program builds one,
 // must give exactly the hand-built bytes.
 TEST_F(FileWriteTest, NewLogIsWrittenInTheFileLayout) {
-    CPcMgr store(0, u"FellstrideDB", FromUtf8(path), u"", CPcMgr::kSyncDoNothing);
-    ASSERT_EQ(store.SetSyncType(CPcMgr::kSyncSlow), kOk);
+    DataFileStore store(0, u"FellstrideDB", FromUtf8(path), u"", DataFileStore::kSyncDoNothing);
+    ASSERT_EQ(store.SetSyncType(DataFileStore::kSyncSlow), kOk);
     EXPECT_EQ(store.OpenStore(), kErrNewDatabase);
     store.SetAppInfoSupported(true);
     store.SetCategoriesSupported(true);
@@ -114,12 +114,12 @@ TEST_F(FileWriteTest, EditsAmongUnchangedRecordsKeepTheLayout) {
     const Bytes changed{0xAA, 0xBB, 0xCC, 0xDD, 0xEE};
     struct Case {
         const char* what;
-        void (*edit)(CPcMgr& store, const Bytes& changed);
+        void (*edit)(DataFileStore& store, const Bytes& changed);
         std::vector<Bytes> records;
     };
     const Case cases[] = {
         {"middle record's data changed",
-         [](CPcMgr& store, const Bytes& bytes) {
+         [](DataFileStore& store, const Bytes& bytes) {
              RawRecord record;
              ASSERT_EQ(store.ReadRecordByPosition(1, record), kOk);
              ASSERT_EQ(record.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data()), kOk);
@@ -128,11 +128,13 @@ TEST_F(FileWriteTest, EditsAmongUnchangedRecordsKeepTheLayout) {
          {test::RecordBytes(1, 0, 0, a), test::RecordBytes(2, 0, 2, changed),
           test::RecordBytes(3, 0, 0, d)}},
         {"categories moved",
-         [](CPcMgr& store, const Bytes&) { ASSERT_EQ(store.MoveCategoryRecords(2, 5), kOk); },
+         [](DataFileStore& store, const Bytes&) {
+             ASSERT_EQ(store.MoveCategoryRecords(2, 5), kOk);
+         },
          {test::RecordBytes(1, 0, 0, a), test::RecordBytes(2, 0x01, 5, b),
           test::RecordBytes(3, 0, 0, d)}},
         {"first record deleted, its slot reused by a new one",
-         [](CPcMgr& store, const Bytes& bytes) {
+         [](DataFileStore& store, const Bytes& bytes) {
              RawRecord first;
              first.SetId(1);
              ASSERT_EQ(store.DeleteRecord(first), kOk);
@@ -210,7 +212,7 @@ TEST_F(FileWriteTest, EmptyFileIsWrittenBackAsABareHeader) {
 // the file on disk stays as it was instead of becoming empty.
 TEST_F(FileWriteTest, SaveWithoutAHeaderFailsAndKeepsTheFile) {
     test::WriteBytes(path, {1, 2, 3});
-    CPcMgr store(0, u"FellstrideDB", FromUtf8(path), u"", CPcMgr::kSyncSlow);
+    DataFileStore store(0, u"FellstrideDB", FromUtf8(path), u"", DataFileStore::kSyncSlow);
     store.SetDirty(true);
     EXPECT_EQ(store.PostSync(0), kErrNoHeader);
     EXPECT_EQ(test::ReadBytes(path), (Bytes{1, 2, 3}));

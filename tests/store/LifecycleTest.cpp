@@ -25,15 +25,15 @@ TEST(StorePathTest, DirectoryAndFileNameAreJoinedOnce) {
         {u"", u"/home/x/Log.dat", u"/home/x/Log.dat"}, {u"", u"", u""},
     };
     for (const Case& c : cases) {
-        CPcMgr store(0, u"FellstrideDB", c.fileName, c.directory, CPcMgr::kSyncSlow);
+        DataFileStore store(0, u"FellstrideDB", c.fileName, c.directory, DataFileStore::kSyncSlow);
         EXPECT_EQ(store.GetFilePath(), c.expected);
     }
 }
 
 TEST(StorePathTest, EmptyPathAndMissingHandleAreReported) {
-    CPcMgr unnamed(0, u"", u"", u"", CPcMgr::kSyncSlow);
+    DataFileStore unnamed(0, u"", u"", u"", DataFileStore::kSyncSlow);
     EXPECT_EQ(unnamed.RetrieveDB(), kErrNoFilePath);
-    CPcMgr closed(0, u"", u"/nowhere/x.dat", u"", CPcMgr::kSyncSlow);
+    DataFileStore closed(0, u"", u"/nowhere/x.dat", u"", DataFileStore::kSyncSlow);
     EXPECT_EQ(closed.RetrieveDB(), kErrNoFileHandle);
 }
 
@@ -42,13 +42,13 @@ protected:
     test::TempDir dir;
     std::string path = dir.File("log.dat");
 
-    std::unique_ptr<CPcMgr> NewStore(const std::string& at, int syncMode) {
-        return std::make_unique<CPcMgr>(0, u"FellstrideDB", FromUtf8(at), u"", syncMode);
+    std::unique_ptr<DataFileStore> NewStore(const std::string& at, int syncMode) {
+        return std::make_unique<DataFileStore>(0, u"FellstrideDB", FromUtf8(at), u"", syncMode);
     }
 };
 
 TEST_F(LifecycleTest, MissingFileIsANewDatabaseInSlowMode) {
-    auto store = NewStore(path, CPcMgr::kSyncSlow);
+    auto store = NewStore(path, DataFileStore::kSyncSlow);
     EXPECT_EQ(store->OpenStore(), kErrNewDatabase);
     store->SetAppInfoSupported(true);
     store->SetCategoriesSupported(true);
@@ -79,7 +79,7 @@ TEST_F(LifecycleTest, SecondPreAppInfoSyncDoesNotReadTheFileAgain) {
 
 TEST_F(LifecycleTest, DoNothingModeNeitherReadsNorWrites) {
     test::WriteBytes(path, MinimalLog::Build());
-    auto store = NewStore(path, CPcMgr::kSyncDoNothing);
+    auto store = NewStore(path, DataFileStore::kSyncDoNothing);
     EXPECT_EQ(store->OpenStore(), kOk);
     EXPECT_EQ(store->PreSync(), kOk);
     std::uint32_t count = 0;
@@ -142,7 +142,7 @@ TEST_F(LifecycleTest, FailedSaveKeepsThePreviousFileAndStaysDirty) {
 }
 
 TEST_F(LifecycleTest, SaveIntoAMissingFolderFails) {
-    auto store = NewStore(dir.File("missing/log.dat"), CPcMgr::kSyncSlow);
+    auto store = NewStore(dir.File("missing/log.dat"), DataFileStore::kSyncSlow);
     EXPECT_EQ(store->OpenStore(), kErrNewDatabase);
     store->SetAppInfoSupported(true);
     store->SetCategoriesSupported(true);
@@ -172,7 +172,7 @@ TEST_F(LifecycleTest, PathOfSeveralHundredCharactersWorks) {
 
 TEST_F(LifecycleTest, OverlongPathsAndNamesAreRefused) {
     const std::string tooLong = dir.Path() + "/" + std::string(4096, 'x');
-    auto store = NewStore(tooLong, CPcMgr::kSyncSlow);
+    auto store = NewStore(tooLong, DataFileStore::kSyncSlow);
     EXPECT_EQ(store->OpenStore(), kErrNameTooLong);
     store->SetAppInfoSupported(true);
     EXPECT_EQ(store->PreAppInfoSync(), kErrNameTooLong);
@@ -180,10 +180,10 @@ TEST_F(LifecycleTest, OverlongPathsAndNamesAreRefused) {
     EXPECT_EQ(store->StoreDB(0), kErrNameTooLong);
 
     const std::u16string withNul = FromUtf8(path) + u'\0' + u"x";
-    CPcMgr nul(0, u"FellstrideDB", withNul, u"", CPcMgr::kSyncSlow);
+    DataFileStore nul(0, u"FellstrideDB", withNul, u"", DataFileStore::kSyncSlow);
     EXPECT_EQ(nul.OpenStore(), kErrNameTooLong);
 
-    auto named = NewStore(path, CPcMgr::kSyncSlow);
+    auto named = NewStore(path, DataFileStore::kSyncSlow);
     EXPECT_EQ(named->SetDBInfo(std::u16string(32, u'n'), 8, 0, 0, 1, 0, 0, 0, 0), kErrNameTooLong);
     EXPECT_EQ(named->GetDBInfo(), nullptr);
     ASSERT_EQ(named->SetDBInfo(std::u16string(31, u'n'), 8, 0, 0, 1, 0, 0, 0, 0), kOk);
@@ -191,10 +191,10 @@ TEST_F(LifecycleTest, OverlongPathsAndNamesAreRefused) {
 }
 
 TEST_F(LifecycleTest, SetDBInfoFillsTheHeader) {
-    auto store = NewStore(path, CPcMgr::kSyncSlow);
+    auto store = NewStore(path, DataFileStore::kSyncSlow);
     ASSERT_EQ(store->SetDBInfo(u"Name", 8, 0x44415441, 0x5A656C6B, 1, 2, 3, 1, 4), kOk);
     EXPECT_TRUE(store->IsDirty());
-    const DBInfo* header = store->GetDBInfo();
+    const DatabaseHeader* header = store->GetDBInfo();
     EXPECT_EQ(header->GetInfoVersion(), 1);
     EXPECT_EQ(header->GetReserved1(), 1u);
     EXPECT_EQ(header->GetReserved2(), 2u);

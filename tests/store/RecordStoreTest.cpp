@@ -1,4 +1,4 @@
-#include "store/CPcMgr.h"
+#include "store/DataFileStore.h"
 #include "store/ResultCodes.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@ namespace {
 
 class RecordStoreTest : public ::testing::Test {
 protected:
-    CPcMgr store{0, u"FellstrideDB", u"", u"", CPcMgr::kSyncDoNothing};
+    DataFileStore store{0, u"FellstrideDB", u"", u"", DataFileStore::kSyncDoNothing};
 
     void AddWithIds(std::uint32_t first, int count) {
         for (int i = 0; i < count; ++i) {

@@ -25,7 +25,7 @@ Bytes WithNewRecord() {
     return MinimalLog::BuildPlus(3, kNewData);
 }
 
-void AddNewRecord(CPcMgr& store) {
+void AddNewRecord(DataFileStore& store) {
     ASSERT_EQ(test::AddRecord(store, 3, kNewData), kOk);
 }
 
@@ -41,7 +41,7 @@ protected:
     std::string path = dir.File("log.dat");
 
     // Loads the minimal log from at (written to file first) and adds a record.
-    std::unique_ptr<CPcMgr> LoadAndChange(const std::string& at, const std::string& file) {
+    std::unique_ptr<DataFileStore> LoadAndChange(const std::string& at, const std::string& file) {
         test::WriteBytes(file, MinimalLog::Build());
         int result = -1;
         auto store = test::LoadStore(at, result);
@@ -273,10 +273,10 @@ TEST_F(SaveSafetyTest, FailureNamesTheStepAndTheSystemsError) {
 
 TEST_F(SaveSafetyTest, ReadFailureIsKeptWithItsError) {
     test::WriteBytes(path, MinimalLog::Build());
-    CPcMgr store(0, u"FellstrideDB", FromUtf8(path), u"", CPcMgr::kSyncDoNothing);
+    DataFileStore store(0, u"FellstrideDB", FromUtf8(path), u"", DataFileStore::kSyncDoNothing);
     NthCallFails faulty(1); // the open succeeds, the first read fails
     store.SetFileCalls(faulty);
-    ASSERT_EQ(store.SetSyncType(CPcMgr::kSyncSlow), kOk);
+    ASSERT_EQ(store.SetSyncType(DataFileStore::kSyncSlow), kOk);
     ASSERT_EQ(store.OpenStore(), kOk);
     store.SetAppInfoSupported(true);
     EXPECT_EQ(store.PreAppInfoSync(), kErrHeaderRead);
@@ -303,7 +303,7 @@ TEST_F(SaveSafetyTest, LeftoverTemporariesOfTheFileAreRemovedAndNothingElse) {
     const std::string link = dir.File("link.dat");
     std::filesystem::create_symlink(path, link);
 
-    CPcMgr store(0, u"FellstrideDB", FromUtf8(link), u"", CPcMgr::kSyncSlow);
+    DataFileStore store(0, u"FellstrideDB", FromUtf8(link), u"", DataFileStore::kSyncSlow);
     EXPECT_EQ(store.RemoveLeftoverTemporaries(), 2);
     std::vector<std::string> expected = kept;
     expected.push_back("link.dat");

@@ -156,11 +156,11 @@ Bytes ReadBytes(const std::string& path) {
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::unique_ptr<CPcMgr> LoadStore(const std::string& path, int& result) {
-    auto store =
-        std::make_unique<CPcMgr>(0, u"FellstrideDB", FromUtf8(path), u"", CPcMgr::kSyncDoNothing);
+std::unique_ptr<DataFileStore> LoadStore(const std::string& path, int& result) {
+    auto store = std::make_unique<DataFileStore>(0, u"FellstrideDB", FromUtf8(path), u"",
+                                                 DataFileStore::kSyncDoNothing);
     // Setting the sync mode always answers 0.
-    (void)store->SetSyncType(CPcMgr::kSyncSlow);
+    (void)store->SetSyncType(DataFileStore::kSyncSlow);
     // A file that cannot be opened shows up again, as 4387, when it is read.
     (void)store->OpenStore();
     store->SetAppInfoSupported(true);
@@ -169,7 +169,7 @@ std::unique_ptr<CPcMgr> LoadStore(const std::string& path, int& result) {
     return store;
 }
 
-int SaveStore(CPcMgr& store) {
+int SaveStore(DataFileStore& store) {
     if (store.GetCategoryMgr() != nullptr) {
         store.GetCategoryMgr()->SetDirty(true);
     }
@@ -185,7 +185,7 @@ Bytes CrashSaverRecord() {
     return data;
 }
 
-int AddRecord(CPcMgr& store, std::uint32_t id, const Bytes& data) {
+int AddRecord(DataFileStore& store, std::uint32_t id, const Bytes& data) {
     RawRecord record;
     record.SetId(id);
     const int result = record.SetData(static_cast<std::uint32_t>(data.size()), data.data());

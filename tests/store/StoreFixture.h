@@ -4,7 +4,7 @@
 // file layout rather than by the code under test, and a temporary folder that
 // holds them.
 
-#include "store/CPcMgr.h"
+#include "store/DataFileStore.h"
 
 #include <cstdint>
 #include <memory>
@@ -61,13 +61,13 @@ Bytes ReadBytes(const std::string& path);
 
 // Built as the program builds its store, switched to "Slow" and opened, with
 // app info and categories supported; result holds PreAppInfoSync's answer.
-std::unique_ptr<CPcMgr> LoadStore(const std::string& path, int& result);
+std::unique_ptr<DataFileStore> LoadStore(const std::string& path, int& result);
 // The program's save sequence.
-int SaveStore(CPcMgr& store);
+int SaveStore(DataFileStore& store);
 // The record the crash test's saver adds and removes in turn: large enough
 // that a kill often lands inside its write.
 Bytes CrashSaverRecord();
 // Adds a new record in category 0 holding data; the store's result.
-int AddRecord(CPcMgr& store, std::uint32_t id, const Bytes& data);
+int AddRecord(DataFileStore& store, std::uint32_t id, const Bytes& data);
 
 } // namespace fellstride::test

@@ -10,7 +10,8 @@ namespace fellstride::test {
 
 namespace {
 
-int AddRecord(CPcMgr& store, const std::vector<std::uint8_t>& bytes, int category, bool deleted) {
+int AddRecord(DataFileStore& store, const std::vector<std::uint8_t>& bytes, int category,
+              bool deleted) {
     RawRecord record;
     if (const int result = record.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data());
         result != kOk) {
@@ -96,7 +97,7 @@ std::vector<std::uint8_t> EntryRecordBytes(const EntryValues& values, const AppI
     return entry.BuildRecordBytes(values.notes);
 }
 
-int AddEntryRecord(CPcMgr& store, const AppInfoBlock& appInfo, const EntryValues& values) {
+int AddEntryRecord(DataFileStore& store, const AppInfoBlock& appInfo, const EntryValues& values) {
     return AddRecord(store, EntryRecordBytes(values, appInfo), values.category, values.deleted);
 }
 

@@ -10,7 +10,7 @@
 #include "model/AppInfoBlock.h"
 #include "model/LogDocument.h"
 #include "model/LogEntry.h"
-#include "store/CPcMgr.h"
+#include "store/DataFileStore.h"
 
 #include <string>
 #include <string_view>
@@ -33,8 +33,8 @@ public:
     explicit TestLog(std::u16string_view path);
 
     LogDocument& Document() { return m_log; }
-    CPcMgr& Store() { return m_log.Store(); }
-    const CPcMgr& Store() const { return m_log.Store(); }
+    DataFileStore& Store() { return m_log.Store(); }
+    const DataFileStore& Store() const { return m_log.Store(); }
     AppInfoBlock& AppInfo() { return m_log.AppInfo(); }
     // True when the log was started new, false when it was read from its file.
     bool Created() const { return m_created; }
@@ -61,7 +61,7 @@ private:
 // The entry's record bytes, as the entry sheet would write them.
 std::vector<std::uint8_t> EntryRecordBytes(const EntryValues& values, const AppInfoBlock& appInfo);
 // Appends the entry to a store the program holds; returns the store's result.
-int AddEntryRecord(CPcMgr& store, const AppInfoBlock& appInfo, const EntryValues& values);
+int AddEntryRecord(DataFileStore& store, const AppInfoBlock& appInfo, const EntryValues& values);
 // Writes a new log at path with the categories and entries; fails the test when
 // it cannot be saved.
 void WriteTestLog(std::u16string_view path, const std::vector<CategoryValues>& categories,

@@ -1,0 +1,162 @@
+#include "dialogs/LogViewPrefsPage.h"
+
+#include "model/LogColumn.h"
+#include "model/SettingChoices.h"
+#include "model/SettingsStore.h"
+#include "platform/qt/DialogBuilder.h"
+#include "platform/qt/Prompts.h"
+#include "platform/settings/QtText.h"
+#include "res/LogViewPrefsTemplate.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace fellstride {
+
+namespace {
+
+const std::initializer_list<int> kDistanceGroup = {res::kLogDistAsEnteredId, res::kLogDistMilesId,
+                                                   res::kLogDistKmId};
+const std::initializer_list<int> kDateGroup = {res::kLogDateMdyId, res::kLogDateDmyId,
+                                               res::kLogDateNamedId};
+
+QString TitleOf(const LogColumn& column) {
+    return ToQString(column.title);
+}
+
+// The stored number of the first column whose title is the text, or an empty slot.
+int ColumnNumberOfTitle(const QString& title) {
+    for (const LogColumn& column : LogColumns()) {
+        if (TitleOf(column) == title) {
+            return static_cast<int>(column.id);
+        }
+    }
+    return kEmptyColumnSlot;
+}
+
+} // namespace
+
+LogViewPrefsPage::LogViewPrefsPage(SettingsStore& settings, QWidget* parent)
+    : PreferencePage(parent), m_rSettings(settings) {
+    BuildControls(res::LogViewPrefsTemplate(), this);
+    m_columns = FindControl<QListWidget>(this, res::kLogColumnListId);
+    m_addChoice = FindControl<QComboBox>(this, res::kLogAddChoiceId);
+    const auto onClick = [this](int id, void (LogViewPrefsPage::*handler)()) {
+        connect(FindControl<QPushButton>(this, id), &QPushButton::clicked, this, handler);
+    };
+    onClick(res::kLogMoveUpId, &LogViewPrefsPage::OnMoveUp);
+    onClick(res::kLogMoveDownId, &LogViewPrefsPage::OnMoveDown);
+    onClick(res::kLogRemoveId, &LogViewPrefsPage::OnRemove);
+    onClick(res::kLogAddId, &LogViewPrefsPage::OnAddToList);
+    onClick(res::kLogRestoreId, &LogViewPrefsPage::OnRestoreDefaults);
+}
+
+void LogViewPrefsPage::Load() {
+    CheckRadio(kDistanceGroup,
+               LogDistanceDisplayInEffect(m_rSettings.ReadSettingNumber(SettingId::LogDistFmt)));
+    CheckRadio(kDateGroup, DateFormatInEffect(m_rSettings.ReadSettingNumber(SettingId::DateFmt)));
+    m_columns->clear();
+    m_addChoice->clear();
+    for (int slot = 0; slot < kLogColumnCount; ++slot) {
+        const LogColumn* shown =
+            FindLogColumn(static_cast<int>(m_rSettings.ReadSettingNumber(ColumnSlotSetting(slot))));
+        if (shown != nullptr) {
+            m_columns->addItem(TitleOf(*shown));
+        }
+        m_addChoice->addItem(TitleOf(LogColumns()[static_cast<std::size_t>(slot)]));
+    }
+    m_addChoice->setCurrentIndex(-1);
+}
+
+int LogViewPrefsPage::SelectedRow() const {
+    const QList<QListWidgetItem*> selected = m_columns->selectedItems();
+    return selected.isEmpty() ? -1 : m_columns->row(selected.front());
+}
+
+void LogViewPrefsPage::ShowMessage(const QString& text, const QString& caption) {
+    AppPrompts().Message(this, text, caption, Prompts::Icon::None, Prompts::Buttons::Ok);
+}
+
+void LogViewPrefsPage::MoveRow(int from, int to) {
+    m_columns->insertItem(to, m_columns->takeItem(from));
+    m_columns->setCurrentRow(to);
+}
+
+void LogViewPrefsPage::OnMoveUp() {
+    const int row = SelectedRow();
+    if (row < 0) {
+        ShowMessage(QStringLiteral("First, select an item in the list that you want to move."),
+                    QStringLiteral("Can't move - nothing selected"));
+    } else if (row == 0) {
+        ShowMessage(QStringLiteral("Can't move up - already at the top of the list!"),
+                    QStringLiteral("Error"));
+    } else {
+        MoveRow(row, row - 1);
+    }
+}
+
+void LogViewPrefsPage::OnMoveDown() {
+    const int row = SelectedRow();
+    if (row < 0) {
+        ShowMessage(QStringLiteral("First, select an item in the list that you want to move."),
+                    QStringLiteral("Can't move - nothing selected"));
+    } else if (row == m_columns->count() - 1) {
+        ShowMessage(QStringLiteral("Can't move down - already at the bottom of the list!"),
+                    QStringLiteral("Error"));
+    } else {
+        MoveRow(row, row + 1);
+    }
+}
+
+void LogViewPrefsPage::OnRemove() {
+    const int row = SelectedRow();
+    if (row < 0) {
+        ShowMessage(QStringLiteral("Nothing selected."), QStringLiteral("Error"));
+        return;
+    }
+    delete m_columns->takeItem(row);
+    m_columns->clearSelection();
+    m_columns->setCurrentItem(nullptr);
+}
+
+void LogViewPrefsPage::OnAddToList() {
+    if (m_addChoice->currentIndex() < 0) {
+        return;
+    }
+    // The Log Screen reads sixteen slots; a longer list would not be what it shows.
+    if (m_columns->count() >= kLogColumnCount) {
+        AppPrompts().Message(this, QStringLiteral("The Log Screen shows at most 16 columns."),
+                             QStringLiteral("Can't add"), Prompts::Icon::Information,
+                             Prompts::Buttons::Ok);
+        return;
+    }
+    m_columns->addItem(m_addChoice->currentText());
+    m_columns->setCurrentRow(m_columns->count() - 1);
+}
+
+void LogViewPrefsPage::OnRestoreDefaults() {
+    m_columns->clear();
+    for (const LogColumn& column : LogColumns()) {
+        m_columns->addItem(TitleOf(column));
+    }
+    CheckRadio(kDistanceGroup, 0);
+    CheckRadio(kDateGroup, 0);
+}
+
+void LogViewPrefsPage::Apply() {
+    WriteDigitSetting(m_rSettings, SettingId::LogDistFmt, CheckedRadio(kDistanceGroup));
+    WriteDigitSetting(m_rSettings, SettingId::DateFmt, CheckedRadio(kDateGroup));
+    const int count = std::min(m_columns->count(), kLogColumnCount);
+    for (int slot = 0; slot < count; ++slot) {
+        m_rSettings.WriteSettingNumber(ColumnSlotSetting(slot),
+                                       ColumnNumberOfTitle(m_columns->item(slot)->text()));
+    }
+    for (int slot = count; slot < kLogColumnCount; ++slot) {
+        m_rSettings.WriteSettingNumber(ColumnSlotSetting(slot), kEmptyColumnSlot);
+    }
+}
+
+} // namespace fellstride

@@ -1,0 +1,24 @@
+#pragma once
+
+// The "Summary Screen" page: the distance unit of the statistics (also the unit
+// new entries start in) and the first day of the training week.
+
+#include "dialogs/PreferencesDialog.h"
+
+class QComboBox;
+
+namespace fellstride {
+
+class SummaryPrefsPage final : public PreferencePage {
+public:
+    explicit SummaryPrefsPage(SettingsStore& settings, QWidget* parent = nullptr);
+
+    void Load() override;
+    void Apply() override;
+
+private:
+    SettingsStore& m_rSettings;
+    QComboBox* m_weekStart = nullptr;
+};
+
+} // namespace fellstride

@@ -1,0 +1,263 @@
+#include "ui/EntryDetailDialog.h"
+
+#include "model/EntryFormat.h"
+#include "model/LogColumn.h"
+#include "model/LogDocument.h"
+#include "platform/core/ProgramIdentity.h"
+#include "platform/qt/DialogBuilder.h"
+#include "platform/qt/Prompts.h"
+#include "platform/qt/RememberedSize.h"
+#include "platform/settings/QtText.h"
+#include "res/CommandIds.h"
+#include "res/EntryDetailTemplate.h"
+#include "ui/EntryDetail.h"
+#include "ui/LogContext.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace fellstride {
+
+namespace {
+
+constexpr int kTitleFontHeight = 24;
+
+QString ActivityLine(const LogEntry& entry) {
+    QString line = ToQString(FormatEntryField(entry, kFieldActivity));
+    const QString event = ToQString(FormatEntryField(entry, kFieldEvent));
+    const QString equipment = ToQString(FormatEntryField(entry, kFieldEquipment));
+    if (!event.isEmpty() && !equipment.isEmpty()) {
+        return line + QStringLiteral(" (%1, %2)").arg(event, equipment);
+    }
+    if (!event.isEmpty() || !equipment.isEmpty()) {
+        return line + QStringLiteral(" (%1)").arg(event + equipment);
+    }
+    return line;
+}
+
+QString DistanceLine(const LogEntry& entry) {
+    const QString distance = ToQString(FormatEntryField(entry, kFieldDistance));
+    const QString duration = ToQString(FormatEntryField(entry, kFieldDuration));
+    const bool hasDistance = entry.GetDistanceHundredths() != 0;
+    const bool hasDuration = entry.GetDurationSeconds() != 0;
+    if (hasDistance && hasDuration) {
+        return QStringLiteral("%1 in %2 (%3)")
+            .arg(distance, duration, ToQString(FormatEntryField(entry, kFieldPace)));
+    }
+    if (hasDistance) {
+        return QStringLiteral("Distance: ") + distance;
+    }
+    return hasDuration ? QStringLiteral("Duration: ") + duration : QString();
+}
+
+QString WeightLine(const LogEntry& entry) {
+    const QString weight = ToQString(FormatEntryField(entry, kFieldWeight));
+    const QString heartRate = ToQString(FormatEntryField(entry, kFieldHeartRate));
+    const bool hasWeight = entry.GetWeight() != 0;
+    const bool hasHeartRate = entry.GetHeartRate() != 0;
+    if (hasWeight && hasHeartRate) {
+        return QStringLiteral("Weight: %1, Heartrate: %2").arg(weight, heartRate);
+    }
+    if (hasWeight) {
+        return QStringLiteral("Weight: ") + weight;
+    }
+    return hasHeartRate ? QStringLiteral("Heartrate: ") + heartRate : QString();
+}
+
+// The entry's date and location, the way a window list tells entries apart.
+QString WindowTitle(const QString& date, const QString& location) {
+    return location.isEmpty() ? date : date + QStringLiteral(" — ") + location;
+}
+
+QFont TitleFont() {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(kTitleFontHeight);
+    font.setWeight(QFont::Normal);
+    font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
+    return font;
+}
+
+} // namespace
+
+EntryDetailDialog::EntryDetailDialog(QWidget* owner, const LogContext& log,
+                                     std::function<int(int)> recordIndexOfRow)
+    : QDialog(owner), m_log(log), m_recordIndexOfRow(std::move(recordIndexOfRow)),
+      m_entry(log.prefs, log.appInfo) {
+    setWindowTitle(ToQString(kDisplayName));
+    m_content = new QWidget(this);
+    QBoxLayout* content = BuildControls(res::EntryDetailTemplate(), m_content);
+    content->setContentsMargins(0, 0, 0, 0);
+    // The location heads the screen, across its width, above the template's lines.
+    m_header = new QLabel(m_content);
+    content->insertWidget(0, m_header);
+    m_header->setObjectName(QStringLiteral("header"));
+    m_header->setFont(TitleFont());
+    m_header->setAutoFillBackground(true);
+    m_header->setBackgroundRole(QPalette::Highlight);
+    m_header->setForegroundRole(QPalette::HighlightedText);
+    m_header->setContentsMargins(2, 0, 0, 0);
+    m_header->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_notesBox = FindControl<QPlainTextEdit>(m_content, res::kDetailNotesId);
+    m_notesBox->setReadOnly(true);
+    BuildCommandBar();
+    RememberSize(this, QStringLiteral("EntryDetailSize"));
+}
+
+void EntryDetailDialog::BuildCommandBar() {
+    auto* toolBar = new QToolBar(this);
+    AddCommand(res::kCmdModifyEntry, QStringLiteral("Modify Entry"));
+    AddCommand(res::kCmdDeleteEntry, QStringLiteral("Delete Entry"));
+    AddCommand(res::kCmdCreateDuplicate, QStringLiteral("Create Duplicate"));
+    m_next = AddCommand(res::kCmdNextRow, QStringLiteral("Next"));
+    m_previous = AddCommand(res::kCmdPreviousRow, QStringLiteral("Previous"));
+    m_next->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    m_previous->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    // The menu bar's one drop-down opens the "Edit" commands: on a desktop an
+    // ordinary menu button that says what it holds.
+    auto* editMenu = new QMenu(QStringLiteral("Edit"), this);
+    editMenu->addActions(actions().mid(0, 3));
+    auto* menuButton = new QPushButton(QStringLiteral("Edit"), this);
+    menuButton->setObjectName(QString::number(res::kIdEntryDetailMenu));
+    menuButton->setMenu(editMenu);
+    menuButton->setAutoDefault(false);
+    toolBar->addActions(actions());
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(menuButton);
+    bar->addWidget(toolBar);
+    bar->addStretch();
+    bar->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_content, 1);
+    layout->addLayout(bar);
+}
+
+QAction* EntryDetailDialog::AddCommand(int id, const QString& text) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::number(id));
+    addAction(action);
+    connect(action, &QAction::triggered, this, [this, id] {
+        switch (id) {
+        case res::kCmdModifyEntry:
+            OnModifyEntry();
+            break;
+        case res::kCmdDeleteEntry:
+            OnDeleteEntry();
+            break;
+        case res::kCmdCreateDuplicate:
+            OnCreateDuplicate();
+            break;
+        case res::kCmdNextRow:
+            OnNextRow();
+            break;
+        default:
+            OnPreviousRow();
+            break;
+        }
+    });
+    return action;
+}
+
+void EntryDetailDialog::ShowRow(int row, int lastRow) {
+    if (lastRow >= 0) {
+        m_lastRow = lastRow;
+    }
+    m_row = std::min(std::max(row, 0), m_lastRow);
+    m_recordIndex = m_recordIndexOfRow(m_row);
+    m_notes.clear();
+    m_categoryName.clear();
+    EntryDraft read{m_entry, {}, 0};
+    m_entryRead = m_log.document != nullptr && m_log.document->ReadEntry(m_recordIndex, read).Ok();
+    if (m_entryRead) {
+        m_entry = read.entry;
+        m_notes = std::move(read.notes);
+        m_categoryName = m_log.document->CategoryName(read.category).value_or(u"");
+    }
+    Refresh();
+}
+
+// A row whose record cannot be read shows empty lines.
+void EntryDetailDialog::Refresh() {
+    const auto setLine = [this](int id, const QString& text) {
+        FindControl<QLabel>(m_content, id)->setText(m_entryRead ? text : QString());
+    };
+    const QString location =
+        m_entryRead ? ToQString(FormatEntryField(m_entry, kFieldLocation)) : QString();
+    m_header->setText(location);
+    setWindowTitle(m_entryRead
+                       ? WindowTitle(ToQString(FormatEntryValue(m_entry, kValueDate)), location)
+                       : ToQString(kDisplayName));
+    const bool untitled = m_categoryName.empty() || m_categoryName == u"Untitled";
+    setLine(res::kDetailCategoryLineId,
+            untitled ? QString() : QStringLiteral("Category: ") + ToQString(m_categoryName));
+    setLine(res::kDetailActivityLineId, ActivityLine(m_entry));
+    setLine(res::kDetailDateLineId, ToQString(FormatEntryValue(m_entry, kValueDate)));
+    setLine(res::kDetailDistanceLineId, DistanceLine(m_entry));
+    setLine(res::kDetailConditionsLineId,
+            QStringLiteral("Conditions were ") +
+                ToQString(FormatColumnText(m_entry, m_recordIndex, m_categoryName, m_notes,
+                                           LogColumnId::Conditions)));
+    setLine(res::kDetailWeightLineId, WeightLine(m_entry));
+    RefreshNotes();
+    m_next->setEnabled(m_row != m_lastRow);
+    m_previous->setEnabled(m_row != 0);
+    update();
+}
+
+void EntryDetailDialog::RefreshNotes() {
+    const bool hasNotes = m_entryRead && !m_notes.empty();
+    m_notesBox->setPlainText(hasNotes ? ToQString(m_notes) : QString());
+    m_notesBox->setVisible(hasNotes);
+    FindControl<QLabel>(m_content, res::kDetailNotesLabelId)
+        ->setText(hasNotes ? QStringLiteral("Notes") : QString());
+}
+
+void EntryDetailDialog::keyReleaseEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat() && event->key() == Qt::Key_Down) {
+        OnNextRow();
+    } else if (!event->isAutoRepeat() && event->key() == Qt::Key_Up) {
+        OnPreviousRow();
+    } else {
+        QDialog::keyReleaseEvent(event);
+    }
+}
+
+void EntryDetailDialog::OnModifyEntry() {
+    done(res::kCmdModifyEntry);
+}
+
+void EntryDetailDialog::OnDeleteEntry() {
+    const Prompts::Answer answer = AppPrompts().Message(
+        this,
+        QStringLiteral("Are you sure you want to delete entry #%1 from the log?").arg(m_row + 1),
+        QStringLiteral("Confirm Entry Delete"), Prompts::Icon::Question, Prompts::Buttons::YesNo);
+    if (answer == Prompts::Answer::Yes) {
+        done(res::kCmdDeleteEntry);
+    }
+}
+
+void EntryDetailDialog::OnCreateDuplicate() {
+    done(res::kCmdCreateDuplicate);
+}
+
+void EntryDetailDialog::OnNextRow() {
+    ShowRow(m_row + 1, -1);
+}
+
+void EntryDetailDialog::OnPreviousRow() {
+    ShowRow(m_row - 1, -1);
+}
+
+} // namespace fellstride

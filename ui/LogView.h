@@ -1,0 +1,81 @@
+#pragma once
+
+// The Log Screen: a table of the log's rows with the configured columns. A tap
+// on a header sorts by that column, a click selects a row and the desktop's
+// activation (double-click or Enter) opens it; a right-click or press-and-hold
+// offers "Edit", "Delete" and "Duplicate", and Delete asks to delete the
+// selected entry. Home and End go to the first and last row; Left and Right
+// scroll sideways by the first column's width. What the user asked for is told
+// through signals; the list changes no entry itself.
+
+#include "ui/LogListModel.h"
+
+#include <QTableView>
+#include <QTimer>
+
+#include <chrono>
+
+class QLabel;
+
+namespace fellstride {
+
+class LogView : public QTableView {
+    Q_OBJECT
+public:
+    explicit LogView(QWidget* parent = nullptr);
+
+    LogListModel& Model() { return m_model; }
+    const LogListModel& Model() const { return m_model; }
+
+    // New columns, each at the width the user last left it (else its default).
+    void SetColumns(std::vector<ShownColumn> columns);
+    // Remembers the shown columns' widths in the settings file.
+    void SaveColumnWidths() const;
+    void SortRows() { m_model.Sort(); }
+    // A tap on the header of column position column.
+    void OnColumnClick(int column);
+    // Runs "Edit", "Delete" or "Duplicate" of the context menu on the selected row.
+    void OnListCommand(int command);
+    // Shows the context menu at a point of the list (viewport coordinates).
+    void OnContextMenu(const QPoint& point);
+
+    // The selected row, or -1.
+    int SelectedRow() const;
+    void SelectRow(int row);
+    void ClearSelection();
+    // The text shown in place of rows when there are none (empty: nothing).
+    void SetEmptyHint(const QString& text);
+    // How long a press must stay still to count as a hold (600 ms by default).
+    void SetHoldDelay(std::chrono::milliseconds delay) { m_holdTimer.setInterval(delay); }
+
+signals:
+    // The selected entry is to be opened, edited or duplicated.
+    void openRequested();
+    void editRequested();
+    void duplicateRequested();
+    // The user confirmed deleting the selected entry.
+    void deleteConfirmed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void OnActivated(const QModelIndex& index);
+    bool GoToEnd(int key);
+    void UpdateEmptyHint();
+    void OnHold();
+    void ConfirmDelete();
+
+    LogListModel m_model;
+    QLabel* m_emptyHint = nullptr;
+    QTimer m_holdTimer;
+    QPoint m_holdPoint;
+    bool m_held = false;
+};
+
+} // namespace fellstride

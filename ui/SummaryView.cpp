@@ -1,0 +1,310 @@
+#include "ui/SummaryView.h"
+
+#include "model/DisplayPrefs.h"
+#include "model/Filters.h"
+#include "model/LogDocument.h"
+#include "model/SettingsStore.h"
+#include "model/SummaryColumns.h"
+#include "model/SummaryComputer.h"
+#include "model/SummaryFormat.h"
+#include "model/SummaryPeriods.h"
+#include "model/SummaryRow.h"
+#include "platform/qt/ColumnWidth.h"
+#include "platform/qt/DialogBuilder.h"
+#include "platform/qt/Prompts.h"
+#include "platform/settings/QtText.h"
+#include "res/SummaryTemplate.h"
+#include "ui/ChartStatistic.h"
+#include "ui/DistanceChart.h"
+#include "ui/EquipmentRetirementPrompts.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <iterator>
+
+namespace fellstride {
+
+namespace {
+
+// Pixels: the screen's margin, and the most height the chart takes; otherwise
+// the list gets twice the chart's share.
+constexpr int kMargin = 2;
+constexpr int kChartMaxHeight = 240;
+constexpr int kListStretch = 2;
+// The Equipment frame's columns, wide enough for a long date and "(past)".
+constexpr int kEquipmentColumnWidths[kEquipmentColumnCount] = {110, 50, 85, 85, 90, 90, 130};
+
+std::vector<int> DefaultKinds() {
+    std::vector<int> kinds;
+    for (int kind = 0; kind < kStatisticPositions; ++kind) {
+        kinds.push_back(kind);
+    }
+    return kinds;
+}
+
+constexpr int kDistanceKind = 2;
+
+} // namespace
+
+SummaryView::SummaryView(const LogContext& log, QWidget* parent)
+    : QWidget(parent), m_log(log),
+      m_kinds(log.settings ? ReadStatisticKinds(*log.settings) : DefaultKinds()) {
+    QBoxLayout* layout = BuildControls(res::SummaryTemplate(), this);
+    m_timeFrame = FindControl<QComboBox>(this, res::kSummaryTimeFrameId);
+    m_list = FindControl<QTreeWidget>(this, res::kSummaryListId);
+    m_chart = new DistanceChart(this);
+    m_chart->setMaximumHeight(kChartMaxHeight);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->setStretch(0, kListStretch);
+    m_list->header()->setSectionsMovable(true);
+    m_list->setSortingEnabled(false);
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_list, &QTreeWidget::customContextMenuRequested, this,
+            &SummaryView::OnListContextMenu);
+    InsertColumns();
+    layout->addWidget(BuildChartChoice());
+    layout->addWidget(m_chart, 1);
+    m_timeFrame->setCurrentIndex(m_mode);
+    connect(m_timeFrame, &QComboBox::currentIndexChanged, this, &SummaryView::OnTimeFrameChanged);
+}
+
+SummaryView::~SummaryView() = default;
+
+void SummaryView::InsertColumns() {
+    m_columns = InsertedStatisticColumns(m_kinds);
+    QStringList titles;
+    for (int position = 0; position < m_columns; ++position) {
+        titles.append(ToQString(StatisticTitle(m_kinds[static_cast<std::size_t>(position)])));
+    }
+    m_list->setColumnCount(m_columns);
+    m_list->setHeaderLabels(titles);
+    for (int position = 0; position < m_columns; ++position) {
+        m_list->headerItem()->setTextAlignment(position, Qt::AlignLeft | Qt::AlignVCenter);
+        m_list->setColumnWidth(position, ScaledColumnWidth(m_list, StatisticColumnWidth(position)));
+    }
+}
+
+void SummaryView::InsertEquipmentColumns() {
+    QStringList titles;
+    for (int column = 0; column < kEquipmentColumnCount; ++column) {
+        titles.append(ToQString(EquipmentColumnTitle(column)));
+    }
+    m_list->setColumnCount(kEquipmentColumnCount);
+    m_list->setHeaderLabels(titles);
+    for (int column = 0; column < kEquipmentColumnCount; ++column) {
+        m_list->headerItem()->setTextAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
+        m_list->setColumnWidth(column, ScaledColumnWidth(m_list, kEquipmentColumnWidths[column]));
+    }
+}
+
+void SummaryView::UseColumnsOfMode() {
+    const bool equipment = m_mode == kSummaryEquipment;
+    if (equipment == m_equipmentColumns) {
+        return;
+    }
+    m_equipmentColumns = equipment;
+    m_list->clear();
+    if (equipment) {
+        InsertEquipmentColumns();
+    } else {
+        InsertColumns();
+    }
+}
+
+// "Chart:" and the numeric columns of the table, the distance first chosen.
+QWidget* SummaryView::BuildChartChoice() {
+    m_chartStatistic = new QComboBox(this);
+    m_chartStatistic->setObjectName(QStringLiteral("chartStatistic"));
+    for (int position = 0; position < m_columns; ++position) {
+        const int kind = m_kinds[static_cast<std::size_t>(position)];
+        if (IsChartableStatistic(kind) && m_chartStatistic->findData(kind) < 0) {
+            m_chartStatistic->addItem(ToQString(StatisticTitle(kind)), kind);
+        }
+    }
+    if (m_chartStatistic->count() == 0) {
+        m_chartStatistic->addItem(ToQString(StatisticTitle(kDistanceKind)), kDistanceKind);
+    }
+    m_chartStatistic->setCurrentIndex(std::max(0, m_chartStatistic->findData(kDistanceKind)));
+    connect(m_chartStatistic, &QComboBox::currentIndexChanged, this, &SummaryView::FillChart);
+    m_chartChoice = new QWidget(this);
+    auto* label = new QLabel(QStringLiteral("Chart:"), m_chartChoice);
+    label->setBuddy(m_chartStatistic);
+    auto* row = new QHBoxLayout(m_chartChoice);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(label);
+    row->addWidget(m_chartStatistic);
+    row->addStretch();
+    return m_chartChoice;
+}
+
+void SummaryView::SetChartStatistic(int kind) {
+    const int index = m_chartStatistic->findData(kind);
+    if (index >= 0) {
+        m_chartStatistic->setCurrentIndex(index);
+    }
+}
+
+int SummaryView::ChartStatistic() const {
+    return m_chartStatistic->currentData().toInt();
+}
+
+void SummaryView::SetMode(int mode) {
+    m_timeFrame->setCurrentIndex(mode);
+}
+
+void SummaryView::OnTimeFrameChanged(int index) {
+    if (index < 0) {
+        return;
+    }
+    m_mode = index;
+    RefreshSummary();
+}
+
+void SummaryView::RefreshSummary() {
+    UseColumnsOfMode();
+    m_chart->setVisible(m_mode != kSummaryEquipment);
+    m_chartChoice->setVisible(m_mode != kSummaryEquipment);
+    if (m_mode == kSummaryEquipment) {
+        ShowEquipment();
+        return;
+    }
+    ReportUnhandledKinds();
+    ComputeRows();
+    FillList();
+    FillChart();
+}
+
+// Once for the screen: the settings it was built from do not change, and one
+// bad setting is one message, not one per row and refresh.
+void SummaryView::ReportUnhandledKinds() {
+    if (m_reportedKinds) {
+        return;
+    }
+    m_reportedKinds = true;
+    for ([[maybe_unused]] int position : UnhandledStatisticPositions(m_kinds)) {
+        AppPrompts().Message(this, ToQString(kUnhandledStatisticText),
+                             ToQString(kUnhandledStatisticCaption), Prompts::Icon::None,
+                             Prompts::Buttons::Ok);
+    }
+}
+
+void SummaryView::ComputeRows() {
+    m_rows.clear();
+    m_equipment.clear();
+    m_speed = false;
+    m_km = m_log.prefs != nullptr && m_log.prefs->SummaryInKm();
+    if (m_log.document == nullptr || !m_log.document->IsLoaded()) {
+        return;
+    }
+    SummaryInput input;
+    input.appInfo = m_log.appInfo;
+    input.prefs = m_log.prefs ? *m_log.prefs : DisplayPrefs{};
+    input.filters = m_log.filters ? *m_log.filters : Filters{};
+    input.weekStarts =
+        m_log.settings ? m_log.settings->ReadSettingNumber(SettingId::WeekStarts) : 0;
+    const SystemClock systemClock;
+    Summary summary =
+        ComputeSummary(*m_log.document, input, m_mode, m_log.clock ? *m_log.clock : systemClock);
+    m_rows = std::move(summary.rows);
+    m_speed = summary.showsSpeed;
+    m_km = summary.inKm;
+}
+
+void SummaryView::FillList() {
+    m_list->clear();
+    for (const SummaryRow& row : m_rows) {
+        auto* item = new QTreeWidgetItem;
+        for (int position = 0; position < m_columns; ++position) {
+            const auto text =
+                FormatStatistic(row, m_kinds[static_cast<std::size_t>(position)], m_speed, m_km);
+            if (text) {
+                item->setText(position, QString::fromStdU16String(*text));
+            }
+        }
+        m_list->addTopLevelItem(item);
+    }
+}
+
+// Bars named like the table's rows, oldest first; none when no entry counts.
+// The overview's periods, from a week to the whole log, each get their own scale.
+void SummaryView::FillChart() {
+    const int kind = ChartStatistic();
+    std::vector<DistanceChart::Bar> bars;
+    const bool anyEntry = std::any_of(m_rows.begin(), m_rows.end(),
+                                      [](const SummaryRow& row) { return row.entryCount > 0; });
+    if (anyEntry) {
+        bars.reserve(m_rows.size());
+        for (std::size_t i = m_rows.size(); i-- > 0;) {
+            const SummaryRow& row = m_rows[i];
+            bars.push_back({QString::fromStdU16String(row.label), ChartValue(row, kind, m_speed),
+                            QString::fromStdU16String(
+                                FormatStatistic(row, kind, m_speed, m_km).value_or(u""))});
+        }
+    }
+    m_chart->SetBars(std::move(bars), ChartTitle(kind, m_speed, m_km), m_mode == kSummaryOverview);
+}
+
+void SummaryView::ShowEquipment() {
+    m_rows.clear();
+    m_equipment.clear();
+    m_list->clear();
+    if (m_log.document == nullptr || m_log.settings == nullptr) {
+        return;
+    }
+    SummaryInput input;
+    input.appInfo = m_log.appInfo;
+    input.prefs = m_log.prefs ? *m_log.prefs : DisplayPrefs{};
+    input.filters = m_log.filters ? *m_log.filters : Filters{};
+    EquipmentSummary summary = ComputeEquipmentSummary(*m_log.document, input, *m_log.settings);
+    m_equipment = std::move(summary.rows);
+    m_km = summary.inKm;
+    for (const EquipmentRow& row : m_equipment) {
+        auto* item = new QTreeWidgetItem;
+        for (int column = 0; column < kEquipmentColumnCount; ++column) {
+            item->setText(column, ToQString(FormatEquipmentCell(row, column, m_km)));
+        }
+        if (row.retired) {
+            QFont font = item->font(0);
+            font.setBold(true);
+            for (int column = 0; column < kEquipmentColumnCount; ++column) {
+                item->setFont(column, font);
+            }
+        }
+        m_list->addTopLevelItem(item);
+    }
+}
+
+bool SummaryView::SetRetirementDistance(int row) {
+    if (m_mode != kSummaryEquipment || m_log.settings == nullptr || row < 0 ||
+        row >= static_cast<int>(m_equipment.size())) {
+        return false;
+    }
+    if (!AskRetirementDistance(this, *m_log.settings, m_equipment[static_cast<std::size_t>(row)],
+                               m_km)) {
+        return false;
+    }
+    RefreshSummary();
+    return true;
+}
+
+void SummaryView::OnListContextMenu(const QPoint& point) {
+    QTreeWidgetItem* item = m_list->itemAt(point);
+    if (m_mode != kSummaryEquipment || item == nullptr) {
+        return;
+    }
+    const int row = m_list->indexOfTopLevelItem(item);
+    QMenu menu(this);
+    QAction* action = menu.addAction(ToQString(res::kSetRetirementDistanceText));
+    action->setObjectName(QString::number(res::kCmdSetRetirementDistance));
+    connect(action, &QAction::triggered, this, [this, row] { SetRetirementDistance(row); });
+    menu.exec(m_list->viewport()->mapToGlobal(point));
+}
+
+} // namespace fellstride

@@ -1,0 +1,80 @@
+#pragma once
+
+// The Summary Screen: statistics per week, month and year, beside the Log Screen,
+// with a bar chart of one of its numeric columns under the table; or, in the
+// "Equipment" time frame, one row per equipment item without the chart.
+
+#include "model/EquipmentSummary.h"
+#include "ui/LogContext.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QComboBox;
+class QPoint;
+class QTreeWidget;
+
+namespace fellstride {
+
+class DistanceChart;
+struct SummaryRow;
+
+class SummaryView : public QWidget {
+    Q_OBJECT
+public:
+    SummaryView(const LogContext& log, QWidget* parent);
+    ~SummaryView() override;
+
+    // Recomputes the rows of the current time frame from the whole log.
+    void RefreshSummary();
+
+    // 0 "Overview", 1 "Weekly", 2 "Monthly", 3 "Equipment": selects it in the combo box, which
+    // refreshes as a choice of the user does.
+    void SetMode(int mode);
+    int Mode() const { return m_mode; }
+
+    const std::vector<SummaryRow>& Rows() const { return m_rows; }
+    const std::vector<EquipmentRow>& EquipmentRows() const { return m_equipment; }
+    // Asks for the retirement distance of the equipment row and refreshes;
+    // false when cancelled or there is no such row.
+    bool SetRetirementDistance(int row);
+    QTreeWidget* List() const { return m_list; }
+    QComboBox* TimeFrame() const { return m_timeFrame; }
+    DistanceChart* Chart() const { return m_chart; }
+    // The statistic kind the chart shows, one of the table's numeric columns.
+    void SetChartStatistic(int kind);
+    int ChartStatistic() const;
+
+private:
+    void InsertColumns();
+    void InsertEquipmentColumns();
+    // Puts the columns of the current time frame in place when they change.
+    void UseColumnsOfMode();
+    void ShowEquipment();
+    void OnListContextMenu(const QPoint& point);
+    void OnTimeFrameChanged(int index);
+    void ReportUnhandledKinds();
+    void ComputeRows();
+    void FillList();
+    void FillChart();
+    QWidget* BuildChartChoice();
+
+    LogContext m_log;
+    int m_mode = 1;
+    std::vector<int> m_kinds;
+    int m_columns = 0;
+    bool m_reportedKinds = false;
+    bool m_speed = false;
+    bool m_km = false;
+    std::vector<SummaryRow> m_rows;
+    std::vector<EquipmentRow> m_equipment;
+    bool m_equipmentColumns = false;
+    QComboBox* m_timeFrame = nullptr;
+    QTreeWidget* m_list = nullptr;
+    DistanceChart* m_chart = nullptr;
+    QComboBox* m_chartStatistic = nullptr;
+    QWidget* m_chartChoice = nullptr; // "Chart:" and its choice
+};
+
+} // namespace fellstride
