@@ -6,6 +6,7 @@
 
 #include "ui/LogView.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QLabel>
