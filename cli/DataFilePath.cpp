@@ -11,7 +11,7 @@ DataFileChoice ChooseDataFile(const std::optional<std::string>& fileOption,
     if (fileOption) {
         return {*fileOption, {}};
     }
-    const std::u16string dataFile = settings.ReadSettingString(SettingId::DataFile);
+    const std::u16string dataFile = settings.Read(setting::DataFile);
     if (dataFile.empty()) {
         return {{}, "The setting General/DataFile is empty, so there is no data file to read."};
     }

@@ -74,7 +74,7 @@ int RunSummary(const CliOptions& options, const SettingsStore& settings, std::os
         return kExitFailure;
     }
     const SummaryInput input{&log.AppInfo(), LoadDisplayPrefs(settings), LoadFilters(settings),
-                             settings.ReadSettingNumber(SettingId::WeekStarts)};
+                             settings.Read(setting::WeekStarts)};
     if (options.summaryMode == kSummaryEquipment) {
         WriteEquipmentCsv(log, input, settings, out);
         return kExitOk;

@@ -46,8 +46,9 @@ std::optional<int> ReadRateThousandths(const QString& text) {
     return static_cast<int>(std::lround(*value * 1000.0));
 }
 
-ActivityPrefsPage::ActivityPrefsPage(AppInfoBlock& appInfo, QWidget* parent)
-    : PreferencePage(parent), m_rLiveAppInfo(appInfo) {
+ActivityPrefsPage::ActivityPrefsPage(AppInfoBlock& appInfo, SettingsStore& settings,
+                                     QWidget* parent)
+    : PreferencePage(settings, parent), m_rLiveAppInfo(appInfo) {
     BuildControls(res::ActivityPrefsTemplate(), this);
     m_activityBox = FindControl<QComboBox>(this, res::kActivityListId);
     m_display = FindControl<QComboBox>(this, res::kActivityDisplayId);
@@ -62,7 +63,7 @@ ActivityPrefsPage::ActivityPrefsPage(AppInfoBlock& appInfo, QWidget* parent)
     connect(m_rate, &QLineEdit::textChanged, this, &ActivityPrefsPage::OnControlChanged);
 }
 
-void ActivityPrefsPage::Load() {
+void ActivityPrefsPage::LoadOtherValues() {
     m_pending = -1;
     m_appInfo = m_rLiveAppInfo;
     {
@@ -177,7 +178,7 @@ void ActivityPrefsPage::StorePending() {
     m_pending = -1;
 }
 
-void ActivityPrefsPage::Apply() {
+void ActivityPrefsPage::ApplyOtherValues() {
     if (m_pending != -1) {
         StorePending();
     }

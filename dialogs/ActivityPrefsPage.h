@@ -20,14 +20,14 @@ namespace fellstride {
 
 class ActivityPrefsPage final : public PreferencePage {
 public:
-    explicit ActivityPrefsPage(AppInfoBlock& appInfo, QWidget* parent = nullptr);
+    ActivityPrefsPage(AppInfoBlock& appInfo, SettingsStore& settings, QWidget* parent = nullptr);
 
-    void Load() override;
     // A typed rate the rule cannot hold keeps the sheet open.
     bool CheckValues() override;
-    void Apply() override;
 
 private:
+    void LoadOtherValues() override;
+    void ApplyOtherValues() override;
     // The activity number shown at the selected position, or -1.
     int SelectedActivity() const;
     void OnActivitySelected();

@@ -24,7 +24,7 @@ namespace fellstride {
 namespace {
 
 QString DataFileSetting(const SettingsStore& settings) {
-    return QString::fromStdU16String(settings.ReadSettingString(SettingId::DataFile));
+    return QString::fromStdU16String(settings.Read(setting::DataFile));
 }
 
 } // namespace
@@ -88,7 +88,7 @@ void DataFileDialog::OnUseDifferentFile() {
 
 void DataFileDialog::accept() {
     if (!m_chosen.isEmpty()) {
-        m_rSettings.WriteSettingString(SettingId::DataFile, m_chosen.toStdU16String());
+        m_rSettings.Write(setting::DataFile, m_chosen.toStdU16String());
     }
     QDialog::accept();
 }

@@ -165,29 +165,29 @@ void EntryFieldsPage::ShowExactTemperature() {
 void EntryFieldsPage::HideUnrecordedFields() {
     const SettingsStore& settings = *m_context.settings;
     auto* userFieldLabel = FindControl<QLabel>(this, res::kEntryUserFieldLabelId);
-    if (settings.ReadSettingNumber(SettingId::UserField) == 0) {
+    if (!settings.Read(setting::UserField)) {
         userFieldLabel->clear();
         m_userField->setVisible(false);
     } else {
         userFieldLabel->setText(ToQString(m_context.appInfo->UserFieldLabel()) +
                                 QStringLiteral(":"));
     }
-    if (settings.ReadSettingNumber(SettingId::HeartRate) == 0) {
+    if (!settings.Read(setting::HeartRate)) {
         FindControl<QLabel>(this, res::kEntryHeartRateLabelId)->clear();
         FindControl<QLabel>(this, res::kEntryBpmLabelId)->clear();
         m_heartRate->setVisible(false);
     }
-    if (settings.ReadSettingNumber(SettingId::Weight) == 0) {
+    if (!settings.Read(setting::Weight)) {
         FindControl<QLabel>(this, res::kEntryWeightLabelId)->clear();
         m_weight->setVisible(false);
         m_lbs->setVisible(false);
         m_kg->setVisible(false);
     }
-    if (settings.ReadSettingNumber(SettingId::Equipment) == 0) {
+    if (!settings.Read(setting::Equipment)) {
         FindControl<QLabel>(this, res::kEntryEquipmentLabelId)->clear();
         m_equipment->setVisible(false);
     }
-    if (settings.ReadSettingNumber(SettingId::Event) == 0) {
+    if (!settings.Read(setting::Event)) {
         FindControl<QLabel>(this, res::kEntryEventLabelId)->clear();
         m_event->setVisible(false);
     }
@@ -405,7 +405,7 @@ void EntryFieldsPage::StoreConditions(std::optional<int> exactTemperature) {
         m_entry.ClearExactTemperature();
         return;
     }
-    const bool celsius = m_context.settings->ReadSettingNumber(SettingId::ExactTempUnits) != 0;
+    const bool celsius = m_context.settings->Read(setting::ExactTempUnits) == 1;
     m_entry.SetExactTemperature(*exactTemperature, celsius);
 }
 
@@ -441,10 +441,9 @@ void EntryFieldsPage::StoreWeight(int weight) {
     const bool inKg = m_kg->isChecked();
     m_entry.SetWeight(weight, inKg);
     SettingsStore& settings = *m_context.settings;
-    if (settings.ReadSettingNumber(SettingId::DefaultWeightAuto) != 0) {
-        settings.WriteSettingString(SettingId::DefaultWeight,
-                                    m_weight->text().trimmed().toStdU16String());
-        settings.WriteSettingNumber(SettingId::DefaultWeightInKg, inKg ? 1 : 0);
+    if (settings.Read(setting::DefaultWeightAuto)) {
+        settings.Write(setting::DefaultWeight, weight);
+        settings.Write(setting::DefaultWeightInKg, inKg ? 1 : 0);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "model/AppInfoBlock.h"
 #include "model/DefaultWeight.h"
 #include "model/LogEntry.h"
-#include "model/SettingChoices.h"
 #include "model/SettingsStore.h"
 #include "platform/qt/AnsiTextPrompt.h"
 #include "platform/qt/DialogBuilder.h"
@@ -33,28 +32,50 @@ QString WeightRangeText(bool inKg) {
 } // namespace
 
 EntryPrefsPage::EntryPrefsPage(AppInfoBlock& appInfo, SettingsStore& settings, QWidget* parent)
-    : PreferencePage(parent), m_rAppInfo(appInfo), m_rSettings(settings) {
+    : PreferencePage(settings, parent), m_rAppInfo(appInfo) {
     BuildControls(res::DataEntryPrefsTemplate(), this);
     m_weight = FindControl<QLineEdit>(this, res::kPrefDefaultWeightId);
     m_label = FindControl<QLineEdit>(this, res::kPrefUserFieldLabelId);
     // Digits only: the largest weight has three.
     m_weight->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this));
-    connect(FindControl<QComboBox>(this, res::kPrefWeightUnitId), &QComboBox::currentIndexChanged,
-            this, &EntryPrefsPage::ShowWeightRange);
+    connect(DropDown(res::kPrefWeightUnitId), &QComboBox::currentIndexChanged, this,
+            &EntryPrefsPage::ShowWeightRange);
     ShowWeightRange();
+
+    SettingBindings& bind = Bindings();
+    bind.Bind(CheckBox(res::kPrefUserFieldId), setting::UserField);
+    bind.Bind(CheckBox(res::kPrefHeartRateId), setting::HeartRate);
+    bind.Bind(CheckBox(res::kPrefWeightId), setting::Weight);
+    bind.Bind(CheckBox(res::kPrefEquipmentId), setting::Equipment);
+    bind.Bind(CheckBox(res::kPrefEventId), setting::Event);
+    bind.Bind(RadioGroup({res::kPrefDateTodayId, res::kPrefDateNextDayId}),
+              setting::DatePresetMode);
+    bind.Bind(CheckBox(res::kPrefExactTempId), setting::ExactTemp);
+    bind.Bind(RadioGroup({res::kPrefExactTempFId, res::kPrefExactTempCId}),
+              setting::ExactTempUnits);
+    BindDefaultWeight();
+    bind.Bind(CheckBox(res::kPrefWeightAutoId), setting::DefaultWeightAuto);
 }
 
-void EntryPrefsPage::ReadCheck(int checkBoxId, SettingId id) const {
-    SetChecked(checkBoxId, m_rSettings.ReadSettingNumber(id) != 0);
-}
-
-void EntryPrefsPage::WriteCheck(int checkBoxId, SettingId id) const {
-    WriteDigitSetting(m_rSettings, id, IsChecked(checkBoxId) ? 1 : 0);
+void EntryPrefsPage::BindDefaultWeight() {
+    SettingsStore& settings = Bindings().Settings();
+    // The weight new entries get, not the stored text: "-5" or "72.5" would
+    // otherwise be shown as a weight they never get.
+    Bindings().Bind(
+        [this, &settings] {
+            const DefaultWeight weight = ReadDefaultWeight(settings);
+            m_weight->setText(QString::number(weight.value));
+            DropDown(res::kPrefWeightUnitId)->setCurrentIndex(weight.inKg ? kKgPosition : 0);
+        },
+        [this, &settings] {
+            settings.Write(setting::DefaultWeightInKg, InKg() ? 1 : 0);
+            settings.Write(setting::DefaultWeight, TypedWeight());
+        });
 }
 
 bool EntryPrefsPage::InKg() const {
-    return FindControl<QComboBox>(this, res::kPrefWeightUnitId)->currentIndex() == kKgPosition;
+    return DropDown(res::kPrefWeightUnitId)->currentIndex() == kKgPosition;
 }
 
 QString EntryPrefsPage::Label() const {
@@ -65,33 +86,15 @@ void EntryPrefsPage::ShowWeightRange() {
     m_weight->setToolTip(WeightRangeText(InKg()));
 }
 
-void EntryPrefsPage::Load() {
-    ReadCheck(res::kPrefUserFieldId, SettingId::UserField);
-    ReadCheck(res::kPrefHeartRateId, SettingId::HeartRate);
-    ReadCheck(res::kPrefWeightId, SettingId::Weight);
-    ReadCheck(res::kPrefEquipmentId, SettingId::Equipment);
-    ReadCheck(res::kPrefEventId, SettingId::Event);
-    CheckRadio({res::kPrefDateTodayId, res::kPrefDateNextDayId},
-               DatePresetInEffect(m_rSettings.ReadSettingNumber(SettingId::DatePresetMode)));
-    ReadCheck(res::kPrefExactTempId, SettingId::ExactTemp);
-    CheckRadio({res::kPrefExactTempFId, res::kPrefExactTempCId},
-               ExactTempUnitsInEffect(m_rSettings.ReadSettingNumber(SettingId::ExactTempUnits)));
+void EntryPrefsPage::LoadOtherValues() {
     m_label->setText(QString::fromStdU16String(m_rAppInfo.UserFieldLabel()));
-
-    // The weight new entries get, not the stored text: "-5" or "72.5" would
-    // otherwise be shown as a weight they never get.
-    const DefaultWeight weight = ReadDefaultWeight(m_rSettings);
-    m_weight->setText(QString::number(weight.value));
-    FindControl<QComboBox>(this, res::kPrefWeightUnitId)
-        ->setCurrentIndex(weight.inKg ? kKgPosition : 0);
-    ReadCheck(res::kPrefWeightAutoId, SettingId::DefaultWeightAuto);
 }
 
-long EntryPrefsPage::TypedWeight() const {
-    // Few enough digits for any long; more are out of range anyway.
+int EntryPrefsPage::TypedWeight() const {
+    // Few enough digits for any int; more are out of range anyway.
     static const QRegularExpression digits(QStringLiteral("^[0-9]{0,9}$"));
     const QString typed = m_weight->text().trimmed();
-    return digits.match(typed).hasMatch() ? typed.toLong() : -1;
+    return digits.match(typed).hasMatch() ? typed.toInt() : -1;
 }
 
 bool EntryPrefsPage::CheckValues() {
@@ -119,23 +122,8 @@ bool EntryPrefsPage::Refuse(QLineEdit* edit, const QString& caption, const QStri
     return false;
 }
 
-void EntryPrefsPage::Apply() {
-    WriteCheck(res::kPrefUserFieldId, SettingId::UserField);
+void EntryPrefsPage::ApplyOtherValues() {
     m_rAppInfo.SetUserFieldLabel(Label().toStdU16String());
-
-    WriteCheck(res::kPrefHeartRateId, SettingId::HeartRate);
-    WriteCheck(res::kPrefWeightId, SettingId::Weight);
-    WriteCheck(res::kPrefEquipmentId, SettingId::Equipment);
-    WriteCheck(res::kPrefEventId, SettingId::Event);
-    WriteDigitSetting(m_rSettings, SettingId::DatePresetMode,
-                      CheckedRadio({res::kPrefDateTodayId, res::kPrefDateNextDayId}));
-    WriteCheck(res::kPrefExactTempId, SettingId::ExactTemp);
-    WriteDigitSetting(m_rSettings, SettingId::ExactTempUnits,
-                      CheckedRadio({res::kPrefExactTempFId, res::kPrefExactTempCId}));
-
-    WriteDigitSetting(m_rSettings, SettingId::DefaultWeightInKg, InKg() ? 1 : 0);
-    m_rSettings.WriteSettingNumber(SettingId::DefaultWeight, TypedWeight());
-    WriteCheck(res::kPrefWeightAutoId, SettingId::DefaultWeightAuto);
 }
 
 } // namespace fellstride

@@ -14,25 +14,26 @@ class EntryPrefsPage final : public PreferencePage {
 public:
     EntryPrefsPage(AppInfoBlock& appInfo, SettingsStore& settings, QWidget* parent = nullptr);
 
-    void Load() override;
     // A default weight an entry could not hold, a label longer than the file
     // holds, or one with characters it cannot hold that the user goes back to,
     // keep the sheet open.
     bool CheckValues() override;
-    void Apply() override;
 
 private:
-    void ReadCheck(int checkBoxId, SettingId id) const;
-    void WriteCheck(int checkBoxId, SettingId id) const;
+    // The label lives in the log's block.
+    void LoadOtherValues() override;
+    void ApplyOtherValues() override;
+    // The weight and its unit show the default weight in effect, which
+    // depends on both.
+    void BindDefaultWeight();
     bool InKg() const;
     // The weight typed, 0 when empty, -1 when it is not digits only.
-    long TypedWeight() const;
+    int TypedWeight() const;
     QString Label() const;
     bool Refuse(QLineEdit* edit, const QString& caption, const QString& text);
     void ShowWeightRange();
 
     AppInfoBlock& m_rAppInfo;
-    SettingsStore& m_rSettings;
     QLineEdit* m_weight = nullptr;
     QLineEdit* m_label = nullptr;
 };

@@ -3,9 +3,9 @@
 #include "dialogs/EntryFieldsPage.h"
 #include "dialogs/EntryNotesPage.h"
 #include "dialogs/ProgramError.h"
+#include "dialogs/RememberedSize.h"
 #include "model/EntryDraft.h"
 #include "platform/qt/DialogBuilder.h"
-#include "platform/qt/RememberedSize.h"
 #include "res/ProgramErrors.h"
 
 #include <QDialogButtonBox>
@@ -37,7 +37,7 @@ EntrySheet::EntrySheet(const EntrySheetContext& context, bool newMode, LogEntry&
     layout->addWidget(m_tabs);
     layout->addWidget(buttons);
     ShowWholeTabs(m_tabs);
-    RememberSize(this, QStringLiteral("EntrySheetSize"));
+    RememberSize(this, *context.settings, u"EntrySheet");
     m_fieldsPage->Load();
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int page) { OnPageChanged(page); });
 }

@@ -3,43 +3,57 @@
 #include "dialogs/CategoryListEditor.h"
 #include "dialogs/ListEditDialog.h"
 #include "dialogs/ListEditors.h"
+#include "dialogs/RememberedSize.h"
 #include "model/LogDocument.h"
 
 namespace fellstride {
 
-bool RunActivityList(QWidget* owner, AppInfoBlock& appInfo, const EntryUse& use) {
+namespace {
+
+bool RunEditor(ListEditDialog& editor, SettingsStore& settings) {
+    RememberSize(&editor, settings, u"ListEditor");
+    return editor.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+bool RunActivityList(QWidget* owner, SettingsStore& settings, AppInfoBlock& appInfo,
+                     const EntryUse& use) {
     const auto editor = MakeActivityEditor(owner, appInfo, use);
-    if (editor->exec() != QDialog::Accepted) {
+    if (!RunEditor(*editor, settings)) {
         return false;
     }
     StoreActivityItems(*editor, appInfo);
     return true;
 }
 
-bool RunEquipmentList(QWidget* owner, AppInfoBlock& appInfo, const EntryUse& use) {
+bool RunEquipmentList(QWidget* owner, SettingsStore& settings, AppInfoBlock& appInfo,
+                      const EntryUse& use) {
     const auto editor = MakeEquipmentEditor(owner, appInfo, use);
-    if (editor->exec() != QDialog::Accepted) {
+    if (!RunEditor(*editor, settings)) {
         return false;
     }
     StoreEquipmentItems(*editor, appInfo);
     return true;
 }
 
-bool RunEventList(QWidget* owner, AppInfoBlock& appInfo, const EntryUse& use) {
+bool RunEventList(QWidget* owner, SettingsStore& settings, AppInfoBlock& appInfo,
+                  const EntryUse& use) {
     const auto editor = MakeEventEditor(owner, appInfo, use);
-    if (editor->exec() != QDialog::Accepted) {
+    if (!RunEditor(*editor, settings)) {
         return false;
     }
     StoreEventItems(*editor, appInfo);
     return true;
 }
 
-bool RunCategoryList(QWidget* owner, LogDocument& log, const EntryUse& use) {
+bool RunCategoryList(QWidget* owner, SettingsStore& settings, LogDocument& log,
+                     const EntryUse& use) {
     if (!log.HasCategories()) {
         return false;
     }
     const auto editor = MakeCategoryEditor(owner, log, use);
-    if (editor->exec() != QDialog::Accepted) {
+    if (!RunEditor(*editor, settings)) {
         return false;
     }
     StoreCategoryItems(owner, *editor, log);

@@ -11,12 +11,18 @@ class QWidget;
 namespace fellstride {
 
 class LogDocument;
+class SettingsStore;
 struct AppInfoBlock;
 
-// Each removal question says how many entries use the item (use).
-bool RunActivityList(QWidget* owner, AppInfoBlock& appInfo, const EntryUse& use = {});
-bool RunEquipmentList(QWidget* owner, AppInfoBlock& appInfo, const EntryUse& use = {});
-bool RunEventList(QWidget* owner, AppInfoBlock& appInfo, const EntryUse& use = {});
-bool RunCategoryList(QWidget* owner, LogDocument& log, const EntryUse& use = {});
+// Each removal question says how many entries use the item (use). The editor
+// keeps its size in the settings.
+bool RunActivityList(QWidget* owner, SettingsStore& settings, AppInfoBlock& appInfo,
+                     const EntryUse& use = {});
+bool RunEquipmentList(QWidget* owner, SettingsStore& settings, AppInfoBlock& appInfo,
+                      const EntryUse& use = {});
+bool RunEventList(QWidget* owner, SettingsStore& settings, AppInfoBlock& appInfo,
+                  const EntryUse& use = {});
+bool RunCategoryList(QWidget* owner, SettingsStore& settings, LogDocument& log,
+                     const EntryUse& use = {});
 
 } // namespace fellstride

@@ -5,7 +5,6 @@
 #include "platform/qt/AnsiTextPrompt.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/Prompts.h"
-#include "platform/qt/RememberedSize.h"
 #include "res/EditListTemplate.h"
 #include "res/ProgramErrors.h"
 
@@ -47,7 +46,6 @@ ListEditDialog::ListEditDialog(const QString& type, int capacity, int maxName, Q
     ConnectButton(res::kEditListDelete, &ListEditDialog::OnDelete);
     ConnectButton(res::kEditListHelp, &ListEditDialog::OnHelp);
     Refill();
-    RememberSize(this, QStringLiteral("ListEditorSize"));
 }
 
 void ListEditDialog::SetIdRange(std::uint16_t maxId, std::vector<std::uint16_t> reservedIds) {

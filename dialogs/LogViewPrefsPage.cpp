@@ -1,7 +1,6 @@
 #include "dialogs/LogViewPrefsPage.h"
 
 #include "model/LogColumn.h"
-#include "model/SettingChoices.h"
 #include "model/SettingsStore.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/Prompts.h"
@@ -17,11 +16,6 @@
 namespace fellstride {
 
 namespace {
-
-const std::initializer_list<int> kDistanceGroup = {res::kLogDistAsEnteredId, res::kLogDistMilesId,
-                                                   res::kLogDistKmId};
-const std::initializer_list<int> kDateGroup = {res::kLogDateMdyId, res::kLogDateDmyId,
-                                               res::kLogDateNamedId};
 
 QString TitleOf(const LogColumn& column) {
     return ToQString(column.title);
@@ -40,10 +34,15 @@ int ColumnNumberOfTitle(const QString& title) {
 } // namespace
 
 LogViewPrefsPage::LogViewPrefsPage(SettingsStore& settings, QWidget* parent)
-    : PreferencePage(parent), m_rSettings(settings) {
+    : PreferencePage(settings, parent) {
     BuildControls(res::LogViewPrefsTemplate(), this);
     m_columns = FindControl<QListWidget>(this, res::kLogColumnListId);
-    m_addChoice = FindControl<QComboBox>(this, res::kLogAddChoiceId);
+    m_addChoice = DropDown(res::kLogAddChoiceId);
+    Bindings().Bind(RadioGroup({res::kLogDistAsEnteredId, res::kLogDistMilesId, res::kLogDistKmId}),
+                    setting::LogDistFmt);
+    Bindings().Bind(RadioGroup({res::kLogDateMdyId, res::kLogDateDmyId, res::kLogDateNamedId}),
+                    setting::DateFmt);
+    Bindings().Bind([this] { ShowColumns(); }, [this] { StoreColumns(); });
     const auto onClick = [this](int id, void (LogViewPrefsPage::*handler)()) {
         connect(FindControl<QPushButton>(this, id), &QPushButton::clicked, this, handler);
     };
@@ -54,15 +53,12 @@ LogViewPrefsPage::LogViewPrefsPage(SettingsStore& settings, QWidget* parent)
     onClick(res::kLogRestoreId, &LogViewPrefsPage::OnRestoreDefaults);
 }
 
-void LogViewPrefsPage::Load() {
-    CheckRadio(kDistanceGroup,
-               LogDistanceDisplayInEffect(m_rSettings.ReadSettingNumber(SettingId::LogDistFmt)));
-    CheckRadio(kDateGroup, DateFormatInEffect(m_rSettings.ReadSettingNumber(SettingId::DateFmt)));
+void LogViewPrefsPage::ShowColumns() {
+    const SettingsStore& settings = Bindings().Settings();
     m_columns->clear();
     m_addChoice->clear();
     for (int slot = 0; slot < kLogColumnCount; ++slot) {
-        const LogColumn* shown =
-            FindLogColumn(static_cast<int>(m_rSettings.ReadSettingNumber(ColumnSlotSetting(slot))));
+        const LogColumn* shown = FindLogColumn(settings.Read(setting::ColumnSlot, slot));
         if (shown != nullptr) {
             m_columns->addItem(TitleOf(*shown));
         }
@@ -142,20 +138,18 @@ void LogViewPrefsPage::OnRestoreDefaults() {
     for (const LogColumn& column : LogColumns()) {
         m_columns->addItem(TitleOf(column));
     }
-    CheckRadio(kDistanceGroup, 0);
-    CheckRadio(kDateGroup, 0);
+    Bindings().ShowFallbacks();
 }
 
-void LogViewPrefsPage::Apply() {
-    WriteDigitSetting(m_rSettings, SettingId::LogDistFmt, CheckedRadio(kDistanceGroup));
-    WriteDigitSetting(m_rSettings, SettingId::DateFmt, CheckedRadio(kDateGroup));
+void LogViewPrefsPage::StoreColumns() {
+    SettingsStore& settings = Bindings().Settings();
     const int count = std::min(m_columns->count(), kLogColumnCount);
     for (int slot = 0; slot < count; ++slot) {
-        m_rSettings.WriteSettingNumber(ColumnSlotSetting(slot),
-                                       ColumnNumberOfTitle(m_columns->item(slot)->text()));
+        settings.Write(setting::ColumnSlot, slot,
+                       ColumnNumberOfTitle(m_columns->item(slot)->text()));
     }
     for (int slot = count; slot < kLogColumnCount; ++slot) {
-        m_rSettings.WriteSettingNumber(ColumnSlotSetting(slot), kEmptyColumnSlot);
+        settings.Write(setting::ColumnSlot, slot, kEmptyColumnSlot);
     }
 }
 

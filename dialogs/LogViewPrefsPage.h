@@ -15,9 +15,6 @@ class LogViewPrefsPage final : public PreferencePage {
 public:
     explicit LogViewPrefsPage(SettingsStore& settings, QWidget* parent = nullptr);
 
-    void Load() override;
-    void Apply() override;
-
     void OnMoveUp();
     void OnMoveDown();
     void OnRemove();
@@ -25,11 +22,14 @@ public:
     void OnRestoreDefaults();
 
 private:
+    // The list box and the column slots: the slots' columns in order, and on
+    // OK the list's columns from slot 0 on, the rest emptied.
+    void ShowColumns();
+    void StoreColumns();
     int SelectedRow() const;
     void MoveRow(int from, int to);
     void ShowMessage(const QString& text, const QString& caption);
 
-    SettingsStore& m_rSettings;
     QListWidget* m_columns = nullptr;
     QComboBox* m_addChoice = nullptr;
 };

@@ -3,54 +3,43 @@
 #include "dialogs/ActivityPrefsPage.h"
 #include "dialogs/EntryPrefsPage.h"
 #include "dialogs/LogViewPrefsPage.h"
+#include "dialogs/RememberedSize.h"
 #include "dialogs/SummaryPrefsPage.h"
 #include "model/SettingsStore.h"
 #include "platform/core/ProgramIdentity.h"
 #include "platform/qt/DialogBuilder.h"
-#include "platform/qt/RememberedSize.h"
 #include "platform/settings/QtText.h"
 
-#include <QAbstractButton>
-#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <string>
-
 namespace fellstride {
 
-void PreferencePage::CheckRadio(std::initializer_list<int> groupIds, long value) const {
-    long position = 0;
-    for (int id : groupIds) {
-        if (position == value) {
-            FindControl<QAbstractButton>(this, id)->setChecked(true);
-        }
-        ++position;
+void PreferencePage::Load() {
+    m_bindings.Load();
+    LoadOtherValues();
+}
+
+void PreferencePage::Apply() {
+    m_bindings.Apply();
+    ApplyOtherValues();
+}
+
+QCheckBox* PreferencePage::CheckBox(int id) const {
+    return FindControl<QCheckBox>(this, id);
+}
+
+QComboBox* PreferencePage::DropDown(int id) const {
+    return FindControl<QComboBox>(this, id);
+}
+
+std::vector<QAbstractButton*> PreferencePage::RadioGroup(std::initializer_list<int> ids) const {
+    std::vector<QAbstractButton*> group;
+    for (int id : ids) {
+        group.push_back(FindControl<QAbstractButton>(this, id));
     }
-}
-
-int PreferencePage::CheckedRadio(std::initializer_list<int> groupIds) const {
-    int position = 0;
-    for (int id : groupIds) {
-        if (FindControl<QAbstractButton>(this, id)->isChecked()) {
-            return position;
-        }
-        ++position;
-    }
-    return -1;
-}
-
-bool PreferencePage::IsChecked(int checkBoxId) const {
-    return FindControl<QCheckBox>(this, checkBoxId)->isChecked();
-}
-
-void PreferencePage::SetChecked(int checkBoxId, bool checked) const {
-    FindControl<QCheckBox>(this, checkBoxId)->setChecked(checked);
-}
-
-void WriteDigitSetting(SettingsStore& settings, SettingId id, int value) {
-    settings.WriteSettingString(id, std::u16string(1, static_cast<char16_t>(u'0' + value)));
+    return group;
 }
 
 PreferencesDialog::PreferencesDialog(QWidget* owner, AppInfoBlock& appInfo, SettingsStore& settings)
@@ -58,7 +47,7 @@ PreferencesDialog::PreferencesDialog(QWidget* owner, AppInfoBlock& appInfo, Sett
     // The sheet has no title of its own; the program's name stands in.
     setWindowTitle(ToQString(kDisplayName));
     m_pages = {new EntryPrefsPage(appInfo, settings), new LogViewPrefsPage(settings),
-               new SummaryPrefsPage(settings), new ActivityPrefsPage(appInfo)};
+               new SummaryPrefsPage(settings), new ActivityPrefsPage(appInfo, settings)};
     const char* const titles[PageCount] = {"Data Entry", "Log Screen", "Summary Screen",
                                            "Activity Setup"};
     for (int page = 0; page < PageCount; ++page) {
@@ -71,7 +60,7 @@ PreferencesDialog::PreferencesDialog(QWidget* owner, AppInfoBlock& appInfo, Sett
     layout->addWidget(m_tabs);
     layout->addWidget(buttons);
     ShowWholeTabs(m_tabs);
-    RememberSize(this, QStringLiteral("PreferencesSize"));
+    RememberSize(this, settings, u"Preferences");
 
     OnPageShown(m_tabs->currentIndex());
     connect(m_tabs, &QTabWidget::currentChanged, this, &PreferencesDialog::OnPageShown);

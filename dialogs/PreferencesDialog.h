@@ -4,7 +4,7 @@
 // reads its values the first time it is shown and stores them on OK only if it
 // was shown, so a page the user never opened changes nothing.
 
-#include "model/SettingId.h"
+#include "dialogs/SettingBindings.h"
 
 #include <QDialog>
 #include <QWidget>
@@ -19,33 +19,37 @@ namespace fellstride {
 class SettingsStore;
 struct AppInfoBlock;
 
+// A page of the sheet. Its controls are bound to their settings rows once, in
+// the page's constructor (Bindings()); values that are not settings (the log's
+// block) are the page's own.
 class PreferencePage : public QWidget {
 public:
-    using QWidget::QWidget;
+    explicit PreferencePage(SettingsStore& settings, QWidget* parent = nullptr)
+        : QWidget(parent), m_bindings(settings) {}
 
-    // Reads the page's values into its controls; called once, when first shown.
-    virtual void Load() = 0;
+    // Shows the page's values; called once, when first shown.
+    void Load();
     // Checks the values typed before any page stores; false after telling the
     // user what cannot be stored, and the sheet stays open. Called on OK for a
     // page that was shown.
     virtual bool CheckValues() { return true; }
     // Stores the controls' values; called on OK for a page that was shown.
-    virtual void Apply() = 0;
+    void Apply();
 
 protected:
-    // Checks the radio button at position value of the group, or none when the
-    // value is outside the group.
-    void CheckRadio(std::initializer_list<int> groupIds, long value) const;
-    // The position of the checked radio button of the group, -1 when none.
-    int CheckedRadio(std::initializer_list<int> groupIds) const;
-    bool IsChecked(int checkBoxId) const;
-    void SetChecked(int checkBoxId, bool checked) const;
-};
+    SettingBindings& Bindings() { return m_bindings; }
+    const SettingBindings& Bindings() const { return m_bindings; }
+    virtual void LoadOtherValues() {}
+    virtual void ApplyOtherValues() {}
 
-// A choice stored as one character, '0' + value. Pages always show a choice
-// (the one in effect for a stored number outside the choices), so the value is
-// never -1, which would store '/'.
-void WriteDigitSetting(SettingsStore& settings, SettingId id, int value);
+    // Controls of the page's template by id.
+    QCheckBox* CheckBox(int id) const;
+    QComboBox* DropDown(int id) const;
+    std::vector<QAbstractButton*> RadioGroup(std::initializer_list<int> ids) const;
+
+private:
+    SettingBindings m_bindings;
+};
 
 class PreferencesDialog final : public QDialog {
 public:

@@ -5,20 +5,11 @@
 
 #include "dialogs/PreferencesDialog.h"
 
-class QComboBox;
-
 namespace fellstride {
 
 class SummaryPrefsPage final : public PreferencePage {
 public:
     explicit SummaryPrefsPage(SettingsStore& settings, QWidget* parent = nullptr);
-
-    void Load() override;
-    void Apply() override;
-
-private:
-    SettingsStore& m_rSettings;
-    QComboBox* m_weekStart = nullptr;
 };
 
 } // namespace fellstride

@@ -4,8 +4,6 @@
 #include "model/LogColumn.h"
 #include "model/SettingsStore.h"
 
-#include <climits>
-
 namespace fellstride {
 
 namespace {
@@ -19,11 +17,9 @@ struct DataEntrySwitches {
 };
 
 DataEntrySwitches ReadSwitches(const SettingsStore& settings) {
-    return {settings.ReadSettingNumber(SettingId::UserField) != 0,
-            settings.ReadSettingNumber(SettingId::HeartRate) != 0,
-            settings.ReadSettingNumber(SettingId::Weight) != 0,
-            settings.ReadSettingNumber(SettingId::Equipment) != 0,
-            settings.ReadSettingNumber(SettingId::Event) != 0};
+    return {settings.Read(setting::UserField), settings.Read(setting::HeartRate),
+            settings.Read(setting::Weight), settings.Read(setting::Equipment),
+            settings.Read(setting::Event)};
 }
 
 // The switch that governs a column, or nullptr for a column always recorded.
@@ -40,11 +36,6 @@ const bool* SwitchOf(LogColumnId id, const DataEntrySwitches& switches) {
     default:
         return nullptr;
     }
-}
-
-int SlotId(const SettingsStore& settings, int slot) {
-    const long id = settings.ReadSettingNumber(ColumnSlotSetting(slot));
-    return id < INT_MIN ? INT_MIN : id > INT_MAX ? INT_MAX : static_cast<int>(id);
 }
 
 } // namespace
@@ -64,7 +55,7 @@ ColumnLayout BuildColumnLayout(const SettingsStore& settings, const AppInfoBlock
     layout.slotIds.fill(kEmptyColumnSlot);
     std::size_t kept = 0;
     for (int slot = 0; slot < kLogColumnCount; ++slot) {
-        const int id = SlotId(settings, slot);
+        const int id = settings.Read(setting::ColumnSlot, slot);
         if (id == kEmptyColumnSlot) {
             continue;
         }

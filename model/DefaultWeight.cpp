@@ -15,8 +15,8 @@ bool IsDefaultWeightInRange(long value, bool inKg) {
 
 DefaultWeight ReadDefaultWeight(const SettingsStore& settings) {
     DefaultWeight weight;
-    weight.inKg = settings.ReadSettingNumber(SettingId::DefaultWeightInKg) == 1;
-    const long value = settings.ReadSettingNumber(SettingId::DefaultWeight);
+    weight.inKg = settings.Read(setting::DefaultWeightInKg) == 1;
+    const int value = settings.Read(setting::DefaultWeight);
     if (IsDefaultWeightInRange(value, weight.inKg)) {
         weight.value = static_cast<int>(value);
     }

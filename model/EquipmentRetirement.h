@@ -1,19 +1,16 @@
 #pragma once
 
-// Retirement distances of the equipment items, kept in the settings file's
-// "Equipment" group under each item's id, and the test that a saved entry has
+// Retirement distances of the equipment items, kept in the settings by each
+// item's id (setting::RetirementKm), and the test that a saved entry has
 // carried an item past its distance.
 
 #include <cstdint>
 #include <map>
-#include <string_view>
 #include <vector>
 
 namespace fellstride {
 
 class SettingsStore;
-
-inline constexpr std::u16string_view kEquipmentSection = u"Equipment";
 
 // Kilometres, so that changing the summary unit keeps the distance; 0 when
 // none is set or the stored text is no positive number.

@@ -4,25 +4,11 @@
 #include "model/SettingsStore.h"
 #include "store/RawRecord.h"
 
-#include <climits>
-
 namespace fellstride {
 
-namespace {
-
-// A value beyond int matches no item, like any other unknown number.
-int FilterSetting(const SettingsStore& settings, SettingId id) {
-    const long value = settings.ReadSettingNumber(id);
-    return value < INT_MIN || value > INT_MAX ? INT_MIN : static_cast<int>(value);
-}
-
-} // namespace
-
 Filters LoadFilters(const SettingsStore& settings) {
-    return {FilterSetting(settings, SettingId::CategoryFilter),
-            FilterSetting(settings, SettingId::ActivityFilter),
-            FilterSetting(settings, SettingId::EquipmentFilter),
-            FilterSetting(settings, SettingId::EventFilter)};
+    return {settings.Read(setting::CategoryFilter), settings.Read(setting::ActivityFilter),
+            settings.Read(setting::EquipmentFilter), settings.Read(setting::EventFilter)};
 }
 
 bool PassesFilters(const Filters& filters, const RawRecord& record, const LogEntry& entry) {

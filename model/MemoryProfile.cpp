@@ -2,8 +2,8 @@
 
 namespace fellstride {
 
-std::optional<std::u16string> MemoryProfile::Read(std::u16string_view section,
-                                                  std::u16string_view key) const {
+std::optional<StoredValue> MemoryProfile::ReadValue(std::u16string_view section,
+                                                    std::u16string_view key) const {
     auto it = m_values.find({std::u16string(section), std::u16string(key)});
     if (it == m_values.end()) {
         return std::nullopt;
@@ -11,9 +11,9 @@ std::optional<std::u16string> MemoryProfile::Read(std::u16string_view section,
     return it->second;
 }
 
-void MemoryProfile::Write(std::u16string_view section, std::u16string_view key,
-                          std::u16string_view value) {
-    m_values[{std::u16string(section), std::u16string(key)}] = std::u16string(value);
+void MemoryProfile::WriteValue(std::u16string_view section, std::u16string_view key,
+                               const StoredValue& value) {
+    m_values[{std::u16string(section), std::u16string(key)}] = value;
 }
 
 } // namespace fellstride

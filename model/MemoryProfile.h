@@ -11,13 +11,13 @@ namespace fellstride {
 
 class MemoryProfile final : public SettingsProfile {
 public:
-    std::optional<std::u16string> Read(std::u16string_view section,
-                                       std::u16string_view key) const override;
-    void Write(std::u16string_view section, std::u16string_view key,
-               std::u16string_view value) override;
+    std::optional<StoredValue> ReadValue(std::u16string_view section,
+                                         std::u16string_view key) const override;
+    void WriteValue(std::u16string_view section, std::u16string_view key,
+                    const StoredValue& value) override;
 
 private:
-    std::map<std::pair<std::u16string, std::u16string>, std::u16string> m_values;
+    std::map<std::pair<std::u16string, std::u16string>, StoredValue> m_values;
 };
 
 } // namespace fellstride

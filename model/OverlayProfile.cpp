@@ -2,17 +2,17 @@
 
 namespace fellstride {
 
-std::optional<std::u16string> OverlayProfile::Read(std::u16string_view section,
-                                                   std::u16string_view key) const {
-    if (auto value = m_overrides.Read(section, key)) {
+std::optional<StoredValue> OverlayProfile::ReadValue(std::u16string_view section,
+                                                     std::u16string_view key) const {
+    if (auto value = m_overrides.ReadValue(section, key)) {
         return value;
     }
-    return m_base.Read(section, key);
+    return m_base.ReadValue(section, key);
 }
 
-void OverlayProfile::Write(std::u16string_view section, std::u16string_view key,
-                           std::u16string_view value) {
-    m_overrides.Write(section, key, value);
+void OverlayProfile::WriteValue(std::u16string_view section, std::u16string_view key,
+                                const StoredValue& value) {
+    m_overrides.WriteValue(section, key, value);
 }
 
 } // namespace fellstride

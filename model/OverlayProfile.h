@@ -11,10 +11,10 @@ class OverlayProfile final : public SettingsProfile {
 public:
     explicit OverlayProfile(const SettingsSource& base) : m_base(base) {}
 
-    std::optional<std::u16string> Read(std::u16string_view section,
-                                       std::u16string_view key) const override;
-    void Write(std::u16string_view section, std::u16string_view key,
-               std::u16string_view value) override;
+    std::optional<StoredValue> ReadValue(std::u16string_view section,
+                                         std::u16string_view key) const override;
+    void WriteValue(std::u16string_view section, std::u16string_view key,
+                    const StoredValue& value) override;
 
 private:
     const SettingsSource& m_base;

@@ -1,13 +1,15 @@
 #pragma once
 
-// Settings by number. Every read goes to the profile, so a value written
-// anywhere is seen at once; a value never written reads as the table default.
+// The program's settings, read and written by their rows (model/SettingsTable.h):
+// each read gives the row's value as its kind takes effect, each write stores
+// the text the kind writes. Every read goes to the profile, so a value written
+// anywhere is seen at once.
 
 #include "model/DisplayPrefs.h"
+#include "model/NumberText.h"
 #include "model/SettingsTable.h"
 #include "platform/core/SettingsProfile.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,31 +19,59 @@ class SettingsStore {
 public:
     explicit SettingsStore(SettingsProfile& profile) : m_profile(profile) {}
 
-    // The stored text, else the default, else empty. The slot selects the
-    // column slot (id 25) or statistic column (id 46) and is ignored otherwise.
-    std::u16string ReadSettingString(SettingId id, int slot = -1) const;
-    // The text read as a base-10 number: leading blanks, an optional sign and
-    // the digits up to the first other character; no digits give 0. Values
-    // beyond the range of long are clamped.
-    long ReadSettingNumber(SettingId id, int slot = -1) const;
-    // The alias ids 25 and 46 and ids outside the table write nothing.
-    void WriteSettingString(SettingId id, std::u16string_view text);
-    void WriteSettingNumber(SettingId id, long value);
-
-    std::optional<SettingRow> LookupSetting(SettingId id, int slot = -1) const {
-        return fellstride::LookupSetting(id, slot);
+    template <class Row> typename Row::Value Read(const Row& row) const {
+        return ReadAt(row, row.name.key, RowFallback(row));
+    }
+    template <class Row> void Write(const Row& row, const typename Row::Value& value) {
+        WriteAt(row, row.name.key, value);
     }
 
-    // The profile itself, for the groups whose keys are not in the fixed table
-    // (such as one value per equipment item).
-    SettingsProfile& Profile() const { return m_profile; }
+    // A row of a numbered family; a number outside it reads the fallback and
+    // writes nothing.
+    template <class Row> typename Row::Value Read(const NumberedRows<Row>& rows, int n) const {
+        if (!rows.Holds(n)) {
+            return rows.FallbackOf(n);
+        }
+        return ReadAt(rows.row, KeyOf(rows, n), rows.FallbackOf(n));
+    }
+    template <class Row>
+    void Write(const NumberedRows<Row>& rows, int n, const typename Row::Value& value) {
+        if (rows.Holds(n)) {
+            WriteAt(rows.row, KeyOf(rows, n), value);
+        }
+    }
+
+    template <class Row>
+    typename Row::Value Read(const NamedRows<Row>& rows, std::u16string_view name) const {
+        return ReadAt(rows.row, KeyOf(rows, name), RowFallback(rows.row));
+    }
+    template <class Row>
+    void Write(const NamedRows<Row>& rows, std::u16string_view name,
+               const typename Row::Value& value) {
+        WriteAt(rows.row, KeyOf(rows, name), value);
+    }
+
+    // The key of one row of a family.
+    template <class Row> static std::u16string KeyOf(const NumberedRows<Row>& rows, int n) {
+        return FillKey(rows.row.name.key, IntText(n));
+    }
+    template <class Row>
+    static std::u16string KeyOf(const NamedRows<Row>& rows, std::u16string_view name) {
+        return FillKey(rows.row.name.key, name);
+    }
 
 private:
+    template <class Row>
+    typename Row::Value ReadAt(const Row& row, std::u16string_view key,
+                               const typename Row::Value& fallback) const {
+        return DecodeSetting(row, m_profile.ReadValue(row.name.section, key), fallback);
+    }
+    template <class Row>
+    void WriteAt(const Row& row, std::u16string_view key, const typename Row::Value& value) {
+        m_profile.WriteValue(row.name.section, key, EncodeSetting(row, value));
+    }
     SettingsProfile& m_profile;
 };
-
-// The leading number of a text, as ReadSettingNumber reads it.
-long ParseSettingNumber(std::u16string_view text);
 
 DisplayPrefs LoadDisplayPrefs(const SettingsStore& settings);
 

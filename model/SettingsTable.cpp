@@ -1,75 +1,66 @@
 #include "model/SettingsTable.h"
 
-#include "platform/core/ProgramIdentity.h"
+#include "model/NumberText.h"
 
 #include <array>
-#include <string_view>
+#include <optional>
 
 namespace fellstride {
 
 namespace {
 
-struct FixedRow {
-    SettingId id;
-    std::u16string_view section;
-    std::u16string_view key;
-    const char16_t* defaultText; // nullptr: no default
-};
-
-constexpr std::u16string_view kGeneral = u"General";
-constexpr std::u16string_view kLogView = u"LogView";
-constexpr std::u16string_view kDataEntry = u"DataEntry";
-constexpr std::u16string_view kStatistics = u"Statistics";
-
-constexpr std::array kFixedRows{
-    FixedRow{SettingId::Init, kGeneral, u"Init", nullptr},
-    FixedRow{SettingId::DataFile, kGeneral, u"DataFile", kDefaultDataFile},
-    FixedRow{SettingId::WeekStarts, kStatistics, u"WeekStarts", u"0"},
-    FixedRow{SettingId::LogDistFmt, kLogView, u"DistFmt", u"0"},
-    FixedRow{SettingId::StatDistFmt, kStatistics, u"DistFmt", u"0"},
-    FixedRow{SettingId::UserField, kDataEntry, u"UserField", nullptr},
-    FixedRow{SettingId::HeartRate, kDataEntry, u"HeartRate", u"1"},
-    FixedRow{SettingId::Weight, kDataEntry, u"Weight", u"1"},
-    FixedRow{SettingId::Equipment, kDataEntry, u"Equipment", u"1"},
-    FixedRow{SettingId::Event, kDataEntry, u"Event", u"1"},
-    FixedRow{SettingId::DefaultWeight, kDataEntry, u"DefaultWeight", u"0"},
-    FixedRow{SettingId::DefaultWeightInKg, kDataEntry, u"DefaultWeightInKg", u"0"},
-    FixedRow{SettingId::DefaultWeightAuto, kDataEntry, u"DefaultWeightAuto", u"0"},
-    FixedRow{SettingId::PrevActivity, kDataEntry, u"PrevActivity", u"0"},
-    FixedRow{SettingId::PrevTemp, kDataEntry, u"PrevTemp", u"0"},
-    FixedRow{SettingId::PrevEnviron, kDataEntry, u"PrevEnviron", u"0"},
-    FixedRow{SettingId::CategoryFilter, kGeneral, u"CategoryFilter", u"-1"},
-    FixedRow{SettingId::EventFilter, kGeneral, u"EventFilter", u"-1"},
-    FixedRow{SettingId::EquipmentFilter, kGeneral, u"EquipmentFilter", u"-1"},
-    FixedRow{SettingId::ActivityFilter, kGeneral, u"ActivityFilter", u"-1"},
-    FixedRow{SettingId::DateFmt, kLogView, u"DateFmt", u"0"},
-    FixedRow{SettingId::ViewModePref, kGeneral, u"ViewModePref", u"0"},
-    FixedRow{SettingId::DatePresetMode, kDataEntry, u"DatePresetMode", u"0"},
-    FixedRow{SettingId::PrevDay, kDataEntry, u"PrevDay", u"0"},
-    FixedRow{SettingId::PrevMonth, kDataEntry, u"PrevMonth", u"0"},
-    FixedRow{SettingId::PrevYear, kDataEntry, u"PrevYear", u"0"},
-    FixedRow{SettingId::ExactTemp, kDataEntry, u"ExactTemp", u"0"},
-    FixedRow{SettingId::ExactTempUnits, kDataEntry, u"ExactTempUnits", u"0"},
-};
-
 constexpr std::array<int, kColumnSlotCount> kSlotDefaults{1, 2, 3,  4,  11, 5,  6,  7, 8,
                                                           0, 9, 10, 12, 13, 14, 15, 0};
 
-std::u16string NumberText(int value) {
-    std::string digits = std::to_string(value);
-    return {digits.begin(), digits.end()};
+// Which keys a row covers, for the look-up by key.
+struct KeyPattern {
+    SettingKey name;
+    bool numbered = false;
+    int first = 0;
+    int last = 0;
+};
+
+template <class Row> constexpr KeyPattern PatternOf(const Row& row) {
+    return {row.name};
 }
 
-SettingRow ColumnSlotRow(int slot) {
-    return {std::u16string(kLogView), u"Col_" + NumberText(slot),
-            NumberText(DefaultColumnOfSlot(slot))};
+template <class Row> constexpr KeyPattern PatternOf(const NumberedRows<Row>& rows) {
+    return {rows.row.name, true, rows.first, rows.last};
 }
 
-SettingRow StatColumnRow(int n) {
-    // n - 1 computed in long so that no slot number can overflow.
-    std::string fallback = std::to_string(static_cast<long>(n) - 1);
-    return {std::u16string(kStatistics), u"StatCol" + NumberText(n),
-            std::u16string(fallback.begin(), fallback.end())};
+template <class Row> constexpr KeyPattern PatternOf(const NamedRows<Row>& rows) {
+    return {rows.row.name};
+}
+
+#define FELLSTRIDE_PATTERN(name, ...) PatternOf(setting::name),
+constexpr KeyPattern kPatterns[] = {FELLSTRIDE_SETTINGS(FELLSTRIDE_PATTERN)};
+#undef FELLSTRIDE_PATTERN
+
+// The text that stands for "{}" in key, or nothing when key does not fit the
+// pattern.
+std::optional<std::u16string_view> Parameter(std::u16string_view pattern, std::u16string_view key) {
+    const std::size_t at = pattern.find(u"{}");
+    if (at == std::u16string_view::npos) {
+        return key == pattern ? std::optional(std::u16string_view()) : std::nullopt;
+    }
+    const std::u16string_view before = pattern.substr(0, at);
+    const std::u16string_view after = pattern.substr(at + 2);
+    if (key.size() <= before.size() + after.size() || !key.starts_with(before) ||
+        !key.ends_with(after)) {
+        return std::nullopt;
+    }
+    return key.substr(before.size(), key.size() - before.size() - after.size());
+}
+
+bool Fits(const KeyPattern& pattern, std::u16string_view key) {
+    const std::optional<std::u16string_view> parameter = Parameter(pattern.name.key, key);
+    if (!parameter || !pattern.numbered) {
+        return parameter.has_value();
+    }
+    // Only the number as the program writes it: "Col_3", not "Col_03".
+    const std::optional<long long> number = ReadWholeInteger(*parameter);
+    return number && *number >= pattern.first && *number <= pattern.last &&
+           IntText(*number) == *parameter;
 }
 
 } // namespace
@@ -81,28 +72,17 @@ int DefaultColumnOfSlot(int slot) {
     return kSlotDefaults[static_cast<std::size_t>(slot)];
 }
 
-std::optional<SettingRow> LookupSetting(SettingId id, int slot) {
-    const int number = static_cast<int>(id);
-    const int firstSlot = static_cast<int>(SettingId::ColumnSlot0);
-    if (number >= firstSlot && number < firstSlot + kColumnSlotCount) {
-        return ColumnSlotRow(number - firstSlot);
-    }
-    if (id == SettingId::ColumnSlot) {
-        return ColumnSlotRow(slot >= 0 && slot < kColumnSlotCount ? slot : 0);
-    }
-    if (id == SettingId::StatCol) {
-        return StatColumnRow(slot);
-    }
-    for (const FixedRow& row : kFixedRows) {
-        if (row.id == id) {
-            std::optional<std::u16string> fallback;
-            if (row.defaultText != nullptr) {
-                fallback = row.defaultText;
-            }
-            return SettingRow{std::u16string(row.section), std::u16string(row.key), fallback};
+int DefaultStatisticOfColumn(int n) {
+    return n >= 1 && n <= kStatisticPositions ? n - 1 : -1;
+}
+
+bool IsSettingKey(std::u16string_view section, std::u16string_view key) {
+    for (const KeyPattern& pattern : kPatterns) {
+        if (pattern.name.section == section && Fits(pattern, key)) {
+            return true;
         }
     }
-    return std::nullopt;
+    return false;
 }
 
 } // namespace fellstride

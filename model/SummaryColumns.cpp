@@ -3,7 +3,6 @@
 #include "model/SettingsStore.h"
 
 #include <array>
-#include <climits>
 
 namespace fellstride {
 
@@ -34,10 +33,7 @@ int StatisticColumnWidth(int position) {
 std::vector<int> ReadStatisticKinds(const SettingsStore& settings) {
     std::vector<int> kinds;
     for (int n = 1; n <= kStatisticPositions; ++n) {
-        const long kind = settings.ReadSettingNumber(SettingId::StatCol, n);
-        kinds.push_back(kind < INT_MIN   ? INT_MIN
-                        : kind > INT_MAX ? INT_MAX
-                                         : static_cast<int>(kind));
+        kinds.push_back(settings.Read(setting::StatisticColumn, n));
     }
     return kinds;
 }

@@ -52,8 +52,8 @@ bool Application::InitInstance() {
     m_mainFrame->RestoreGeometry();
     m_mainFrame->show();
     m_mainFrame->repaint();
-    if (m_settings->ReadSettingNumber(SettingId::Init) == 0) {
-        m_settings->WriteSettingNumber(SettingId::Init, 1);
+    if (m_settings->Read(setting::Init) == 0) {
+        m_settings->Write(setting::Init, 1);
         AppPrompts().Message(nullptr,
                              QStringLiteral("Welcome to Fellstride for PocketPC!  Choose New "
                                             "Entry on the toolbar or in the Edit menu (Ctrl+N) "

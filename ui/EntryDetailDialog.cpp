@@ -1,12 +1,12 @@
 #include "ui/EntryDetailDialog.h"
 
+#include "dialogs/RememberedSize.h"
 #include "model/EntryFormat.h"
 #include "model/LogColumn.h"
 #include "model/LogDocument.h"
 #include "platform/core/ProgramIdentity.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/Prompts.h"
-#include "platform/qt/RememberedSize.h"
 #include "platform/settings/QtText.h"
 #include "res/CommandIds.h"
 #include "res/EntryDetailTemplate.h"
@@ -109,7 +109,9 @@ EntryDetailDialog::EntryDetailDialog(QWidget* owner, const LogContext& log,
     m_notesBox = FindControl<QPlainTextEdit>(m_content, res::kDetailNotesId);
     m_notesBox->setReadOnly(true);
     BuildCommandBar();
-    RememberSize(this, QStringLiteral("EntryDetailSize"));
+    if (log.settings != nullptr) {
+        RememberSize(this, *log.settings, u"EntryDetail");
+    }
 }
 
 void EntryDetailDialog::BuildCommandBar() {

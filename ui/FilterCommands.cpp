@@ -1,6 +1,7 @@
 #include "ui/FilterCommands.h"
 
 #include "dialogs/ProgramError.h"
+#include "dialogs/RememberedSize.h"
 #include "model/AppInfoBlock.h"
 #include "model/Filters.h"
 #include "model/LogDocument.h"
@@ -198,6 +199,9 @@ std::unique_ptr<FilterDialog> MakeFilterDialog(QWidget* owner, FilterKind kind,
     const int value = log.filters ? FilterValue(*log.filters, kind) : -1;
     auto dialog = std::make_unique<FilterDialog>(owner, FilterKindWord(kind), value);
     AddItems(*dialog, kind, log);
+    if (log.settings != nullptr) {
+        RememberSize(dialog.get(), *log.settings, u"Filter");
+    }
     return dialog;
 }
 

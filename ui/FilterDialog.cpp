@@ -2,7 +2,6 @@
 
 #include "dialogs/ProgramError.h"
 #include "platform/qt/DialogBuilder.h"
-#include "platform/qt/RememberedSize.h"
 #include "res/FilterTemplate.h"
 #include "res/ProgramErrors.h"
 
@@ -35,7 +34,6 @@ FilterDialog::FilterDialog(QWidget* parent, const QString& kindWord, int value)
     if (auto* cancel = FindControl<QPushButton>(this, res::kFilterCancelId)) {
         connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     }
-    RememberSize(this, QStringLiteral("FilterSize"));
 }
 
 void FilterDialog::AddItem(std::u16string_view name, int value) {

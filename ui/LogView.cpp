@@ -1,10 +1,10 @@
 #include "ui/LogView.h"
 
 #include "dialogs/ProgramError.h"
+#include "model/SettingsStore.h"
 #include "model/SortKey.h"
 #include "platform/qt/ColumnWidth.h"
 #include "platform/qt/Prompts.h"
-#include "platform/qt/RememberedSize.h"
 #include "platform/settings/QtText.h"
 #include "res/CommandIds.h"
 #include "res/Menus.h"
@@ -26,24 +26,9 @@ namespace {
 
 constexpr std::chrono::milliseconds kHoldDelay{600};
 
-// Column widths in the "Window" group, as "id:width" per column shown at
-// some time, so a column hidden for a while comes back at its width.
-const QString kColumnWidthsKey = QStringLiteral("LogColumnWidths");
-
-std::map<int, int> ReadColumnWidths() {
-    std::map<int, int> widths;
-    for (const QString& pair : ReadWindowValue(kColumnWidthsKey).toStringList()) {
-        const QStringList parts = pair.split(QLatin1Char(':'));
-        bool idRead = false;
-        bool widthRead = false;
-        const int id = parts.value(0).toInt(&idRead);
-        const int width = parts.value(1).toInt(&widthRead);
-        if (parts.size() == 2 && idRead && widthRead && width > 0) {
-            widths[id] = width;
-        }
-    }
-    return widths;
-}
+// The widths of every column shown at some time, by column id, so that a
+// column hidden for a while comes back at its width.
+constexpr std::u16string_view kColumnWidthsName = u"Log";
 
 bool IsSideArrow(const QKeyEvent* event) {
     return event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
@@ -51,7 +36,8 @@ bool IsSideArrow(const QKeyEvent* event) {
 
 } // namespace
 
-LogView::LogView(QWidget* parent) : QTableView(parent) {
+LogView::LogView(SettingsStore& settings, QWidget* parent)
+    : QTableView(parent), m_settings(settings) {
     setObjectName(QString::number(res::kIdLogList));
     setModel(&m_model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -90,7 +76,7 @@ void LogView::SetColumns(std::vector<ShownColumn> columns) {
     if (m_model.columnCount() > 0) {
         SaveColumnWidths();
     }
-    const std::map<int, int> remembered = ReadColumnWidths();
+    const std::map<int, int> remembered = m_settings.Read(setting::ColumnWidths, kColumnWidthsName);
     std::vector<int> widths;
     for (const ShownColumn& column : columns) {
         const auto found = remembered.find(static_cast<int>(column.id));
@@ -111,15 +97,11 @@ void LogView::OnColumnClick(int column) {
 }
 
 void LogView::SaveColumnWidths() const {
-    std::map<int, int> widths = ReadColumnWidths();
+    std::map<int, int> widths = m_settings.Read(setting::ColumnWidths, kColumnWidthsName);
     for (int column = 0; column < m_model.columnCount(); ++column) {
         widths[static_cast<int>(m_model.ColumnId(column))] = columnWidth(column);
     }
-    QStringList pairs;
-    for (const auto& [id, width] : widths) {
-        pairs << QStringLiteral("%1:%2").arg(id).arg(width);
-    }
-    WriteWindowValue(kColumnWidthsKey, pairs);
+    m_settings.Write(setting::ColumnWidths, kColumnWidthsName, widths);
 }
 
 void LogView::SetEmptyHint(const QString& text) {

@@ -19,10 +19,13 @@ class QLabel;
 
 namespace fellstride {
 
+class SettingsStore;
+
 class LogView : public QTableView {
     Q_OBJECT
 public:
-    explicit LogView(QWidget* parent = nullptr);
+    // The settings keep the columns' widths.
+    explicit LogView(SettingsStore& settings, QWidget* parent = nullptr);
 
     LogListModel& Model() { return m_model; }
     const LogListModel& Model() const { return m_model; }
@@ -71,6 +74,7 @@ private:
     void OnHold();
     void ConfirmDelete();
 
+    SettingsStore& m_settings;
     LogListModel m_model;
     QLabel* m_emptyHint = nullptr;
     QTimer m_holdTimer;

@@ -39,10 +39,6 @@ const FilterCommand* FindFilterCommand(int command) {
     return nullptr;
 }
 
-int ReadFilter(const SettingsStore& settings, SettingId id) {
-    return static_cast<int>(settings.ReadSettingNumber(id));
-}
-
 // Commands that need an open log with its program part and categories.
 bool NeedsLog(int command) {
     switch (command) {
@@ -70,22 +66,16 @@ bool NeedsLog(int command) {
 MainView::MainView(SettingsStore& settings, const Clock& clock, QWidget* parent)
     : QWidget(parent), m_settings(settings), m_clock(clock) {
     setObjectName(QString::number(res::kIdMainViewPane));
-    m_filters.category = ReadFilter(settings, SettingId::CategoryFilter);
-    m_filters.event = ReadFilter(settings, SettingId::EventFilter);
-    m_filters.equipment = ReadFilter(settings, SettingId::EquipmentFilter);
-    m_filters.activity = ReadFilter(settings, SettingId::ActivityFilter);
+    m_filters = LoadFilters(settings);
     // The Summary Screen is shown once the log is open, so that a stored 1
     // opens on it rather than on an empty window.
-    m_startMode = settings.ReadSettingNumber(SettingId::ViewModePref) ==
-                          static_cast<long>(ViewMode::SummaryScreen)
-                      ? ViewMode::SummaryScreen
-                      : ViewMode::LogScreen;
+    m_startMode = settings.Read(setting::StartScreen);
     m_prefs = LoadDisplayPrefs(settings);
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_logView = new LogView(this);
+    m_logView = new LogView(settings, this);
     m_logView->hide();
     layout->addWidget(m_logView, 0, 0);
     m_statusLine = new QLabel(this);
@@ -104,10 +94,10 @@ void MainView::ConnectList() {
 }
 
 MainView::~MainView() {
-    m_settings.WriteSettingNumber(SettingId::CategoryFilter, m_filters.category);
-    m_settings.WriteSettingNumber(SettingId::EventFilter, m_filters.event);
-    m_settings.WriteSettingNumber(SettingId::EquipmentFilter, m_filters.equipment);
-    m_settings.WriteSettingNumber(SettingId::ActivityFilter, m_filters.activity);
+    m_settings.Write(setting::CategoryFilter, m_filters.category);
+    m_settings.Write(setting::EventFilter, m_filters.event);
+    m_settings.Write(setting::EquipmentFilter, m_filters.equipment);
+    m_settings.Write(setting::ActivityFilter, m_filters.activity);
     // The screens refer to the log; they go first.
     delete m_summaryView;
     delete m_logView;
@@ -209,16 +199,16 @@ void MainView::RunListCommand(int command) {
     bool changed = false;
     switch (command) {
     case res::kCmdCategoryList:
-        changed = RunCategoryList(this, m_log, use);
+        changed = RunCategoryList(this, m_settings, m_log, use);
         break;
     case res::kCmdActivityList:
-        changed = RunActivityList(this, m_log.AppInfo(), use);
+        changed = RunActivityList(this, m_settings, m_log.AppInfo(), use);
         break;
     case res::kCmdEquipmentList:
-        changed = RunEquipmentList(this, m_log.AppInfo(), use);
+        changed = RunEquipmentList(this, m_settings, m_log.AppInfo(), use);
         break;
     case res::kCmdEventList:
-        changed = RunEventList(this, m_log.AppInfo(), use);
+        changed = RunEventList(this, m_settings, m_log.AppInfo(), use);
         break;
     default:
         break;
@@ -252,8 +242,7 @@ void MainView::RunPreferenceCommand(int command) {
         }
         return;
     }
-    const QString previous =
-        QString::fromStdU16String(m_settings.ReadSettingString(SettingId::DataFile));
+    const QString previous = QString::fromStdU16String(m_settings.Read(setting::DataFile));
     if (RunDataFileDialog(this, m_settings)) {
         OpenChosenDataFile(previous);
     }

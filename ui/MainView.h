@@ -7,6 +7,7 @@
 #include "model/DisplayPrefs.h"
 #include "model/Filters.h"
 #include "model/LogDocument.h"
+#include "model/ViewMode.h"
 #include "platform/settings/LogFileLock.h"
 #include "ui/LogContext.h"
 
@@ -31,9 +32,6 @@ class SummaryView;
 class LogEntry;
 class SettingsStore;
 struct LocalDate;
-
-// What the main view shows; the numbers are those of the "ViewModePref" setting.
-enum class ViewMode { LogScreen = 0, SummaryScreen = 1 };
 
 class MainView : public QWidget {
     Q_OBJECT

@@ -35,11 +35,10 @@ LocalDate DayAfterPreviousEntry(int day, int month, int year) {
 
 void MainView::NewEntryWithPresetDate() {
     LocalDate date = m_clock.Today();
-    if (m_settings.ReadSettingNumber(SettingId::DatePresetMode) == 1) {
-        const LocalDate next = DayAfterPreviousEntry(
-            static_cast<int>(m_settings.ReadSettingNumber(SettingId::PrevDay)),
-            static_cast<int>(m_settings.ReadSettingNumber(SettingId::PrevMonth)),
-            static_cast<int>(m_settings.ReadSettingNumber(SettingId::PrevYear)));
+    if (m_settings.Read(setting::DatePresetMode) == 1) {
+        const LocalDate next = DayAfterPreviousEntry(m_settings.Read(setting::PrevDay),
+                                                     m_settings.Read(setting::PrevMonth),
+                                                     m_settings.Read(setting::PrevYear));
         if (next.year != 0) {
             date = next;
         }
@@ -58,12 +57,12 @@ void MainView::NewEntry(const LocalDate& date, const LogEntry* pTemplate) {
         entry.Fixed() = pTemplate->Fixed();
     }
     entry.InitNewEntry(date.year, date.month, date.day, pTemplate == nullptr);
-    entry.SetActivity(static_cast<int>(m_settings.ReadSettingNumber(SettingId::PrevActivity)));
-    entry.SetTemperatureWord(static_cast<int>(m_settings.ReadSettingNumber(SettingId::PrevTemp)));
-    entry.SetConditions(static_cast<int>(m_settings.ReadSettingNumber(SettingId::PrevEnviron)));
-    if (m_settings.ReadSettingNumber(SettingId::ExactTemp) != 0) {
+    entry.SetActivity(m_settings.Read(setting::PrevActivity));
+    entry.SetTemperatureWord(m_settings.Read(setting::PrevTemp));
+    entry.SetConditions(m_settings.Read(setting::PrevEnviron));
+    if (m_settings.Read(setting::ExactTemp)) {
         entry.SetExactTemperature(kNoTemperatureValue,
-                                  m_settings.ReadSettingNumber(SettingId::ExactTempUnits) != 0);
+                                  m_settings.Read(setting::ExactTempUnits) == 1);
     }
     if (!HasLog() || m_log.IsFull()) {
         ShowProgramError(res::kErrorNewRecord);
@@ -94,12 +93,12 @@ void MainView::ShowAddedEntry(const LogEntry& entry, int recordIndex) {
     FillLogList();
     SelectRecordRow(recordIndex);
     m_prefs = LoadDisplayPrefs(m_settings);
-    m_settings.WriteSettingNumber(SettingId::PrevActivity, entry.GetActivity());
-    m_settings.WriteSettingNumber(SettingId::PrevTemp, entry.GetTemperatureWord());
-    m_settings.WriteSettingNumber(SettingId::PrevEnviron, entry.GetConditions());
-    m_settings.WriteSettingNumber(SettingId::PrevDay, entry.GetDay());
-    m_settings.WriteSettingNumber(SettingId::PrevMonth, entry.GetMonth());
-    m_settings.WriteSettingNumber(SettingId::PrevYear, entry.GetYear());
+    m_settings.Write(setting::PrevActivity, entry.GetActivity());
+    m_settings.Write(setting::PrevTemp, entry.GetTemperatureWord());
+    m_settings.Write(setting::PrevEnviron, entry.GetConditions());
+    m_settings.Write(setting::PrevDay, entry.GetDay());
+    m_settings.Write(setting::PrevMonth, entry.GetMonth());
+    m_settings.Write(setting::PrevYear, entry.GetYear());
 }
 
 void MainView::EditSelectedEntry() {

@@ -65,7 +65,7 @@ void MainView::OpenChosenDataFile(const QString& previousSetting) {
     const QString fullPath = DataFilePath(m_dataFile);
     const bool same = fullPath == QString::fromStdU16String(m_log.FilePath());
     if (m_modified || m_dataFile.isEmpty() || (!same && !LockDataFile(fullPath))) {
-        m_settings.WriteSettingString(SettingId::DataFile, previousSetting.toStdU16String());
+        m_settings.Write(setting::DataFile, previousSetting.toStdU16String());
         ReadDataFileSetting();
         UpdateTitle();
         return;
@@ -179,7 +179,7 @@ void MainView::SaveChanges(bool changed) {
 }
 
 void MainView::ReadDataFileSetting() {
-    m_dataFile = QString::fromStdU16String(m_settings.ReadSettingString(SettingId::DataFile));
+    m_dataFile = QString::fromStdU16String(m_settings.Read(setting::DataFile));
 }
 
 void MainView::UpdateTitle() {

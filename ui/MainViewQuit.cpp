@@ -76,7 +76,7 @@ bool MainView::SaveToAnotherFile() {
     m_modified = false;
     // The file left behind is not replaced, so nothing of it needs keeping aside.
     m_keepOriginal = false;
-    m_settings.WriteSettingString(SettingId::DataFile, path.toStdU16String());
+    m_settings.Write(setting::DataFile, path.toStdU16String());
     ReadDataFileSetting();
     WatchDataFile();
     return true;

@@ -32,7 +32,7 @@ bool MainView::RetryAfterReadFailure(const QString& path) {
         this, QFileInfo(path).absolutePath(), QStringLiteral("Data Files (*.dat);;All Files (*)"));
     if (chosen) {
         const QString other = QFileInfo(*chosen).absoluteFilePath();
-        m_settings.WriteSettingString(SettingId::DataFile, other.toStdU16String());
+        m_settings.Write(setting::DataFile, other.toStdU16String());
         ReadDataFileSetting();
         return true;
     }

@@ -1,7 +1,7 @@
 #include "ui/MainWindow.h"
 
+#include "model/SettingsStore.h"
 #include "platform/core/ProgramIdentity.h"
-#include "platform/qt/RememberedSize.h"
 #include "platform/settings/QtText.h"
 #include "res/CommandIds.h"
 #include "res/Menus.h"
@@ -43,8 +43,6 @@ QIcon ToolbarIcon(int command) {
         return TwoResolutionIcon(QStringLiteral("about"));
     }
 }
-
-const QString kGeometryKey = QStringLiteral("MainWindow");
 
 // The local files among dropped items; empty when there are none.
 QStringList DroppedFiles(const QMimeData* data) {
@@ -175,7 +173,9 @@ void MainWindow::AddAccelerators() {
 void MainWindow::RestoreGeometry() {
     // The handheld filled its screen; on a desktop the log gets a window of a
     // comfortable size to start with.
-    if (!restoreGeometry(ReadWindowValue(kGeometryKey).toByteArray())) {
+    const StoredBytes place = m_settings.Read(setting::MainWindowPlace);
+    if (!restoreGeometry(QByteArray(reinterpret_cast<const char*>(place.data()),
+                                    static_cast<qsizetype>(place.size())))) {
         resize(960, 640);
     }
 }
@@ -212,7 +212,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    WriteWindowValue(kGeometryKey, saveGeometry());
+    const QByteArray place = saveGeometry();
+    m_settings.Write(setting::MainWindowPlace, StoredBytes(place.begin(), place.end()));
     if (m_view != nullptr) {
         m_view->SaveColumnWidths();
     }

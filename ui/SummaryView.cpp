@@ -207,8 +207,7 @@ void SummaryView::ComputeRows() {
     input.appInfo = m_log.appInfo;
     input.prefs = m_log.prefs ? *m_log.prefs : DisplayPrefs{};
     input.filters = m_log.filters ? *m_log.filters : Filters{};
-    input.weekStarts =
-        m_log.settings ? m_log.settings->ReadSettingNumber(SettingId::WeekStarts) : 0;
+    input.weekStarts = m_log.settings ? m_log.settings->Read(setting::WeekStarts) : 0;
     const SystemClock systemClock;
     Summary summary =
         ComputeSummary(*m_log.document, input, m_mode, m_log.clock ? *m_log.clock : systemClock);

@@ -30,13 +30,16 @@ IniSettingsFile::IniSettingsFile(const std::vector<std::string>& paths) {
     }
 }
 
-std::optional<std::u16string> IniSettingsFile::Read(std::u16string_view section,
-                                                    std::u16string_view key) const {
+std::optional<StoredValue> IniSettingsFile::ReadValue(std::u16string_view section,
+                                                      std::u16string_view key) const {
     std::u16string path(section);
     path += u'/';
     path += key;
     const auto found = m_values.find(path);
-    return found == m_values.end() ? std::nullopt : found->second;
+    if (found == m_values.end() || !found->second) {
+        return std::nullopt;
+    }
+    return *found->second;
 }
 
 } // namespace fellstride

@@ -20,9 +20,11 @@ public:
     // holds nothing.
     explicit IniSettingsFile(const std::vector<std::string>& paths);
 
-    // Nothing, too, for a value of a kind the program never writes (IniSyntax.h).
-    std::optional<std::u16string> Read(std::u16string_view section,
-                                       std::u16string_view key) const override;
+    // Texts only (a list as its items joined by ", "): the command line reads
+    // none of the window's sizes and places. Nothing, too, for a value of a
+    // kind the program never writes (IniSyntax.h).
+    std::optional<StoredValue> ReadValue(std::u16string_view section,
+                                         std::u16string_view key) const override;
 
 private:
     IniValues m_values;

@@ -42,7 +42,7 @@ bool Has(const ControlTemplate& control, std::uint32_t style) {
     return (control.style & style) != 0;
 }
 
-QStringList Items(const ControlTemplate& control) {
+QStringList ItemTexts(const ControlTemplate& control) {
     QStringList items;
     for (const auto& item : control.items) {
         items.append(ToQString(item));
@@ -151,13 +151,13 @@ QWidget* MakeEdit(const ControlTemplate& control, QWidget* parent) {
 QWidget* MakeCombo(const ControlTemplate& control, QWidget* parent) {
     auto* combo = new WholeItemsComboBox(parent);
     combo->setEditable(control.kind == ControlKind::ComboEdit);
-    combo->addItems(Items(control));
+    combo->addItems(ItemTexts(control));
     return combo;
 }
 
 QWidget* MakeList(const ControlTemplate& control, QWidget* parent) {
     auto* list = new QListWidget(parent);
-    list->addItems(Items(control));
+    list->addItems(ItemTexts(control));
     return list;
 }
 

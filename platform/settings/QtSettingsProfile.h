@@ -13,10 +13,10 @@ class QtSettingsProfile final : public SettingsProfile {
 public:
     QtSettingsProfile();
 
-    std::optional<std::u16string> Read(std::u16string_view section,
-                                       std::u16string_view key) const override;
-    void Write(std::u16string_view section, std::u16string_view key,
-               std::u16string_view value) override;
+    std::optional<StoredValue> ReadValue(std::u16string_view section,
+                                         std::u16string_view key) const override;
+    void WriteValue(std::u16string_view section, std::u16string_view key,
+                    const StoredValue& value) override;
 
 private:
     // QSettings caches and re-reads the file itself; mutable only because its

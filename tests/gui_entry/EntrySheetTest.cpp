@@ -8,6 +8,7 @@
 #include "res/DataEntryTemplate.h"
 #include "res/NotesTemplate.h"
 #include "store/RawRecord.h"
+#include "tests/support/SettingText.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -87,7 +88,10 @@ protected:
         sheet.findChild<QTabWidget*>()->setCurrentIndex(1);
         return FindControl<QPlainTextEdit>(&sheet.NotesPage(), res::kNotesEditId);
     }
-    void Set(SettingId id, const char16_t* value) { m_settings.WriteSettingString(id, value); }
+    // The text as the settings file holds it.
+    template <class Row> void Set(const Row& row, const char16_t* value) {
+        test::WriteSettingText(m_profile, row, value);
+    }
 
     std::vector<std::uint8_t> StoredBytes(int index) const {
         const RawRecord record = m_log->Record(index);
@@ -108,7 +112,7 @@ TEST_F(EntrySheetTest, NewEntryTypedFieldByFieldIsInTheSavedFile) {
     m_log->AppInfo().AddEquipment(u"Shoes B");
     m_log->AppInfo().AddEvent(u"Marathon");
     m_log->AppInfo().SetUserFieldLabel(u"Cadence");
-    Set(SettingId::UserField, u"1");
+    Set(setting::UserField, u"1");
     LogEntry entry = NewEntry();
     const int index = Add(entry);
     auto sheet = Open(entry, true);
@@ -194,9 +198,9 @@ TEST_F(EntrySheetTest, CancelStoresNothing) {
 // Fields that are not recorded are hidden with blank labels, yet an edit keeps
 // every value, as does a category whose number differs from its list position.
 TEST_F(EntrySheetTest, EditWithHiddenFieldsKeepsEveryValue) {
-    for (SettingId id : {SettingId::UserField, SettingId::HeartRate, SettingId::Weight,
-                         SettingId::Equipment, SettingId::Event}) {
-        Set(id, u"0");
+    for (const FlagRow& row : {setting::UserField, setting::HeartRate, setting::Weight,
+                               setting::Equipment, setting::Event}) {
+        Set(row, u"0");
     }
     m_log->AddCategory(1, u"Road");
     m_log->AddCategory(3, u"Trail");
@@ -344,7 +348,7 @@ TEST_F(EntrySheetTest, TextsOutsideWindows1252AreNamedFirst) {
         {"Park", "", "Żółw", "Ż"},
         {"Café", "", "naïve €", nullptr},
     };
-    Set(SettingId::UserField, u"1");
+    Set(setting::UserField, u"1");
     for (const Case& c : cases) {
         for (Prompts::Answer answer : {Prompts::Answer::No, Prompts::Answer::Yes}) {
             SCOPED_TRACE(std::string(c.location) +
@@ -404,9 +408,9 @@ TEST_F(EntrySheetTest, ExactTemperatureIsStoredInTheCurrentScale) {
          kNoTemperatureValue, false}, // an empty field is no temperature, not 0 degrees
         {"a temperature word", false, 0, false, u"1", "", "F", false, 0, false},
     };
-    Set(SettingId::ExactTemp, u"1");
+    Set(setting::ExactTemp, u"1");
     for (const Case& c : cases) {
-        Set(SettingId::ExactTempUnits, c.unitsSetting);
+        Set(setting::ExactTempUnits, c.unitsSetting);
         LogEntry entry = NewEntry();
         if (c.recorded) {
             entry.SetExactTemperature(c.value, c.celsius);
@@ -562,17 +566,17 @@ TEST_F(EntrySheetTest, DefaultWeightAutoTakesTheWeightAsTyped) {
         const char16_t* weight;
         const char16_t* inKg;
     };
-    Set(SettingId::DefaultWeightAuto, u"1");
+    Set(setting::DefaultWeightAuto, u"1");
     for (const Case& c :
-         {Case{"165", res::kEntryLbsId, u"165", u"0"}, Case{"", res::kEntryKgId, u"", u"1"}}) {
+         {Case{"165", res::kEntryLbsId, u"165", u"0"}, Case{"", res::kEntryKgId, u"0", u"1"}}) {
         LogEntry entry = NewEntry();
         Add(entry);
         auto sheet = Open(entry);
         Type(*sheet, res::kEntryWeightId, c.typed);
         Check(*sheet, c.unit);
         Accept(*sheet);
-        EXPECT_EQ(m_settings.ReadSettingString(SettingId::DefaultWeight), c.weight) << c.typed;
-        EXPECT_EQ(m_settings.ReadSettingString(SettingId::DefaultWeightInKg), c.inKg) << c.typed;
+        EXPECT_EQ(test::ReadSettingText(m_profile, setting::DefaultWeight), c.weight) << c.typed;
+        EXPECT_EQ(test::ReadSettingText(m_profile, setting::DefaultWeightInKg), c.inKg) << c.typed;
     }
 }
 

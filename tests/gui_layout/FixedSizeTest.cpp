@@ -4,14 +4,17 @@
 #include "dialogs/DataFileDialog.h"
 #include "dialogs/ListEditDialog.h"
 #include "dialogs/PreferencesDialog.h"
+#include "dialogs/RememberedSize.h"
 #include "model/AppInfoBlock.h"
 #include "model/MemoryProfile.h"
 #include "model/SettingsStore.h"
 #include "platform/qt/InputBox.h"
-#include "platform/qt/RememberedSize.h"
+#include "platform/settings/QtSettingsProfile.h"
 #include "tests/gui_support/QtTestApp.h"
 #include "ui/AboutDialog.h"
+#include "ui/FilterCommands.h"
 #include "ui/FilterDialog.h"
+#include "ui/LogContext.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -52,16 +55,26 @@ TEST_F(DialogSizeTest, FixedDialogsKeepTheirSizeWithoutMaximiseButton) {
 }
 
 TEST_F(DialogSizeTest, GrowingDialogsComeBackAtTheirLastSizeInTheirOwnGroup) {
+    // The settings file itself, to see what lands in it.
+    QtSettingsProfile profile;
+    SettingsStore settings{profile};
+    LogContext log;
+    log.settings = &settings;
     const struct {
         const char* key;
         std::function<std::unique_ptr<QDialog>()> make;
     } cases[] = {
         {"PreferencesSize",
-         [this] { return std::make_unique<PreferencesDialog>(nullptr, m_appInfo, m_settings); }},
-        {"FilterSize",
-         [] { return std::make_unique<FilterDialog>(nullptr, QStringLiteral("Event"), -1); }},
+         [&] { return std::make_unique<PreferencesDialog>(nullptr, m_appInfo, settings); }},
+        {"FilterSize", [&] { return MakeFilterDialog(nullptr, FilterKind::Event, log); }},
+        // As the list commands run it.
         {"ListEditorSize",
-         [] { return std::make_unique<ListEditDialog>(QStringLiteral("Event"), 15, 12, nullptr); }},
+         [&] {
+             auto editor =
+                 std::make_unique<ListEditDialog>(QStringLiteral("Event"), 15, 12, nullptr);
+             RememberSize(editor.get(), settings, u"ListEditor");
+             return editor;
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);

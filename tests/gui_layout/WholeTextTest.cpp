@@ -127,11 +127,11 @@ public:
 
     void SetUp() override {
         GuiTest::SetUp();
-        log.settings.WriteSettingString(SettingId::HeartRate, u"1");
-        log.settings.WriteSettingString(SettingId::Weight, u"1");
-        log.settings.WriteSettingString(SettingId::Equipment, u"1");
-        log.settings.WriteSettingString(SettingId::Event, u"1");
-        log.settings.WriteSettingString(SettingId::UserField, u"1");
+        log.settings.Write(setting::HeartRate, true);
+        log.settings.Write(setting::Weight, true);
+        log.settings.Write(setting::Equipment, true);
+        log.settings.Write(setting::Event, true);
+        log.settings.Write(setting::UserField, true);
         log.AppInfo().SetEquipmentName(0, kLongEquipment);
         log.AppInfo().equipmentIds[0] = 1;
         log.AppInfo().SetEventName(0, kLongEvent);
@@ -247,7 +247,7 @@ const Screen kScreens[] = {
     {"EditList", [](WholeTextTest& test) { return test.EditList(); }},
     {"DataFile",
      [](WholeTextTest& test) -> std::unique_ptr<QWidget> {
-         test.log.settings.WriteSettingString(SettingId::DataFile, u"/a/long/path/to/Run.dat");
+         test.log.settings.Write(setting::DataFile, u"/a/long/path/to/Run.dat");
          return std::make_unique<DataFileDialog>(test.log.settings);
      }},
     {"Filter", [](WholeTextTest& test) { return test.Filter(); }},

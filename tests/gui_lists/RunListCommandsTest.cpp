@@ -3,6 +3,8 @@
 #include "dialogs/ListCommands.h"
 #include "model/AppInfoBlock.h"
 #include "model/LogDocument.h"
+#include "model/MemoryProfile.h"
+#include "model/SettingsStore.h"
 #include "res/EditListTemplate.h"
 #include "store/DataFileStore.h"
 #include "store/ResultCodes.h"
@@ -60,11 +62,13 @@ protected:
     }
 
     AppInfoBlock m_appInfo{};
+    MemoryProfile m_profile;
+    SettingsStore m_settings{m_profile};
 };
 
 struct BlockCommand {
     const char* name;
-    bool (*run)(QWidget*, AppInfoBlock&, const EntryUse&);
+    bool (*run)(QWidget*, SettingsStore&, AppInfoBlock&, const EntryUse&);
     bool listIsFull; // the activity list always is
 };
 
@@ -79,14 +83,15 @@ TEST_F(RunListCommandsTest, CancelLeavesTheBlockAsItWas) {
         SCOPED_TRACE(command.name);
         const AppInfoBlock before = m_appInfo;
         EditThenClose(res::kEditListCancel, command.listIsFull);
-        EXPECT_FALSE(command.run(nullptr, m_appInfo, {}));
+        EXPECT_FALSE(command.run(nullptr, m_settings, m_appInfo, {}));
         EXPECT_EQ(std::memcmp(&before, &m_appInfo, sizeof m_appInfo), 0);
     }
 }
 
 TEST_F(RunListCommandsTest, OkWritesTheListBack) {
     EditThenClose(res::kEditListOk);
-    EXPECT_TRUE(RunEventList(nullptr, m_appInfo));
+    EXPECT_TRUE(RunEventList(nullptr, m_settings, m_appInfo));
+    EXPECT_GT(m_settings.Read(setting::DialogSize, u"ListEditor").width, 0);
     EXPECT_EQ(m_appInfo.EventCount(), 2);
     EXPECT_EQ(m_appInfo.EventName(0), u"Renamed");
     EXPECT_EQ(m_appInfo.EventName(1), u"Added");
@@ -106,7 +111,7 @@ TEST_F(RunListCommandsTest, CancelLeavesTheCategoriesAsTheyWere) {
     ASSERT_EQ(log.Store().AddRec(record), 0);
 
     EditThenClose(res::kEditListCancel);
-    EXPECT_FALSE(RunCategoryList(nullptr, log));
+    EXPECT_FALSE(RunCategoryList(nullptr, m_settings, log));
 
     const CategoryTable& categories = *log.Store().GetCategoryMgr();
     EXPECT_EQ(categories.GetCount(), 3);

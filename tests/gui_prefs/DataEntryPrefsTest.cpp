@@ -19,10 +19,10 @@ protected:
 };
 
 TEST_F(DataEntryPrefsTest, PageStartShowsTheSettings) {
-    Write(SettingId::Equipment, u"0");
-    Write(SettingId::DatePresetMode, u"1");
-    Write(SettingId::DefaultWeight, u"165.5 pounds");
-    Write(SettingId::DefaultWeightInKg, u"1");
+    Write(setting::Equipment, u"0");
+    Write(setting::DatePresetMode, u"1");
+    Write(setting::DefaultWeight, u"165.5 pounds");
+    Write(setting::DefaultWeightInKg, u"1");
     m_appInfo.SetUserFieldLabel(u"Cadence");
     Open();
 
@@ -43,9 +43,9 @@ TEST_F(DataEntryPrefsTest, UncheckingHeartrateWritesZero) {
     Control<QCheckBox>(res::kPrefUserFieldId)->setChecked(true);
     m_sheet->accept();
 
-    EXPECT_EQ(Read(SettingId::HeartRate), u"0");
-    EXPECT_EQ(Read(SettingId::UserField), u"1");
-    EXPECT_EQ(Read(SettingId::Weight), u"1");
+    EXPECT_EQ(Read(setting::HeartRate), u"0");
+    EXPECT_EQ(Read(setting::UserField), u"1");
+    EXPECT_EQ(Read(setting::Weight), u"1");
 }
 
 TEST_F(DataEntryPrefsTest, LabelIsTrimmed) {
@@ -96,7 +96,7 @@ TEST_F(DataEntryPrefsTest, LabelTheFileCannotHoldIsRefusedOrConfirmed) {
         EXPECT_EQ(m_appInfo.UserFieldLabel(), c.stored);
         const bool stored = c.answer == Prompts::Answer::Yes;
         EXPECT_EQ(m_sheet->result() == QDialog::Accepted, stored);
-        EXPECT_EQ(Read(SettingId::HeartRate), stored ? u"0" : u"1");
+        EXPECT_EQ(m_settings.Read(setting::HeartRate), !stored);
     }
 }
 
@@ -117,8 +117,8 @@ TEST_F(DataEntryPrefsTest, DefaultWeightInRangeIsStoredAsANumber) {
         Control<QComboBox>(res::kPrefWeightUnitId)->setCurrentIndex(c.unit);
         m_sheet->accept();
         EXPECT_EQ(m_sheet->result(), QDialog::Accepted);
-        EXPECT_EQ(Read(SettingId::DefaultWeight), c.weight);
-        EXPECT_EQ(Read(SettingId::DefaultWeightInKg), c.inKg);
+        EXPECT_EQ(Read(setting::DefaultWeight), c.weight);
+        EXPECT_EQ(Read(setting::DefaultWeightInKg), c.inKg);
     }
 }
 
@@ -136,8 +136,8 @@ TEST_F(DataEntryPrefsTest, DefaultWeightOutsideTheRangeIsRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        Write(SettingId::DefaultWeight, u"150");
-        Write(SettingId::DefaultWeightInKg, u"0");
+        Write(setting::DefaultWeight, u"150");
+        Write(setting::DefaultWeightInKg, u"0");
         m_prompts.ClearShown();
         Open();
         Control<QLineEdit>(res::kPrefDefaultWeightId)->setText(QString::fromLatin1(c.typed));
@@ -149,33 +149,33 @@ TEST_F(DataEntryPrefsTest, DefaultWeightOutsideTheRangeIsRefused) {
                   QStringList(QStringLiteral("The default weight must be a whole number from "
                                              "%1, or 0 for none.")
                                   .arg(QString::fromLatin1(c.range))));
-        EXPECT_EQ(Read(SettingId::DefaultWeight), u"150");
-        EXPECT_EQ(Read(SettingId::DefaultWeightInKg), u"0");
+        EXPECT_EQ(Read(setting::DefaultWeight), u"150");
+        EXPECT_EQ(Read(setting::DefaultWeightInKg), u"0");
     }
 }
 
 TEST_F(DataEntryPrefsTest, StoredWeightOutsideTheRangeShowsAsNone) {
     for (const char16_t* stored : {u"-5", u"65531", u"abcd", u"19"}) {
-        Write(SettingId::DefaultWeight, stored);
+        Write(setting::DefaultWeight, stored);
         Open();
         EXPECT_EQ(Control<QLineEdit>(res::kPrefDefaultWeightId)->text(), "0");
         m_sheet->accept();
-        EXPECT_EQ(Read(SettingId::DefaultWeight), u"0");
+        EXPECT_EQ(Read(setting::DefaultWeight), u"0");
     }
 }
 
 // A stored choice outside its group is shown as the one in effect, and OK
 // writes that one back instead of "/".
 TEST_F(DataEntryPrefsTest, RadioGroupsShowTheChoiceInEffect) {
-    Write(SettingId::DatePresetMode, u"7");
-    Write(SettingId::ExactTempUnits, u"5"); // anything but 0 is Celsius
+    Write(setting::DatePresetMode, u"7");
+    Write(setting::ExactTempUnits, u"5"); // anything but 0 is Celsius
     Open();
     EXPECT_TRUE(Control<QRadioButton>(res::kPrefDateTodayId)->isChecked());
     EXPECT_TRUE(Control<QRadioButton>(res::kPrefExactTempCId)->isChecked());
     m_sheet->accept();
 
-    EXPECT_EQ(Read(SettingId::DatePresetMode), u"0");
-    EXPECT_EQ(Read(SettingId::ExactTempUnits), u"1");
+    EXPECT_EQ(Read(setting::DatePresetMode), u"0");
+    EXPECT_EQ(Read(setting::ExactTempUnits), u"1");
 }
 
 } // namespace

@@ -47,9 +47,9 @@ TEST_F(DataFileDialogTest, ShowsTheFullPathAndWritesTheChoiceOnOkOnly) {
         m_prompts.QueueFile(chosen);
         dialog.OnUseDifferentFile();
         EXPECT_EQ(ShownPath(dialog), chosen);
-        EXPECT_EQ(Read(SettingId::DataFile), u"Fellstride.dat");
+        EXPECT_EQ(m_settings.Read(setting::DataFile), u"Fellstride.dat");
         ok ? dialog.accept() : dialog.reject();
-        EXPECT_EQ(Read(SettingId::DataFile),
+        EXPECT_EQ(m_settings.Read(setting::DataFile),
                   ok ? chosen.toStdU16String() : std::u16string(u"Fellstride.dat"));
     }
 }
@@ -77,7 +77,7 @@ TEST_F(DataFileDialogTest, ChosenFileThatIsNoRegularFileIsRefusedSayingWhatItIs)
             << m_prompts.MessageTexts().last().toStdString();
         EXPECT_EQ(ShownPath(dialog), shown);
         dialog.accept();
-        EXPECT_EQ(Read(SettingId::DataFile), u"Fellstride.dat");
+        EXPECT_EQ(m_settings.Read(setting::DataFile), u"Fellstride.dat");
     }
 }
 
@@ -87,7 +87,7 @@ TEST_F(DataFileDialogTest, CancelledPickerChangesNothing) {
     dialog.OnUseDifferentFile();
     EXPECT_EQ(ShownPath(dialog), DataHome() + "/FellstridePPC/Fellstride.dat");
     dialog.accept();
-    EXPECT_EQ(Read(SettingId::DataFile), u"Fellstride.dat");
+    EXPECT_EQ(m_settings.Read(setting::DataFile), u"Fellstride.dat");
 }
 
 TEST_F(DataFileDialogTest, PickerStartsInTheFolderOfTheDataFile) {
@@ -102,7 +102,7 @@ TEST_F(DataFileDialogTest, PickerStartsInTheFolderOfTheDataFile) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dataFile.toStdString());
-        m_settings.WriteSettingString(SettingId::DataFile, c.dataFile.toStdU16String());
+        m_settings.Write(setting::DataFile, c.dataFile.toStdU16String());
         DataFileDialog dialog(m_settings);
         m_prompts.ClearShown();
         m_prompts.QueueFile(std::nullopt);
@@ -118,7 +118,7 @@ TEST_F(DataFileDialogTest, LongPathIsShownInFull) {
     const QString longPath = QStringLiteral("/") + QString(60, 'd') + QStringLiteral("/") +
                              QString(80, 'e') + QStringLiteral("/") + QString(90, 'f') +
                              QStringLiteral(".dat");
-    m_settings.WriteSettingString(SettingId::DataFile, longPath.toStdU16String());
+    m_settings.Write(setting::DataFile, longPath.toStdU16String());
     DataFileDialog dialog(m_settings);
     EXPECT_EQ(ShownPath(dialog), longPath);
 }

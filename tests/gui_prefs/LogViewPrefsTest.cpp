@@ -31,7 +31,7 @@ protected:
     std::vector<long> Slots() const {
         std::vector<long> ids;
         for (int slot = 0; slot < 16; ++slot) {
-            ids.push_back(m_settings.ReadSettingNumber(ColumnSlotSetting(slot)));
+            ids.push_back(m_settings.Read(setting::ColumnSlot, slot));
         }
         return ids;
     }
@@ -57,8 +57,8 @@ TEST_F(LogViewPrefsTest, ListsTheUsedSlotsClosedUp) {
     EXPECT_EQ(Listed(), kDefaultOrder);
     EXPECT_EQ(FindControl<QComboBox>(m_page, res::kLogAddChoiceId)->count(), 16);
 
-    Write(ColumnSlotSetting(2), u"-1");
-    Write(ColumnSlotSetting(5), u"99");
+    Write(setting::ColumnSlot, 2, u"-1");
+    Write(setting::ColumnSlot, 5, u"99");
     Open();
     QStringList expected = kDefaultOrder;
     expected.removeAt(5);
@@ -69,8 +69,8 @@ TEST_F(LogViewPrefsTest, ListsTheUsedSlotsClosedUp) {
 }
 
 TEST_F(LogViewPrefsTest, RestoreDefaultsThenOkWritesTheColumnsInIdOrder) {
-    Write(SettingId::LogDistFmt, u"2");
-    Write(SettingId::DateFmt, u"1");
+    Write(setting::LogDistFmt, u"2");
+    Write(setting::DateFmt, u"1");
     Open();
     m_page->OnRestoreDefaults();
     EXPECT_TRUE(FindControl<QRadioButton>(m_page, res::kLogDistAsEnteredId)->isChecked());
@@ -78,22 +78,22 @@ TEST_F(LogViewPrefsTest, RestoreDefaultsThenOkWritesTheColumnsInIdOrder) {
     m_sheet->accept();
 
     EXPECT_EQ(Slots(), (std::vector<long>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
-    EXPECT_EQ(Read(SettingId::LogDistFmt), u"0");
-    EXPECT_EQ(Read(SettingId::DateFmt), u"0");
+    EXPECT_EQ(Read(setting::LogDistFmt), u"0");
+    EXPECT_EQ(Read(setting::DateFmt), u"0");
 }
 
 // Numbers outside the choices show the choice in effect (as entered; the first
 // date format) and OK writes it back, where it wrote "/".
 TEST_F(LogViewPrefsTest, ValuesOutsideTheChoicesShowTheChoiceInEffect) {
-    Write(SettingId::LogDistFmt, u"3");
-    Write(SettingId::DateFmt, u"7");
+    Write(setting::LogDistFmt, u"3");
+    Write(setting::DateFmt, u"7");
     Open();
     EXPECT_TRUE(FindControl<QRadioButton>(m_page, res::kLogDistAsEnteredId)->isChecked());
     EXPECT_TRUE(FindControl<QRadioButton>(m_page, res::kLogDateMdyId)->isChecked());
     m_sheet->accept();
 
-    EXPECT_EQ(Read(SettingId::LogDistFmt), u"0");
-    EXPECT_EQ(Read(SettingId::DateFmt), u"0");
+    EXPECT_EQ(Read(setting::LogDistFmt), u"0");
+    EXPECT_EQ(Read(setting::DateFmt), u"0");
 }
 
 TEST_F(LogViewPrefsTest, RemovingEveryColumnEmptiesAllSixteenSlots) {
@@ -173,9 +173,9 @@ TEST_F(LogViewPrefsTest, SeventeenthColumnIsRefused) {
     EXPECT_EQ(m_list->currentRow(), 15);
     m_sheet->accept();
     const long pace = static_cast<long>(LogColumnId::Pace);
-    EXPECT_EQ(m_settings.ReadSettingNumber(ColumnSlotSetting(15)), pace);
-    EXPECT_EQ(m_settings.ReadSettingNumber(ColumnSlotSetting(3)), pace);
-    EXPECT_EQ(Read(ColumnSlotSetting(16)), u"0"); // never written
+    EXPECT_EQ(m_settings.Read(setting::ColumnSlot, 15), pace);
+    EXPECT_EQ(m_settings.Read(setting::ColumnSlot, 3), pace);
+    EXPECT_FALSE(Read(setting::ColumnSlot, 16)); // never written
 }
 
 TEST_F(LogViewPrefsTest, AddWithoutAChoiceDoesNothing) {

@@ -19,14 +19,22 @@ namespace {
 // Every setting the pages can touch, read as the program reads it.
 std::vector<long> SettingNumbers(const SettingsStore& settings) {
     std::vector<long> numbers;
-    for (int id = 1; id <= 56; ++id) {
-        numbers.push_back(settings.ReadSettingNumber(static_cast<SettingId>(id)));
+    for (const FlagRow& row :
+         {setting::UserField, setting::HeartRate, setting::Weight, setting::Equipment,
+          setting::Event, setting::ExactTemp, setting::DefaultWeightAuto}) {
+        numbers.push_back(settings.Read(row));
     }
+    for (const ChoiceRow<int>& row :
+         {setting::DatePresetMode, setting::ExactTempUnits, setting::DefaultWeightInKg,
+          setting::LogDistFmt, setting::DateFmt, setting::StatDistFmt, setting::WeekStarts}) {
+        numbers.push_back(settings.Read(row));
+    }
+    numbers.push_back(settings.Read(setting::DefaultWeight));
     for (int slot = 0; slot < kColumnSlotCount; ++slot) {
-        numbers.push_back(settings.ReadSettingNumber(ColumnSlotSetting(slot)));
+        numbers.push_back(settings.Read(setting::ColumnSlot, slot));
     }
-    for (int column = 1; column <= 9; ++column) {
-        numbers.push_back(settings.ReadSettingNumber(SettingId::StatCol, column));
+    for (int column = 1; column <= kStatisticPositions; ++column) {
+        numbers.push_back(settings.Read(setting::StatisticColumn, column));
     }
     return numbers;
 }
@@ -35,19 +43,19 @@ class PreferencesSheetTest : public PrefsTest {
 protected:
     // Settings and a block that differ from the defaults wherever a page reads.
     void Customise() {
-        Write(SettingId::HeartRate, u"0");
-        Write(SettingId::UserField, u"1");
-        Write(SettingId::DatePresetMode, u"1");
-        Write(SettingId::ExactTemp, u"1");
-        Write(SettingId::ExactTempUnits, u"1");
-        Write(SettingId::DefaultWeight, u"72");
-        Write(SettingId::DefaultWeightInKg, u"1");
-        Write(SettingId::DefaultWeightAuto, u"1");
-        Write(SettingId::LogDistFmt, u"2");
-        Write(SettingId::DateFmt, u"1");
-        Write(ColumnSlotSetting(0), u"11");
-        Write(SettingId::StatDistFmt, u"1");
-        Write(SettingId::WeekStarts, u"3");
+        Write(setting::HeartRate, u"0");
+        Write(setting::UserField, u"1");
+        Write(setting::DatePresetMode, u"1");
+        Write(setting::ExactTemp, u"1");
+        Write(setting::ExactTempUnits, u"1");
+        Write(setting::DefaultWeight, u"72");
+        Write(setting::DefaultWeightInKg, u"1");
+        Write(setting::DefaultWeightAuto, u"1");
+        Write(setting::LogDistFmt, u"2");
+        Write(setting::DateFmt, u"1");
+        Write(setting::ColumnSlot, 0, u"11");
+        Write(setting::StatDistFmt, u"1");
+        Write(setting::WeekStarts, u"3");
         m_appInfo.SetUserFieldLabel(u"Cadence");
         m_appInfo.activitySpeedFlags = 0x0005;
         m_appInfo.activityCalorieRules[4] = 0x2123; // a speed-based kind
@@ -61,7 +69,8 @@ TEST_F(PreferencesSheetTest, OkWithoutChangesKeepsEverySettingAndTheBlock) {
             Customise();
         }
         const std::vector<long> before = SettingNumbers(m_settings);
-        const std::u16string weightBefore = Read(SettingId::DefaultWeight);
+        // A fresh profile holds no text; OK stores the default's.
+        const std::u16string weightBefore = Read(setting::DefaultWeight).value_or(u"0");
         const AppInfoBlock blockBefore = m_appInfo;
 
         auto sheet = OpenSheet(PreferencesDialog::DataEntryPage);
@@ -72,24 +81,24 @@ TEST_F(PreferencesSheetTest, OkWithoutChangesKeepsEverySettingAndTheBlock) {
 
         EXPECT_EQ(sheet->result(), QDialog::Accepted);
         EXPECT_EQ(SettingNumbers(m_settings), before);
-        EXPECT_EQ(Read(SettingId::DefaultWeight), weightBefore);
+        EXPECT_EQ(Read(setting::DefaultWeight), weightBefore);
         EXPECT_EQ(std::memcmp(&m_appInfo, &blockBefore, sizeof m_appInfo), 0);
     }
 }
 
 TEST_F(PreferencesSheetTest, OnlyPagesThatWereShownStore) {
-    Write(ColumnSlotSetting(2), u"-1"); // a gap the Log Screen page would close up
-    Write(SettingId::WeekStarts, u"9"); // the Summary Screen page would write "/"
+    Write(setting::ColumnSlot, 2, u"-1"); // a gap the Log Screen page would close up
+    Write(setting::WeekStarts, u"9");     // the Summary Screen page would write "/"
     auto sheet = OpenSheet(PreferencesDialog::DataEntryPage);
     EXPECT_TRUE(sheet->WasShown(PreferencesDialog::DataEntryPage));
     EXPECT_FALSE(sheet->WasShown(PreferencesDialog::LogScreenPage));
 
     sheet->accept();
 
-    EXPECT_EQ(Read(ColumnSlotSetting(2)), u"-1");
-    EXPECT_EQ(Read(ColumnSlotSetting(15)), u"15");
-    EXPECT_EQ(Read(SettingId::WeekStarts), u"9");
-    EXPECT_EQ(Read(SettingId::HeartRate), u"1"); // the first page is shown at open
+    EXPECT_EQ(Read(setting::ColumnSlot, 2), u"-1");
+    EXPECT_FALSE(Read(setting::ColumnSlot, 15));
+    EXPECT_EQ(Read(setting::WeekStarts), u"9");
+    EXPECT_EQ(Read(setting::HeartRate), u"1"); // the first page is shown at open
 }
 
 TEST_F(PreferencesSheetTest, CancelStoresNothing) {
@@ -99,7 +108,7 @@ TEST_F(PreferencesSheetTest, CancelStoresNothing) {
     FindControl<QLineEdit>(sheet.get(), res::kActivityRateId)->setText(QStringLiteral("2"));
     sheet->reject();
 
-    EXPECT_EQ(Read(SettingId::WeekStarts), u"0");
+    EXPECT_FALSE(Read(setting::WeekStarts));
     EXPECT_EQ(m_appInfo.activityCalorieRules[0], 1036);
 }
 

@@ -9,6 +9,7 @@
 #include "model/SettingsStore.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/ScriptedPrompts.h"
+#include "tests/support/SettingText.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +37,21 @@ protected:
     // the user had clicked its tab.
     std::unique_ptr<PreferencesDialog> OpenSheet(PreferencesDialog::Page page);
 
-    void Write(SettingId id, const char16_t* text) { m_settings.WriteSettingString(id, text); }
-    std::u16string Read(SettingId id) const { return m_settings.ReadSettingString(id); }
+    // The texts as the settings file holds them; Read gives nothing for a
+    // value never written.
+    template <class Row> void Write(const Row& row, const char16_t* text) {
+        test::WriteSettingText(m_profile, row, text);
+    }
+    template <class Row> void Write(const NumberedRows<Row>& rows, int n, const char16_t* text) {
+        test::WriteSettingText(m_profile, rows, n, text);
+    }
+    template <class Row> std::optional<std::u16string> Read(const Row& row) const {
+        return test::ReadSettingText(m_profile, row);
+    }
+    template <class Row>
+    std::optional<std::u16string> Read(const NumberedRows<Row>& rows, int n) const {
+        return test::ReadSettingText(m_profile, rows, n);
+    }
 
     ScriptedPrompts m_prompts;
     MemoryProfile m_profile;

@@ -20,8 +20,8 @@ TEST_F(SummaryPrefsTest, KmAndMondayAreStoredAsOneDigitEach) {
     FindControl<QComboBox>(sheet.get(), res::kSummaryWeekStartId)->setCurrentIndex(1);
     sheet->accept();
 
-    EXPECT_EQ(Read(SettingId::StatDistFmt), u"1");
-    EXPECT_EQ(Read(SettingId::WeekStarts), u"1");
+    EXPECT_EQ(Read(setting::StatDistFmt), u"1");
+    EXPECT_EQ(Read(setting::WeekStarts), u"1");
 }
 
 // A stored number outside the choices is shown as the choice in effect, and OK
@@ -39,16 +39,16 @@ TEST_F(SummaryPrefsTest, ValuesOutsideTheChoicesShowTheChoiceInEffect) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dayShown);
-        Write(SettingId::StatDistFmt, c.unit);
-        Write(SettingId::WeekStarts, c.weekStarts);
+        Write(setting::StatDistFmt, c.unit);
+        Write(setting::WeekStarts, c.weekStarts);
         auto sheet = OpenSheet(PreferencesDialog::SummaryScreenPage);
         EXPECT_TRUE(FindControl<QRadioButton>(sheet.get(), res::kSummaryMilesId)->isChecked());
         EXPECT_EQ(FindControl<QComboBox>(sheet.get(), res::kSummaryWeekStartId)->currentText(),
                   c.dayShown);
         sheet->accept();
 
-        EXPECT_EQ(Read(SettingId::StatDistFmt), u"0");
-        EXPECT_EQ(Read(SettingId::WeekStarts), c.weekStartsWritten);
+        EXPECT_EQ(Read(setting::StatDistFmt), u"0");
+        EXPECT_EQ(Read(setting::WeekStarts), c.weekStartsWritten);
     }
 }
 

@@ -84,13 +84,13 @@ TEST_F(EditMenuCommandTest, ListEditRefillsAndReturnsAFilterOnARemovedItemToAll)
         int listCommand;
         int row;
         int filterCommand;
-        SettingId filter;
+        NumberRow filter;
         const char* value;
         const char* menuText;
     } cases[] = {
-        {res::kCmdCategoryList, 0, res::kCmdCategoryFilter, SettingId::CategoryFilter, "1",
+        {res::kCmdCategoryList, 0, res::kCmdCategoryFilter, setting::CategoryFilter, "1",
          "Category (All)..."},
-        {res::kCmdActivityList, 3, res::kCmdActivityFilter, SettingId::ActivityFilter, "3",
+        {res::kCmdActivityList, 3, res::kCmdActivityFilter, setting::ActivityFilter, "3",
          "Activity (All)..."},
     };
     for (const auto& c : cases) {
@@ -133,8 +133,8 @@ TEST_F(EditMenuCommandTest, ListEditRefillsAndReturnsAFilterOnARemovedItemToAll)
 // the start: its dialog opened with "Error 1001".
 TEST_F(EditMenuCommandTest, StoredFilterNamingNothingIsAllAtStart) {
     Stop();
-    WriteSetting(SettingId::EventFilter, QStringLiteral("0"));
-    WriteSetting(SettingId::EquipmentFilter, QStringLiteral("40"));
+    WriteSetting(setting::EventFilter, QStringLiteral("0"));
+    WriteSetting(setting::EquipmentFilter, QStringLiteral("40"));
     ASSERT_TRUE(Start());
     EXPECT_TRUE(View().GetFilters().ShowsAll());
     EXPECT_EQ(List().Model().rowCount(), 2);
@@ -194,7 +194,7 @@ TEST_F(EditMenuCommandTest, PreferencesDropTheColumnOfAFieldNoLongerRecorded) {
     ASSERT_EQ(m_prompts.MessageTexts().size(), 1u);
     EXPECT_TRUE(m_prompts.MessageTexts()[0].startsWith("One or more items"));
     QtSettingsProfile profile;
-    EXPECT_EQ(SettingsStore(profile).ReadSettingNumber(SettingId::HeartRate), 0);
+    EXPECT_EQ(SettingsStore(profile).Read(setting::HeartRate), false);
     EXPECT_TRUE(Frame().CommandBar()->isVisibleTo(&Frame()));
 }
 

@@ -58,8 +58,8 @@ TEST_F(EntryCommandTest, NewEntryRunsOnTheLogScreenAndKeepsOnlyWhatIsConfirmed) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteSetting(SettingId::ViewModePref, "1");
-        WriteSetting(SettingId::CategoryFilter, "1");
+        WriteSetting(setting::StartScreen, "1");
+        WriteSetting(setting::CategoryFilter, "1");
         ASSERT_TRUE(Start());
         ASSERT_EQ(View().GetViewMode(), ViewMode::SummaryScreen);
         AnswerSheet(c.ok);
@@ -76,7 +76,7 @@ TEST_F(EntryCommandTest, NewEntryRunsOnTheLogScreenAndKeepsOnlyWhatIsConfirmed) 
             EXPECT_EQ(List().Model().rowCount(), 2);
             QtSettingsProfile profile;
             const SettingsStore settings(profile);
-            EXPECT_NE(settings.ReadSettingNumber(SettingId::PrevYear), 0);
+            EXPECT_NE(settings.Read(setting::PrevYear), 0);
         }
         Stop();
     }
@@ -115,7 +115,7 @@ TEST_F(EntryCommandTest, DuplicateAndEditWithoutASelectionDoNothing) {
 }
 
 TEST_F(EntryCommandTest, DisplayMenuShowsTheFilterChoices) {
-    WriteSetting(SettingId::CategoryFilter, "1");
+    WriteSetting(setting::CategoryFilter, "1");
     ASSERT_TRUE(Start());
     QMenu* display = Frame().menuBar()->findChild<QMenu*>(QString::number(res::kIdsDisplayMenu));
     ASSERT_NE(display, nullptr);

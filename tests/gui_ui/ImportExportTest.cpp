@@ -110,7 +110,7 @@ TEST_F(ImportExportTest, ImportCommandAddsEveryFileAndSummarises) {
 
 TEST_F(ImportExportTest, EveryImportedEntryGoesInOneSave) {
     // A data file whose folder is missing: each save fails with a box.
-    WriteSetting(SettingId::DataFile, Home() + "/missing/log.dat");
+    WriteSetting(setting::DataFile, Home() + "/missing/log.dat");
     m_prompts.QueueAnswer(Answer::Ok); // "Created New File"
     ASSERT_TRUE(Start());
     m_prompts.ClearShown();
@@ -154,7 +154,7 @@ TEST_F(ImportExportTest, ExportWritesTheShownRowsInTheirOrder) {
     WriteLogFile(DefaultDataPath(), {{.date = {2004, 5, 1}, .hundredths = 500, .location = u"A"},
                                      {.date = {2004, 5, 2}, .hundredths = 900, .category = 1},
                                      {.date = {2004, 5, 3}, .hundredths = 700, .category = 1}});
-    WriteSetting(SettingId::CategoryFilter, "1");
+    WriteSetting(setting::CategoryFilter, "1");
     ASSERT_TRUE(Start());
     // Distance, the third column, tapped twice: descending.
     List().Model().SortByColumn(2);

@@ -48,7 +48,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(Home() + "/logs"));
         WriteLogFile(m_path, {{.date = {2004, 5, 1}, .hundredths = 500},
                               {.date = {2004, 5, 2}, .hundredths = 700}});
-        WriteSetting(SettingId::DataFile, m_path);
+        WriteSetting(setting::DataFile, m_path);
     }
     void TearDown() override {
         if (m_holder.state() != QProcess::NotRunning) {
@@ -86,7 +86,7 @@ TEST_F(LogSafetyTest, SecondProcessOnAnotherSpellingOfTheFileEndsTheStart) {
     ASSERT_EQ(m_holder.readLine().trimmed(), "locked");
     const QByteArray before = FileBytes(m_path);
 
-    WriteSetting(SettingId::DataFile, Home() + "/link.dat");
+    WriteSetting(setting::DataFile, Home() + "/link.dat");
     m_prompts.QueueAnswer(Answer::Ok);
     EXPECT_FALSE(Start());
     ASSERT_EQ(m_prompts.MessageTexts().size(), 1);
@@ -167,7 +167,7 @@ TEST_F(LogSafetyTest, DataFileThatCannotBeReadIsNeverReplacedByANewLog) {
                           Case{"folder.dat", "is a folder, not a data file"}}) {
         SCOPED_TRACE(c.name);
         const QString path = Home() + "/logs/" + c.name;
-        WriteSetting(SettingId::DataFile, path);
+        WriteSetting(setting::DataFile, path);
         m_prompts.ClearShown();
         m_prompts.QueueAnswer(Answer::Yes); // try again
         m_prompts.QueueAnswer(Answer::No);  // then choose another file ...
@@ -187,7 +187,7 @@ TEST_F(LogSafetyTest, DataFileThatCannotBeReadIsNeverReplacedByANewLog) {
     }
 
     // Choosing another file opens it, and "DataFile" names it from then on.
-    WriteSetting(SettingId::DataFile, pipe);
+    WriteSetting(setting::DataFile, pipe);
     m_prompts.ClearShown();
     m_prompts.QueueAnswer(Answer::No);
     m_prompts.QueueFile(m_path);

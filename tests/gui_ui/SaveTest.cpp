@@ -27,7 +27,7 @@ protected:
 TEST_F(SaveTest, FailedSaveKeepsTheEntryMarksTheTitleAndRetries) {
     const QString folder = Home() + "/missing";
     const QString path = folder + "/log.dat";
-    WriteSetting(SettingId::DataFile, path);
+    WriteSetting(setting::DataFile, path);
     m_prompts.QueueAnswer(Answer::Ok); // "Created New File"
     ASSERT_TRUE(Start());
     m_prompts.ClearShown();
@@ -70,11 +70,11 @@ TEST_F(SaveTest, QuitWithAFailedSavePendingAsksFirst) {
     const QString path = folder + "/log.dat";
     for (const QString& last : {kQuitWithoutSaving, kTryAgain}) {
         SCOPED_TRACE(last.toStdString());
-        WriteSetting(SettingId::DataFile, path);
+        WriteSetting(setting::DataFile, path);
         m_prompts.QueueAnswer(Answer::Ok); // "Created New File"
         ASSERT_TRUE(Start());
         // The setting may name another file by now; the box names the one written.
-        WriteSetting(SettingId::DataFile, Home() + "/other.dat");
+        WriteSetting(setting::DataFile, Home() + "/other.dat");
         m_prompts.QueueAnswer(Answer::Ok);
         AddEntryAndCommit({.date = {2004, 6, 1}, .hundredths = 1000});
         ASSERT_TRUE(View().IsModified());
@@ -117,7 +117,7 @@ TEST_F(SaveTest, QuitWithAFailedSavePendingSavesToAnotherFile) {
     const QString path = folder + "/log.dat";
     ASSERT_TRUE(QDir().mkpath(folder));
     WriteLogFile(path, {{.date = {2004, 5, 1}, .hundredths = 500}});
-    WriteSetting(SettingId::DataFile, path);
+    WriteSetting(setting::DataFile, path);
     ASSERT_TRUE(Start());
     // The folder goes, so the save fails whoever runs the test (permission bits
     // do not stop root).
@@ -159,7 +159,7 @@ TEST_F(SaveTest, TitleCountsEveryRecordWhateverTheFilter) {
     WriteLogFile(DefaultDataPath(), {{.date = {2004, 5, 1}, .hundredths = 500},
                                      {.date = {2004, 5, 2}, .hundredths = 600, .category = 1},
                                      {.date = {2004, 5, 3}, .hundredths = 700}});
-    WriteSetting(SettingId::CategoryFilter, "1");
+    WriteSetting(setting::CategoryFilter, "1");
     ASSERT_TRUE(Start());
     EXPECT_EQ(List().Model().rowCount(), 1);
     EXPECT_EQ(Frame().windowTitle(), "Fellstride - (3)");
@@ -175,7 +175,7 @@ TEST_F(SaveTest, DataFileLongerThanTheOldLimitWorksInFull) {
     const QString path = Home() + "/" + QString(120, 'a') + "/" + QString(60, 'b') + ".dat";
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
     WriteLogFile(path, {{.date = {2004, 5, 1}, .hundredths = 500}});
-    WriteSetting(SettingId::DataFile, path);
+    WriteSetting(setting::DataFile, path);
     ASSERT_TRUE(Start());
     EXPECT_EQ(View().DataFile(), path);
     EXPECT_EQ(Frame().windowTitle(), "Fellstride - (1)");
@@ -185,7 +185,7 @@ TEST_F(SaveTest, DataFileLongerThanTheOldLimitWorksInFull) {
 
 TEST_F(SaveTest, FiltersAreStoredWhenTheWindowCloses) {
     WriteLogFile(DefaultDataPath(), {});
-    WriteSetting(SettingId::ActivityFilter, "2");
+    WriteSetting(setting::ActivityFilter, "2");
     ASSERT_TRUE(Start());
     View().GetFilters().category = 1;
     Stop();

@@ -59,7 +59,7 @@ TEST_F(StartUpTest, FirstStartCreatesTheLogOnlyAtTheFirstSave) {
 
 TEST_F(StartUpTest, EmptyDataFileSettingLeavesTheCommandsHarmless) {
     SkipWelcome();
-    WriteSetting(SettingId::DataFile, "");
+    WriteSetting(setting::DataFile, "");
     m_prompts.QueueAnswer(Answer::Ok);
     ASSERT_TRUE(Start());
     EXPECT_EQ(m_prompts.MessageTexts(), QStringList({"Error 1010 Invalid data filename."}));
@@ -174,7 +174,7 @@ TEST_F(StartUpTest, EmptyFileIsANewLog) {
 
 TEST_F(StartUpTest, ViewModePreferenceOneOpensOnTheSummaryScreen) {
     SkipWelcome();
-    WriteSetting(SettingId::ViewModePref, "1");
+    WriteSetting(setting::StartScreen, "1");
     WriteLogFile(DefaultDataPath(), {{.date = {2004, 5, 1}, .hundredths = 500}});
     ASSERT_TRUE(Start());
     EXPECT_EQ(View().GetViewMode(), ViewMode::SummaryScreen);

@@ -74,11 +74,6 @@ void WindowTest::Stop() {
     m_app.reset();
 }
 
-void WindowTest::WriteSetting(SettingId id, const QString& value) {
-    QtSettingsProfile profile;
-    SettingsStore(profile).WriteSettingString(id, value.toStdU16String());
-}
-
 QString WindowTest::DefaultDataPath() const {
     return m_home.path() + QStringLiteral("/data/FellstridePPC/Fellstride.dat");
 }

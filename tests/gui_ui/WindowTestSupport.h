@@ -3,9 +3,11 @@
 // Starts the program's window the way main does, in a temporary home of its own
 // (settings and data folder), with every prompt answered by a script.
 
-#include "model/SettingId.h"
+#include "model/SettingsTable.h"
 #include "platform/qt/ScriptedPrompts.h"
+#include "platform/settings/QtSettingsProfile.h"
 #include "tests/support/EntryValues.h"
+#include "tests/support/SettingText.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -41,9 +43,13 @@ protected:
     // Runs the start sequence; false when the program would end.
     bool Start();
     void Stop();
-    void WriteSetting(SettingId id, const QString& value);
+    // The text as a hand-edited settings file holds it.
+    template <class Row> void WriteSetting(const Row& row, const QString& value) {
+        QtSettingsProfile profile;
+        test::WriteSettingText(profile, row, value.toStdU16String());
+    }
     // Marks the first start as done, so that no welcome message comes.
-    void SkipWelcome() { WriteSetting(SettingId::Init, QStringLiteral("1")); }
+    void SkipWelcome() { WriteSetting(setting::Init, QStringLiteral("1")); }
     QString DefaultDataPath() const;
     QString Home() const { return m_home.path(); }
 

@@ -5,9 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
+#include <set>
+#include <string_view>
+#include <utility>
 
 namespace fellstride {
 namespace {
+
+template <class Row> SettingKey NameOf(const Row& row) {
+    return row.name;
+}
+template <class Row> SettingKey NameOf(const NumberedRows<Row>& rows) {
+    return rows.row.name;
+}
+template <class Row> SettingKey NameOf(const NamedRows<Row>& rows) {
+    return rows.row.name;
+}
 
 class SettingsStoreTest : public ::testing::Test {
 protected:
@@ -16,77 +30,179 @@ protected:
 };
 
 TEST_F(SettingsStoreTest, FreshProfileReadsTableDefaults) {
-    struct Case {
-        SettingId id;
+    EXPECT_EQ(settings.Read(setting::DataFile), u"Fellstride.dat");
+    EXPECT_EQ(settings.Read(setting::CategoryFilter), -1);
+    EXPECT_TRUE(settings.Read(setting::HeartRate));
+    EXPECT_FALSE(settings.Read(setting::UserField));
+    EXPECT_EQ(settings.Read(setting::Init), 0);
+    EXPECT_EQ(settings.Read(setting::StartScreen), ViewMode::LogScreen);
+    const struct {
         int slot;
-        std::u16string text;
-        long number;
+        int column;
+    } slots[] = {{0, 1}, {4, 11}, {9, 0}, {16, 0}};
+    for (const auto& c : slots) {
+        EXPECT_EQ(settings.Read(setting::ColumnSlot, c.slot), c.column) << c.slot;
+    }
+    EXPECT_EQ(settings.Read(setting::StatisticColumn, 1), 0);
+    EXPECT_EQ(settings.Read(setting::StatisticColumn, 9), 8);
+    EXPECT_EQ(settings.Read(setting::RetirementKm, 7), 0.0);
+    EXPECT_EQ(settings.Read(setting::DialogSize, u"Preferences"), StoredSize{});
+    EXPECT_TRUE(settings.Read(setting::MainWindowPlace).empty());
+    EXPECT_TRUE(settings.Read(setting::ColumnWidths, u"Log").empty());
+}
+
+TEST_F(SettingsStoreTest, RowsKeepTheirSectionAndKey) {
+    EXPECT_EQ(SettingsStore::KeyOf(setting::ColumnSlot, 12), u"Col_12");
+    EXPECT_EQ(setting::ColumnSlot.row.name.section, u"LogView");
+    EXPECT_EQ(SettingsStore::KeyOf(setting::StatisticColumn, 3), u"StatCol3");
+    EXPECT_EQ(SettingsStore::KeyOf(setting::RetirementKm, 7), u"RetireKm_7");
+    EXPECT_EQ(SettingsStore::KeyOf(setting::DialogSize, u"Filter"), u"FilterSize");
+    EXPECT_EQ(SettingsStore::KeyOf(setting::ColumnWidths, u"Log"), u"LogColumnWidths");
+
+    settings.Write(setting::ColumnSlot, 3, -1);
+    settings.Write(setting::StatDistFmt, 1);
+    settings.Write(setting::LogDistFmt, 2);
+    settings.Write(setting::StartScreen, ViewMode::SummaryScreen);
+    EXPECT_EQ(profile.Read(u"LogView", u"Col_3"), u"-1");
+    EXPECT_EQ(profile.Read(u"Statistics", u"DistFmt"), u"1");
+    EXPECT_EQ(profile.Read(u"LogView", u"DistFmt"), u"2");
+    EXPECT_EQ(profile.Read(u"General", u"ViewModePref"), u"1");
+}
+
+// Every row has a place of its own in the file.
+TEST(SettingsTable, NoTwoRowsShareAKey) {
+    std::set<std::pair<std::u16string_view, std::u16string_view>> keys;
+#define FELLSTRIDE_KEY_OF(name, ...)                                                               \
+    EXPECT_TRUE(keys.insert({NameOf(setting::name).section, NameOf(setting::name).key}).second)    \
+        << #name;
+    FELLSTRIDE_SETTINGS(FELLSTRIDE_KEY_OF)
+#undef FELLSTRIDE_KEY_OF
+    EXPECT_GT(keys.size(), 30u);
+}
+
+TEST(SettingsTable, KeysOfTheTableAreKnownAndNoOthers) {
+    const struct {
+        std::u16string_view section;
+        std::u16string_view key;
+        bool known;
+    } cases[] = {
+        {u"General", u"DataFile", true},      {u"LogView", u"DataFile", false},
+        {u"General", u"Nothing", false},      {u"LogView", u"Col_0", true},
+        {u"LogView", u"Col_16", true},        {u"LogView", u"Col_17", false},
+        {u"LogView", u"Col_-1", false},       {u"LogView", u"Col_03", false},
+        {u"LogView", u"Col_", false},         {u"Statistics", u"StatCol0", false},
+        {u"Statistics", u"StatCol9", true},   {u"Statistics", u"StatCol10", false},
+        {u"Equipment", u"RetireKm_7", true},  {u"Equipment", u"RetireKm_65536", false},
+        {u"Equipment", u"RetireKm_x", false}, {u"Window", u"PreferencesSize", true},
+        {u"Window", u"Size", false},          {u"Window", u"MainWindow", true},
+        {u"logview", u"col_3", false},
     };
-    const Case cases[] = {
-        {SettingId::DataFile, -1, u"Fellstride.dat", 0},
-        {SettingId::CategoryFilter, -1, u"-1", -1},
-        {SettingId::HeartRate, -1, u"1", 1},
-        {SettingId::UserField, -1, u"", 0},
-        {SettingId::Init, -1, u"", 0},
-        {ColumnSlotSetting(0), -1, u"1", 1},
-        {ColumnSlotSetting(4), -1, u"11", 11},
-        {ColumnSlotSetting(9), -1, u"0", 0},
-        {ColumnSlotSetting(16), -1, u"0", 0},
-        {SettingId::StatCol, 1, u"0", 0},
-        {SettingId::StatCol, 9, u"8", 8},
-        {static_cast<SettingId>(3), -1, u"", 0},
-        {static_cast<SettingId>(99), -1, u"", 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.id) * 100 + c.slot);
-        EXPECT_EQ(settings.ReadSettingString(c.id, c.slot), c.text);
-        EXPECT_EQ(settings.ReadSettingNumber(c.id, c.slot), c.number);
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsSettingKey(c.section, c.key), c.known)
+            << std::string(c.key.begin(), c.key.end());
     }
 }
 
-TEST_F(SettingsStoreTest, RowsNameSectionKeyAndDefault) {
-    auto slot = settings.LookupSetting(ColumnSlotSetting(12));
-    ASSERT_TRUE(slot);
-    EXPECT_EQ(slot->section, u"LogView");
-    EXPECT_EQ(slot->key, u"Col_12");
-    EXPECT_EQ(slot->defaultText, u"12");
-
-    auto stat = settings.LookupSetting(SettingId::StatCol, 3);
-    ASSERT_TRUE(stat);
-    EXPECT_EQ(stat->section, u"Statistics");
-    EXPECT_EQ(stat->key, u"StatCol3");
-
-    auto init = settings.LookupSetting(SettingId::Init);
-    ASSERT_TRUE(init);
-    EXPECT_FALSE(init->defaultText);
-    EXPECT_FALSE(settings.LookupSetting(static_cast<SettingId>(4)));
+// What each kind of row makes of a stored text: a value outside a row's
+// choices or range takes effect as the row says, as it always has.
+TEST_F(SettingsStoreTest, StoredTextsTakeEffectAsTheirRowSays) {
+    const struct {
+        const char16_t* text;
+        bool heartRate;
+        int weekStarts;
+        int dateFormat;
+        int celsius;
+        int filter;
+    } cases[] = {
+        {u"1", true, 1, 1, 1, 1},      {u"0", false, 0, 0, 0, 0},
+        {u"2", true, 2, 2, 1, 2},      {u"7", true, 0, 0, 1, 7},
+        {u"9", true, 2, 0, 1, 9},      {u"-1", true, 6, 0, 1, -1},
+        {u"12abc", true, 5, 0, 1, 12}, {u"abc", false, 0, 0, 0, 0},
+        {u"", false, 0, 0, 0, 0},      {u"99999999999", true, 99999999999 % 7, 0, 1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::u16string_view(c.text).size());
+        for (const auto& [section, key] : {std::pair{u"DataEntry", u"HeartRate"},
+                                           {u"Statistics", u"WeekStarts"},
+                                           {u"LogView", u"DateFmt"},
+                                           {u"DataEntry", u"ExactTempUnits"},
+                                           {u"General", u"EventFilter"}}) {
+            profile.Write(section, key, c.text);
+        }
+        EXPECT_EQ(settings.Read(setting::HeartRate), c.heartRate);
+        EXPECT_EQ(settings.Read(setting::WeekStarts), c.weekStarts);
+        EXPECT_EQ(settings.Read(setting::DateFmt), c.dateFormat);
+        EXPECT_EQ(settings.Read(setting::ExactTempUnits), c.celsius);
+        EXPECT_EQ(settings.Read(setting::EventFilter), c.filter);
+    }
 }
 
-TEST_F(SettingsStoreTest, ColumnSlotAliasReadsTheNumberedSlot) {
-    settings.WriteSettingNumber(ColumnSlotSetting(0), 6);
-    settings.WriteSettingNumber(ColumnSlotSetting(3), -1);
-    EXPECT_EQ(settings.ReadSettingNumber(SettingId::ColumnSlot, 3), -1);
-    EXPECT_EQ(settings.ReadSettingNumber(SettingId::ColumnSlot, 16), 0);
-    EXPECT_EQ(settings.ReadSettingNumber(SettingId::ColumnSlot, 20), 6);
-    EXPECT_EQ(settings.ReadSettingNumber(SettingId::ColumnSlot, -5), 6);
-}
-
-TEST_F(SettingsStoreTest, WritesStoreDecimalTextUnderTheRow) {
-    settings.WriteSettingNumber(SettingId::CategoryFilter, -1);
+TEST_F(SettingsStoreTest, TypedWritesStoreTheTextsTheFileAlwaysHeld) {
+    settings.Write(setting::CategoryFilter, -1);
+    settings.Write(setting::HeartRate, false);
+    settings.Write(setting::UserField, true);
+    settings.Write(setting::DataFile, u"/tmp/a.dat");
+    settings.Write(setting::RetirementKm, 7, 804.672);
+    settings.Write(setting::RetirementKm, 8, 0.0);
+    settings.Write(setting::RetirementKm, 9, -5.0);
     EXPECT_EQ(profile.Read(u"General", u"CategoryFilter"), u"-1");
-    settings.WriteSettingNumber(SettingId::DefaultWeight, LONG_MIN);
-    EXPECT_EQ(settings.ReadSettingNumber(SettingId::DefaultWeight), LONG_MIN);
-    settings.WriteSettingString(SettingId::DataFile, u"/tmp/a.dat");
-    EXPECT_EQ(settings.ReadSettingString(SettingId::DataFile), u"/tmp/a.dat");
+    EXPECT_EQ(profile.Read(u"DataEntry", u"HeartRate"), u"0");
+    EXPECT_EQ(profile.Read(u"DataEntry", u"UserField"), u"1");
+    EXPECT_EQ(profile.Read(u"General", u"DataFile"), u"/tmp/a.dat");
+    EXPECT_EQ(profile.Read(u"Equipment", u"RetireKm_7"), u"804.672");
+    EXPECT_EQ(profile.Read(u"Equipment", u"RetireKm_8"), u"0");
+    EXPECT_EQ(profile.Read(u"Equipment", u"RetireKm_9"), u"0");
+    EXPECT_EQ(settings.Read(setting::DataFile), u"/tmp/a.dat");
 }
 
-TEST_F(SettingsStoreTest, AliasAndUnknownIdsWriteNothing) {
-    settings.WriteSettingNumber(SettingId::ColumnSlot, 9);
-    settings.WriteSettingNumber(SettingId::StatCol, 9);
-    settings.WriteSettingNumber(static_cast<SettingId>(3), 9);
-    EXPECT_FALSE(profile.Read(u"LogView", u"Col_0"));
-    EXPECT_FALSE(profile.Read(u"Statistics", u"StatCol-1"));
-    EXPECT_EQ(settings.ReadSettingNumber(SettingId::ColumnSlot, 0), 1);
+TEST_F(SettingsStoreTest, AFamilyNumberOutsideItsRowsReadsTheFallbackAndWritesNothing) {
+    settings.Write(setting::ColumnSlot, 0, 6);
+    settings.Write(setting::ColumnSlot, 17, 9);
+    settings.Write(setting::StatisticColumn, 0, 9);
+    EXPECT_FALSE(profile.Read(u"LogView", u"Col_17"));
+    EXPECT_FALSE(profile.Read(u"Statistics", u"StatCol0"));
+    EXPECT_EQ(settings.Read(setting::ColumnSlot, 0), 6);
+    EXPECT_EQ(settings.Read(setting::ColumnSlot, 20), -1);
+    EXPECT_EQ(settings.Read(setting::ColumnSlot, -5), -1);
+    EXPECT_EQ(settings.Read(setting::StatisticColumn, INT_MIN), -1);
+}
+
+TEST_F(SettingsStoreTest, TextsAreCutToTheirLength) {
+    const std::u16string longPath(kMaxPathChars + 10, u'a');
+    profile.Write(u"General", u"DataFile", longPath);
+    EXPECT_EQ(settings.Read(setting::DataFile).size(), kMaxPathChars);
+    settings.Write(setting::DataFile, longPath);
+    EXPECT_EQ(profile.Read(u"General", u"DataFile")->size(), kMaxPathChars);
+}
+
+TEST_F(SettingsStoreTest, WindowValuesKeepTheirKinds) {
+    settings.Write(setting::DialogSize, u"Filter", StoredSize{640, 480});
+    settings.Write(setting::MainWindowPlace, StoredBytes{1, 0, 255});
+    settings.Write(setting::ColumnWidths, u"Log", {{1, 70}, {14, 105}});
+    EXPECT_EQ(profile.ReadValue(u"Window", u"FilterSize"), StoredValue(StoredSize{640, 480}));
+    EXPECT_EQ(profile.ReadValue(u"Window", u"MainWindow"), StoredValue(StoredBytes{1, 0, 255}));
+    EXPECT_EQ(profile.ReadValue(u"Window", u"LogColumnWidths"),
+              StoredValue(StoredList{u"1:70", u"14:105"}));
+    EXPECT_EQ(settings.Read(setting::DialogSize, u"Filter"), (StoredSize{640, 480}));
+
+    // Widths as a hand-edited or plainly read file gives them: a list of one
+    // is a text, and items that are no width are left out.
+    const struct {
+        StoredValue stored;
+        std::map<int, int> widths;
+    } cases[] = {
+        {std::u16string(u"3:80"), {{3, 80}}},
+        {std::u16string(u"3:80, 4: 90,x:1,5:0,6:-2,7"), {{3, 80}, {4, 90}}},
+        {StoredList{u"3:80", u"junk", u"4:90"}, {{3, 80}, {4, 90}}},
+        {StoredSize{1, 2}, {}},
+    };
+    for (const auto& c : cases) {
+        profile.WriteValue(u"Window", u"LogColumnWidths", c.stored);
+        EXPECT_EQ(settings.Read(setting::ColumnWidths, u"Log"), c.widths);
+    }
+    // A text where a size belongs reads as none.
+    profile.Write(u"Window", u"FilterSize", u"640x480");
+    EXPECT_EQ(settings.Read(setting::DialogSize, u"Filter"), StoredSize{});
 }
 
 TEST(ParseSettingNumber, ReadsTheLeadingNumber) {
@@ -175,10 +291,10 @@ TEST_F(SettingsStoreTest, DefaultWeightOutsideTheEntryRangeIsNone) {
 }
 
 TEST_F(SettingsStoreTest, DefaultWeightInKgSetsBit15) {
-    settings.WriteSettingNumber(SettingId::DefaultWeight, 150);
-    settings.WriteSettingNumber(SettingId::DefaultWeightInKg, 1);
+    settings.Write(setting::DefaultWeight, 150);
+    settings.Write(setting::DefaultWeightInKg, 1);
     EXPECT_EQ(LoadDisplayPrefs(settings).defaultWeight, 0x8000 | 150);
-    settings.WriteSettingNumber(SettingId::DefaultWeightInKg, 2);
+    profile.Write(u"DataEntry", u"DefaultWeightInKg", u"2");
     EXPECT_EQ(LoadDisplayPrefs(settings).defaultWeight, 150);
 }
 
