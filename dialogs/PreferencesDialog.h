@@ -38,7 +38,6 @@ public:
 
 protected:
     SettingBindings& Bindings() { return m_bindings; }
-    const SettingBindings& Bindings() const { return m_bindings; }
     virtual void LoadOtherValues() {}
     virtual void ApplyOtherValues() {}
 
