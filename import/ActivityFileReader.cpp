@@ -3,10 +3,9 @@
 #include "import/FitReader.h"
 #include "import/GpxReader.h"
 #include "import/TcxReader.h"
-#include "import/XmlText.h"
+#include "import/XmlParser.h"
 
-#include <QByteArray>
-#include <QXmlStreamReader>
+#include <optional>
 
 namespace fellstride::import {
 
@@ -28,31 +27,57 @@ bool LooksLikeXml(const std::vector<char>& bytes) {
     return false;
 }
 
-ActivityReadResult ReadXmlActivities(const std::vector<char>& bytes) {
-    // fromRawData: the reader works on the bytes in place, without a copy.
-    const QByteArray data =
-        QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QXmlStreamReader xml(data);
-    if (!xml.readNextStartElement()) {
-        return ActivityReadResult::Failed(xml.hasError() ? XmlFailure(xml)
-                                                         : std::u16string(kNotActivityXml));
+// Chooses the reader by the root element and hands it everything inside.
+class RootDispatch : public XmlHandler {
+public:
+    void StartElement(const XmlName& name, const XmlAttributes& attributes) override {
+        if (m_depth++ == 0) {
+            if (GpxReader::IsRoot(name)) {
+                m_gpx.emplace();
+            } else if (TcxReader::IsRoot(name)) {
+                m_tcx.emplace();
+            }
+        } else if (XmlHandler* reader = Reader()) {
+            reader->StartElement(name, attributes);
+        }
     }
-    ActivityReadResult result;
-    if (IsGpxRoot(xml)) {
-        result = ReadGpx(xml);
-    } else if (IsTcxRoot(xml)) {
-        result = ReadTcx(xml);
-    } else {
+    void EndElement(const XmlName& name, std::string_view text) override {
+        if (--m_depth > 0) {
+            if (XmlHandler* reader = Reader()) {
+                reader->EndElement(name, text);
+            }
+        }
+    }
+    ActivityReadResult Finish() {
+        if (m_gpx) {
+            return m_gpx->Finish();
+        }
+        if (m_tcx) {
+            return m_tcx->Finish();
+        }
         return ActivityReadResult::Failed(std::u16string(kNotActivityXml));
     }
-    // Whatever follows the root element must still be well-formed.
-    while (result.Ok() && !xml.atEnd()) {
-        xml.readNext();
+
+private:
+    XmlHandler* Reader() {
+        if (m_gpx) {
+            return &*m_gpx;
+        }
+        return m_tcx ? static_cast<XmlHandler*>(&*m_tcx) : nullptr;
     }
-    if (result.Ok() && xml.hasError()) {
-        return ActivityReadResult::Failed(XmlFailure(xml));
+
+    int m_depth = 0;
+    std::optional<GpxReader> m_gpx;
+    std::optional<TcxReader> m_tcx;
+};
+
+ActivityReadResult ReadXmlActivities(const std::vector<char>& bytes) {
+    RootDispatch dispatch;
+    std::u16string failure = ParseXml(std::string_view(bytes.data(), bytes.size()), dispatch);
+    if (!failure.empty()) {
+        return ActivityReadResult::Failed(std::move(failure));
     }
-    return result;
+    return dispatch.Finish();
 }
 
 } // namespace

@@ -1,13 +1,12 @@
 #include "import/EntryFromActivity.h"
 
-#include "import/XmlText.h"
 #include "model/AppInfoBlock.h"
 #include "model/DisplayPrefs.h"
+#include "platform/core/Utf8.h"
 
-#include <QDateTime>
-#include <QString>
-
+#include <charconv>
 #include <cmath>
+#include <ctime>
 
 namespace fellstride::import {
 
@@ -18,55 +17,23 @@ constexpr double kMetresPerMile = 1609.344;
 constexpr double kMaxHundredths = 65535.0;
 constexpr double kMaxDurationSeconds = 255.0 * 3600 + 59 * 60 + 59;
 
-QString ToQString(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-int FindActivityNamed(QStringView name, const AppInfoBlock& appInfo) {
-    for (int activity = 0; activity < kActivityCount; ++activity) {
-        const std::u16string slotName = appInfo.ActivityName(activity);
-        if (!slotName.empty() && name.compare(ToQString(slotName), Qt::CaseInsensitive) == 0) {
-            return activity;
-        }
-    }
-    return -1;
-}
-
-QString ActivityForSport(const QString& sport) {
-    const QString lower = sport.toLower();
-    if (lower == u"running") {
-        return QStringLiteral("Run");
-    }
-    if (lower == u"cycling" || lower == u"biking") {
-        return QStringLiteral("Bike");
-    }
-    if (lower == u"walking" || lower == u"hiking") {
-        return QStringLiteral("Hike/Walk");
-    }
-    return sport;
-}
-
+// Fixed decimals with a point, whatever the locale.
 std::u16string Fixed(double value, int decimals) {
-    return ToWide(QString::number(value, 'f', decimals));
+    char text[64];
+    const auto [end, error] =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    return error == std::errc() ? FromUtf8(std::string_view(text, end - text)) : u"?";
 }
 
 } // namespace
 
-int ChooseActivity(std::u16string_view sport, const AppInfoBlock& appInfo) {
-    const QString wanted = ActivityForSport(ToQString(sport).trimmed());
-    if (!wanted.isEmpty()) {
-        const int match = FindActivityNamed(wanted, appInfo);
-        if (match >= 0) {
-            return match;
-        }
-    }
-    const int other = FindActivityNamed(u"Other", appInfo);
-    return other >= 0 ? other : 0;
-}
-
 LocalDate LocalDateOf(std::int64_t utcSeconds) {
-    const QDate date = QDateTime::fromSecsSinceEpoch(utcSeconds, Qt::LocalTime).date();
-    return {date.year(), date.month(), date.day()};
+    const std::time_t time = static_cast<std::time_t>(utcSeconds);
+    std::tm local{};
+    if (::localtime_r(&time, &local) == nullptr) {
+        return {};
+    }
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 std::u16string EntryFromActivity(const ImportedActivity& activity, const AppInfoBlock& appInfo,
@@ -74,7 +41,7 @@ std::u16string EntryFromActivity(const ImportedActivity& activity, const AppInfo
                                  ImportedEntry& out) {
     const LocalDate date = LocalDateOf(activity.startUtcSeconds);
     if (date.year < kFirstEntryYear || date.year > kLastEntryYear) {
-        return u"the start date " + ToWide(QString::number(date.year)) +
+        return u"the start date " + FromUtf8(std::to_string(date.year)) +
                u" lies outside the years an entry holds (1904-2159)";
     }
     const bool inKm = prefs.SummaryInKm();
@@ -89,7 +56,8 @@ std::u16string EntryFromActivity(const ImportedActivity& activity, const AppInfo
         return u"the duration of " + Fixed(activity.durationSeconds / 3600.0, 1) +
                u" hours is more than an entry holds (255:59:59)";
     }
-    out = ImportedEntry{LogEntry(&prefs, &appInfo), {}, {}, {}, {}, {}, 0};
+    out = ImportedEntry{LogEntry(&prefs, &appInfo), {}, {}, {}, {}, {}, 0, -1,
+                        activity.startUtcSeconds};
     LogEntry& entry = out.entry;
     entry.InitNewEntry(date.year, date.month, date.day, true);
     entry.SetDistanceInKm(inKm);

@@ -3,10 +3,11 @@
 // Turns an activity read from a file into a log entry: the local date of its
 // start, the distance in the unit new entries take (km when summaries are in
 // km, else miles), the duration, the heart rate, the activity chosen from the
-// sport, the name as location and the file's name as notes.
+// sport (ChooseActivity), the name as location and the file's name as notes.
 
 #include "import/ImportedActivity.h"
 #include "import/ImportedEntry.h"
+#include "import/SportActivity.h"
 #include "platform/core/LocalDate.h"
 
 #include <string>
@@ -18,11 +19,6 @@ struct DisplayPrefs;
 } // namespace fellstride
 
 namespace fellstride::import {
-
-// The activity slot for a sport: running "Run", cycling or biking "Bike",
-// walking or hiking "Hike/Walk"; else the log's activity of the sport's name
-// (ignoring case); else "Other" when the log has it; else "Run" (0).
-int ChooseActivity(std::u16string_view sport, const AppInfoBlock& appInfo);
 
 // The local calendar date of a moment, by the system's time zone.
 LocalDate LocalDateOf(std::int64_t utcSeconds);

@@ -1,10 +1,9 @@
 #pragma once
 
-// FIT activity files: each session message is one activity, with the
-// session's start time, total distance, total timer time, sport and average
-// heart rate. Only the records needed for that are decoded; every length is
-// checked against the file and the file's CRC must match, so a damaged file
-// is refused whole.
+// FIT activity files, chained files one by one. Each file's messages are read
+// as far as they are whole: a file with a wrong CRC, a damaged header or a cut
+// end still gives the activities its whole messages make, and the result
+// names the damage. Every length is checked against the bytes there are.
 //
 // Our own reader: Debian packages no FIT library, and gpsbabel's FIT input
 // yields track points only, which would lose the session totals and the sport.

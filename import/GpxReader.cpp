@@ -1,133 +1,114 @@
 #include "import/GpxReader.h"
 
 #include "import/IsoTime.h"
-#include "import/TrackTotals.h"
-#include "import/XmlText.h"
-
-#include <cmath>
-#include <limits>
+#include "import/TextNumber.h"
+#include "platform/core/Utf8.h"
 
 namespace fellstride::import {
 
 namespace {
 
-constexpr QStringView kGpx11 = u"http://www.topografix.com/GPX/1/1";
-constexpr QStringView kGpx10 = u"http://www.topografix.com/GPX/1/0";
-constexpr QStringView kTrackPointExtension =
-    u"http://www.garmin.com/xmlschemas/TrackPointExtension";
+constexpr std::string_view kGpxNamespaceStart = "http://www.topografix.com/GPX/";
 
-double Attribute(const QXmlStreamAttributes& attributes, QLatin1String name) {
-    bool ok = false;
-    const double value = attributes.value(name).toDouble(&ok);
-    return ok ? value : std::numeric_limits<double>::quiet_NaN();
-}
-
-// The first "hr" of a TrackPointExtension anywhere inside <extensions>.
-int ReadHeartRate(QXmlStreamReader& xml) {
-    int heartRate = 0;
-    int depth = 1;
-    while (depth > 0 && !xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::EndElement) {
-            --depth;
-        } else if (token == QXmlStreamReader::StartElement) {
-            if (heartRate == 0 && xml.name() == u"hr" &&
-                xml.namespaceUri().startsWith(kTrackPointExtension)) {
-                const double value = ElementNumber(xml);
-                heartRate = std::isfinite(value) && value >= 1.0 && value <= 255.0
-                                ? static_cast<int>(std::lround(value))
-                                : 0;
-            } else {
-                ++depth;
-            }
-        }
-    }
-    return heartRate;
-}
-
-void ReadPoint(QXmlStreamReader& xml, TrackTotals& totals) {
-    const QXmlStreamAttributes attributes = xml.attributes();
-    TrackPoint point;
-    point.latitude = Attribute(attributes, QLatin1String("lat"));
-    point.longitude = Attribute(attributes, QLatin1String("lon"));
-    while (xml.readNextStartElement()) {
-        if (xml.name() == u"time") {
-            point.time = ParseIsoTime(View(ElementText(xml)));
-            point.badTime = !point.time.has_value();
-        } else if (xml.name() == u"extensions") {
-            point.heartRate = ReadHeartRate(xml);
-        } else {
-            xml.skipCurrentElement();
-        }
-    }
-    totals.Add(point);
-}
-
-void ReadSegment(QXmlStreamReader& xml, TrackTotals& totals) {
-    while (xml.readNextStartElement()) {
-        if (xml.name() == u"trkpt") {
-            ReadPoint(xml, totals);
-        } else {
-            xml.skipCurrentElement();
-        }
-    }
-}
-
-ImportedActivity ReadTrack(QXmlStreamReader& xml, TrackTotals& totals) {
-    ImportedActivity activity;
-    while (xml.readNextStartElement()) {
-        if (xml.name() == u"name") {
-            activity.name = ToWide(ElementText(xml));
-        } else if (xml.name() == u"type") {
-            activity.sport = ToWide(ElementText(xml));
-        } else if (xml.name() == u"trkseg") {
-            ReadSegment(xml, totals);
-        } else {
-            xml.skipCurrentElement();
-        }
-    }
-    activity.startUtcSeconds = static_cast<std::int64_t>(std::floor(totals.FirstTime()));
-    activity.distanceMetres = totals.DistanceMetres();
-    activity.durationSeconds = totals.DurationSeconds();
-    activity.averageHeartRate = totals.AverageHeartRate();
-    return activity;
-}
-
-std::u16string TrackNumber(std::size_t index) {
-    return ToWide(QString::number(index + 1));
+std::u16string TrackLabel(int number) {
+    return u"track " + FromUtf8(std::to_string(number));
 }
 
 } // namespace
 
-bool IsGpxRoot(const QXmlStreamReader& xml) {
-    return xml.name() == u"gpx" && (xml.namespaceUri() == kGpx11 || xml.namespaceUri() == kGpx10);
+bool GpxReader::IsRoot(const XmlName& name) {
+    return name.local == "gpx" &&
+           (name.space.empty() || name.space.starts_with(kGpxNamespaceStart));
 }
 
-ActivityReadResult ReadGpx(QXmlStreamReader& xml) {
-    ActivityReadResult result;
-    while (xml.readNextStartElement()) {
-        if (xml.name() != u"trk") {
-            xml.skipCurrentElement();
-            continue;
-        }
-        TrackTotals totals;
-        ImportedActivity activity = ReadTrack(xml, totals);
-        if (xml.hasError()) {
-            break;
-        }
-        if (!totals.HasTime()) {
-            return ActivityReadResult::Failed(u"track " + TrackNumber(result.activities.size()) +
-                                              u" has no point with a valid position and time");
-        }
-        result.activities.push_back(std::move(activity));
+bool GpxReader::InTrack() const {
+    return !m_open.empty() && m_open.front() == Tag::Track;
+}
+
+void GpxReader::StartElement(const XmlName& name, const XmlAttributes& attributes) {
+    // m_open lists the elements below the root; a track is only one of its children.
+    if (m_open.empty() && name.local == "trk") {
+        m_open.push_back(Tag::Track);
+        StartTrack();
+    } else if (m_open.size() == 2 && InTrack() && name.local == "trkpt") {
+        m_open.push_back(Tag::Point);
+        m_point = TrackSample();
+        m_point.latitude = ParseNumber(attributes.Value("lat"));
+        m_point.longitude = ParseNumber(attributes.Value("lon"));
+        m_pointBadTime = false;
+    } else {
+        m_open.push_back(Tag::Other);
     }
-    if (xml.hasError()) {
-        return ActivityReadResult::Failed(XmlFailure(xml));
+}
+
+void GpxReader::EndElement(const XmlName& name, std::string_view text) {
+    if (m_open.empty()) {
+        return; // the root
     }
-    if (result.activities.empty()) {
-        return ActivityReadResult::Failed(u"no track in the GPX file");
+    const Tag tag = m_open.back();
+    m_open.pop_back();
+    if (tag == Tag::Track) {
+        EndTrack();
+    } else if (tag == Tag::Point) {
+        if (!m_pointBadTime) {
+            m_builder.Add(m_point);
+        }
+    } else if (m_open.size() >= 3 && m_open[2] == Tag::Point) {
+        EndInsidePoint(name.local, text);
+    } else if (m_open.size() == 1 && InTrack() && name.local == "name") {
+        m_activity.name = FromUtf8(TrimXmlSpace(text));
+    } else if (m_open.size() == 1 && InTrack() && name.local == "type") {
+        m_activity.sport = FromUtf8(TrimXmlSpace(text));
     }
-    return result;
+}
+
+void GpxReader::EndInsidePoint(std::string_view local, std::string_view text) {
+    if (local == "time") {
+        const std::optional<double> time = ParseIsoTime(TrimXmlSpace(text));
+        m_point.time = time.value_or(kNoValue);
+        m_pointBadTime = !time.has_value();
+    } else if (local == "ele") {
+        m_point.elevation = ParseNumber(text);
+    } else if (local == "hr") {
+        m_point.heartRate = ParseNumber(text);
+    } else if (local == "cad" || local == "cadence") {
+        m_point.cadence = ParseNumber(text);
+    } else if (local == "power" || local == "PowerInWatts") {
+        m_point.power = ParseNumber(text);
+    }
+}
+
+void GpxReader::StartTrack() {
+    ++m_tracks;
+    m_activity = ImportedActivity();
+    m_builder = TrackBuilder();
+}
+
+void GpxReader::EndTrack() {
+    m_builder.Finish();
+    if (!m_builder.HasTime()) {
+        m_result.NoteDamage(TrackLabel(m_tracks) + u" has no point with a valid time");
+        return;
+    }
+    if (m_builder.OnlyGlitches()) {
+        m_result.NoteDamage(TrackLabel(m_tracks) +
+                            u" moves only in jumps no one can make (GPS glitches)");
+        return;
+    }
+    m_activity.startUtcSeconds = static_cast<std::int64_t>(std::floor(m_builder.FirstTime()));
+    m_activity.distanceMetres = m_builder.DistanceMetres();
+    m_activity.durationSeconds = m_builder.DurationSeconds();
+    m_activity.averageHeartRate = m_builder.AverageHeartRate();
+    m_activity.track = m_builder.TakeSamples();
+    m_result.activities.push_back(std::move(m_activity));
+}
+
+ActivityReadResult GpxReader::Finish() {
+    if (m_result.activities.empty()) {
+        return ActivityReadResult::Failed(m_tracks == 0 ? u"no track in the GPX file"
+                                                        : std::move(m_result.damage));
+    }
+    return std::move(m_result);
 }
 
 } // namespace fellstride::import

@@ -1,19 +1,46 @@
 #pragma once
 
-// GPX 1.1 (and 1.0) tracks: each track is one activity. Its distance is the
-// sum of great-circle distances between its points in order, its duration
-// runs from the first to the last point's time, and its heart rate comes from
-// the Garmin TrackPointExtension "hr" of each point.
+// GPX 1.1 and 1.0 tracks (with or without the namespace): each track with
+// times is one activity. Its distance adds up the legs between its points in
+// order, its duration runs from the first to the last point's time, and
+// heart rate, cadence and power come from the point's extensions (Garmin's
+// TrackPointExtension, gpxdata, or a plain <power>). A track without any
+// time is left out on its own, so that the others still count.
 
 #include "import/ImportedActivity.h"
+#include "import/TrackBuilder.h"
+#include "import/XmlParser.h"
 
-class QXmlStreamReader;
+#include <string>
+#include <vector>
 
 namespace fellstride::import {
 
-// True for the root element of a GPX file (the reader stands on it).
-bool IsGpxRoot(const QXmlStreamReader& xml);
-// Reads the rest of the document from its root element.
-ActivityReadResult ReadGpx(QXmlStreamReader& xml);
+class GpxReader : public XmlHandler {
+public:
+    // True for the root element of a GPX file.
+    static bool IsRoot(const XmlName& name);
+
+    void StartElement(const XmlName& name, const XmlAttributes& attributes) override;
+    void EndElement(const XmlName& name, std::string_view text) override;
+    // What the document held; call after the last element.
+    ActivityReadResult Finish();
+
+private:
+    enum class Tag { Track, Point, Other };
+
+    void StartTrack();
+    void EndTrack();
+    void EndInsidePoint(std::string_view local, std::string_view text);
+    bool InTrack() const;
+
+    std::vector<Tag> m_open;
+    int m_tracks = 0;
+    ImportedActivity m_activity;
+    TrackBuilder m_builder;
+    TrackSample m_point;
+    bool m_pointBadTime = false;
+    ActivityReadResult m_result;
+};
 
 } // namespace fellstride::import

@@ -54,14 +54,28 @@ FileImport ImportSession::FromActivityFile(std::u16string_view fileName,
     if (!read.Ok()) {
         return Unreadable(std::move(read.failure));
     }
+    // An activity an entry cannot hold is left out on its own.
     FileImport file;
-    for (const ImportedActivity& activity : read.activities) {
+    file.damage = std::move(read.damage);
+    std::u16string firstFailure;
+    for (std::size_t index = 0; index < read.activities.size(); ++index) {
         ImportedEntry entry;
-        std::u16string failure = EntryFromActivity(activity, m_appInfo, m_prefs, fileName, entry);
+        std::u16string failure =
+            EntryFromActivity(read.activities[index], m_appInfo, m_prefs, fileName, entry);
         if (!failure.empty()) {
-            return Unreadable(std::move(failure));
+            if (firstFailure.empty()) {
+                firstFailure = failure;
+            }
+            continue;
         }
+        entry.activityIndex = static_cast<int>(index);
         file.entries.push_back(std::move(entry));
+    }
+    if (file.entries.empty()) {
+        return Unreadable(std::move(firstFailure));
+    }
+    if (!firstFailure.empty()) {
+        file.damage += (file.damage.empty() ? u"" : u"; ") + firstFailure;
     }
     return file;
 }

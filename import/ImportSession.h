@@ -36,6 +36,9 @@ struct FileImport {
     Outcome outcome = Outcome::Unreadable;
     // Why the file could not be read; empty otherwise.
     std::u16string reason;
+    // What was left out of a file read in part ("the file's end is damaged");
+    // empty when it was read whole.
+    std::u16string damage;
     // The entries to add, in the file's order.
     std::vector<ImportedEntry> entries;
     // Workouts of the file that were already in the log.

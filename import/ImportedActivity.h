@@ -1,7 +1,10 @@
 #pragma once
 
 // One workout as an activity file records it, before it becomes a log entry:
-// the readers fill it, the mapping to an entry reads it.
+// the readers fill it, the mapping to an entry reads its totals, and the whole
+// of it (track and laps) is there for whoever shows the workout in detail.
+
+#include "import/ActivityTrack.h"
 
 #include <cstdint>
 #include <string>
@@ -20,19 +23,33 @@ struct ImportedActivity {
     std::u16string sport;
     // The track's or activity's name; may be empty.
     std::u16string name;
+    // Every point in time order; empty when the file records only totals.
+    std::vector<TrackSample> track;
+    // In time order; empty when the file has none (GPX).
+    std::vector<ActivityLap> laps;
 };
 
-// What a reader makes of one file: every activity, or one reason why none.
+// What a reader makes of one file: every activity it could read, or one
+// reason why none.
 struct ActivityReadResult {
     std::vector<ImportedActivity> activities;
     // Empty when the file was read; else one sentence naming the fault.
     std::u16string failure;
+    // What was left out of a file read in part ("the file's end is
+    // damaged"); empty when the file was read whole.
+    std::u16string damage;
 
     bool Ok() const { return failure.empty(); }
     static ActivityReadResult Failed(std::u16string reason) {
         ActivityReadResult result;
         result.failure = std::move(reason);
         return result;
+    }
+    // Adds one more sentence to damage.
+    void NoteDamage(std::u16string_view text) {
+        if (!text.empty() && damage.find(text) == std::u16string::npos) {
+            damage += (damage.empty() ? u"" : u"; ") + std::u16string(text);
+        }
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include "model/LogEntry.h"
 
+#include <cstdint>
 #include <string>
 
 namespace fellstride::import {
@@ -23,6 +24,11 @@ struct ImportedEntry {
     std::u16string missingEvent;
     // The CSV line the entry came from; 0 for activity files.
     int line = 0;
+    // Activity files only: the activity's place among the file's activities
+    // and its start (seconds since 1970 UTC), which tell it apart from the
+    // other workouts of the day.
+    int activityIndex = -1;
+    std::int64_t startUtcSeconds = 0;
 };
 
 } // namespace fellstride::import

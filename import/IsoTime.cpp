@@ -8,19 +8,19 @@ namespace {
 
 class Cursor {
 public:
-    explicit Cursor(std::u16string_view text) : m_text(text) {}
+    explicit Cursor(std::string_view text) : m_text(text) {}
 
     bool Digits(int count, int& value) {
         value = 0;
         for (int i = 0; i < count; ++i) {
-            if (m_pos >= m_text.size() || m_text[m_pos] < u'0' || m_text[m_pos] > u'9') {
+            if (m_pos >= m_text.size() || m_text[m_pos] < '0' || m_text[m_pos] > '9') {
                 return false;
             }
-            value = value * 10 + (m_text[m_pos++] - u'0');
+            value = value * 10 + (m_text[m_pos++] - '0');
         }
         return true;
     }
-    bool Take(char16_t c) {
+    bool Take(char c) {
         if (m_pos < m_text.size() && m_text[m_pos] == c) {
             ++m_pos;
             return true;
@@ -31,8 +31,8 @@ public:
     double Fraction() {
         double value = 0.0;
         double scale = 0.1;
-        while (m_pos < m_text.size() && m_text[m_pos] >= u'0' && m_text[m_pos] <= u'9') {
-            value += scale * (m_text[m_pos++] - u'0');
+        while (m_pos < m_text.size() && m_text[m_pos] >= '0' && m_text[m_pos] <= '9') {
+            value += scale * (m_text[m_pos++] - '0');
             scale /= 10.0;
         }
         return value;
@@ -40,20 +40,20 @@ public:
     bool AtEnd() const { return m_pos == m_text.size(); }
 
 private:
-    std::u16string_view m_text;
+    std::string_view m_text;
     std::size_t m_pos = 0;
 };
 
 // "Z", "+hh:mm", "-hh:mm", "+hhmm" or nothing; the offset in seconds east.
 bool ReadOffset(Cursor& cursor, int& offsetSeconds) {
     offsetSeconds = 0;
-    if (cursor.AtEnd() || cursor.Take(u'Z')) {
+    if (cursor.AtEnd() || cursor.Take('Z')) {
         return true;
     }
     int sign = 0;
-    if (cursor.Take(u'+')) {
+    if (cursor.Take('+')) {
         sign = 1;
-    } else if (cursor.Take(u'-')) {
+    } else if (cursor.Take('-')) {
         sign = -1;
     } else {
         return false;
@@ -63,7 +63,7 @@ bool ReadOffset(Cursor& cursor, int& offsetSeconds) {
     if (!cursor.Digits(2, hours)) {
         return false;
     }
-    cursor.Take(u':');
+    cursor.Take(':');
     if (!cursor.Digits(2, minutes) || hours > 23 || minutes > 59) {
         return false;
     }
@@ -73,19 +73,19 @@ bool ReadOffset(Cursor& cursor, int& offsetSeconds) {
 
 } // namespace
 
-std::optional<double> ParseIsoTime(std::u16string_view text) {
+std::optional<double> ParseIsoTime(std::string_view text) {
     Cursor cursor(text);
     LocalDate date;
     int hour = 0;
     int minute = 0;
     int second = 0;
-    if (!cursor.Digits(4, date.year) || !cursor.Take(u'-') || !cursor.Digits(2, date.month) ||
-        !cursor.Take(u'-') || !cursor.Digits(2, date.day) || !cursor.Take(u'T') ||
-        !cursor.Digits(2, hour) || !cursor.Take(u':') || !cursor.Digits(2, minute) ||
-        !cursor.Take(u':') || !cursor.Digits(2, second)) {
+    if (!cursor.Digits(4, date.year) || !cursor.Take('-') || !cursor.Digits(2, date.month) ||
+        !cursor.Take('-') || !cursor.Digits(2, date.day) || !cursor.Take('T') ||
+        !cursor.Digits(2, hour) || !cursor.Take(':') || !cursor.Digits(2, minute) ||
+        !cursor.Take(':') || !cursor.Digits(2, second)) {
         return std::nullopt;
     }
-    const double fraction = cursor.Take(u'.') ? cursor.Fraction() : 0.0;
+    const double fraction = cursor.Take('.') ? cursor.Fraction() : 0.0;
     int offset = 0;
     if (!ReadOffset(cursor, offset) || !cursor.AtEnd()) {
         return std::nullopt;

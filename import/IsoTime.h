@@ -11,7 +11,7 @@ namespace fellstride::import {
 
 // Seconds since 1970-01-01 UTC; a time without an offset counts as UTC.
 // Nothing for a text that is not such a time or names an impossible one.
-std::optional<double> ParseIsoTime(std::u16string_view text);
+std::optional<double> ParseIsoTime(std::string_view text);
 
 // Days in a month (1-12) of the Gregorian calendar.
 int DaysInMonth(int year, int month);

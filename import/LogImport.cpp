@@ -115,6 +115,7 @@ FileReport LogImport::ImportFile(const std::string& path) {
     report.fileName = FromUtf8(std::filesystem::path(path).filename().string());
     report.outcome = file.outcome;
     report.reason = std::move(file.reason);
+    report.damage = std::move(file.damage);
     report.duplicates = file.duplicates;
     report.problems = std::move(file.problems);
     if (file.outcome == FileImport::Outcome::Imported) {
@@ -268,10 +269,19 @@ std::u16string ImportSummary(const std::vector<FileReport>& files) {
         text += i == 0 ? u": " : u", ";
         text += unreadable[i]->fileName + u" (" + unreadable[i]->reason + u")";
     }
+    bool first = true;
+    for (const FileReport& file : files) {
+        if (file.outcome != FileImport::Outcome::Unreadable && !file.damage.empty()) {
+            text += first ? u"; read in part: " : u", ";
+            text += file.fileName + u" (" + file.damage + u")";
+            first = false;
+        }
+    }
     return text;
 }
 
 std::u16string FileReportLine(const FileReport& file) {
+    const std::u16string damage = file.damage.empty() ? u"" : u" (" + file.damage + u")";
     switch (file.outcome) {
     case FileImport::Outcome::Imported: {
         std::u16string line = file.fileName + u": imported " + Number(file.added) +
@@ -279,10 +289,10 @@ std::u16string FileReportLine(const FileReport& file) {
         if (file.duplicates > 0) {
             line += u", " + Number(file.duplicates) + u" already in the log";
         }
-        return line;
+        return line + damage;
     }
     case FileImport::Outcome::Duplicate:
-        return file.fileName + u": duplicate";
+        return file.fileName + u": duplicate" + damage;
     case FileImport::Outcome::Unreadable:
         break;
     }

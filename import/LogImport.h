@@ -28,6 +28,8 @@ struct FileReport {
     int duplicates = 0;
     // Rows that added nothing (CSV headers and rows, list limits), by line.
     std::vector<LineProblem> problems;
+    // What was left out of a file read in part; empty when it was read whole.
+    std::u16string damage;
 };
 
 class LogImport {
@@ -55,10 +57,13 @@ private:
 };
 
 // The one-line summary at the end of an import: "12 imported, 3 already in
-// the log, 1 could not be read: run.fit (reason)".
+// the log, 1 could not be read: run.fit (reason)", then the files read in
+// part: "; read in part: ride.fit (the file's end is damaged)".
 std::u16string ImportSummary(const std::vector<FileReport>& files);
 // The command line's line for one file: "run.gpx: imported 2 entries",
-// "run.gpx: duplicate" or "run.fit: unreadable: reason".
+// "run.gpx: duplicate" or "run.fit: unreadable: reason"; a file read in part
+// adds what was left out: "run.fit: imported 1 entry (the file's end is
+// damaged)".
 std::u16string FileReportLine(const FileReport& file);
 // "runs.csv: line 4: reason" for one problem of a file.
 std::u16string LineProblemText(const FileReport& file, const LineProblem& problem);

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
+  libpugixml-dev libxml2-utils
   googletest libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev sqlite3
   clang libclang-rt-14-dev clang-format
   "$@"

@@ -40,15 +40,36 @@ TEST_F(EntryFromActivityTest, ChoosesTheActivityFromTheSport) {
         std::u16string sport;
         int activity;
     } cases[] = {
-        {u"running", 0}, {u"Running", 0}, {u"cycling", 2}, {u"Biking", 2},
-        {u"walking", 1}, {u"hiking", 1},  {u"run", 0},     {u"SWIMMING", 4},
-        {u"rowing", 3},  {u"", 3},        {u"other", 3},   {u" bike ", 2},
+        {u"running", 0},
+        {u"Running", 0},
+        {u"cycling", 2},
+        {u"Biking", 2},
+        {u"walking", 1},
+        {u"hiking", 1},
+        {u"run", 0},
+        {u"SWIMMING", 4},
+        {u"rowing", 3},
+        {u"", 3},
+        {u"other", 3},
+        {u" bike ", 2},
+        {u"road_biking", 2},
+        {u"mountain biking", 2},
+        {u"e_biking", 2},
+        {u"VirtualRide", 2},
+        {u"trail_running", 0},
+        {u"Treadmill Run", 0},
+        {u"nordic-walking", 1},
+        {u"open_water_swimming", 4},
+        {u"generic", 3},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ChooseActivity(c.sport, m_appInfo), c.activity)
             << std::string(c.sport.begin(), c.sport.end());
     }
-    // Without "Other", and without "Bike", it falls back to "Run".
+    // The nearest activity is the one of the same kind, whatever its name.
+    m_appInfo.SetActivityName(2, u"Cycling");
+    EXPECT_EQ(ChooseActivity(u"road_biking", m_appInfo), 2);
+    // Without "Other", and without any bike, it falls back to "Run".
     m_appInfo.SetActivityName(3, u"");
     m_appInfo.SetActivityName(2, u"");
     EXPECT_EQ(ChooseActivity(u"rowing", m_appInfo), 0);
@@ -57,7 +78,8 @@ TEST_F(EntryFromActivityTest, ChoosesTheActivityFromTheSport) {
 
 TEST_F(EntryFromActivityTest, FillsTheEntryInTheUnitOfNewEntries) {
     ImportedActivity ride{kMay1Noon, 42195.0,    3723.4,
-                          151,       u"cycling", u"A name longer than the location field holds"};
+                          151,       u"cycling", u"A name longer than the location field holds",
+                          {},        {}};
     ImportedEntry miles = Map(ride);
     EXPECT_EQ(miles.entry.GetYear(), 2024);
     EXPECT_EQ(miles.entry.GetMonth(), 5);
@@ -78,14 +100,15 @@ TEST_F(EntryFromActivityTest, FillsTheEntryInTheUnitOfNewEntries) {
 
 TEST_F(EntryFromActivityTest, ReportsWhatAnEntryCannotHold) {
     m_prefs.flags = DisplayPrefs::kSummaryInKm;
-    EXPECT_EQ(Map({kMay1Noon, 655354.9, 0, 0, u"", u""}).entry.GetDistanceHundredths(), 65535);
-    EXPECT_EQ(Failure({kMay1Noon, 655360.0, 0, 0, u"", u""}),
+    EXPECT_EQ(Map({kMay1Noon, 655354.9, 0, 0, u"", u"", {}, {}}).entry.GetDistanceHundredths(),
+              65535);
+    EXPECT_EQ(Failure({kMay1Noon, 655360.0, 0, 0, u"", u"", {}, {}}),
               u"the distance of 655.36 km is more than an entry holds (655.35)");
-    EXPECT_EQ(Failure({kMay1Noon, 700000.0, 0, 0, u"", u""}),
+    EXPECT_EQ(Failure({kMay1Noon, 700000.0, 0, 0, u"", u"", {}, {}}),
               u"the distance of 700.00 km is more than an entry holds (655.35)");
-    EXPECT_EQ(Failure({kMay1Noon, 0, 256.0 * 3600, 0, u"", u""}),
+    EXPECT_EQ(Failure({kMay1Noon, 0, 256.0 * 3600, 0, u"", u"", {}, {}}),
               u"the duration of 256.0 hours is more than an entry holds (255:59:59)");
-    EXPECT_EQ(Failure({-3000000000LL, 0, 0, 0, u"", u""}),
+    EXPECT_EQ(Failure({-3000000000LL, 0, 0, 0, u"", u"", {}, {}}),
               u"the start date 1874 lies outside the years an entry holds (1904-2159)");
 }
 

@@ -58,6 +58,38 @@ void AddSession(FitEncoder& encoder, const FitSession& session, bool bigEndian) 
                     bigEndian);
 }
 
+void AddLap(FitEncoder& encoder, const FitSession& lap) {
+    constexpr std::uint16_t kLap = 19;
+    encoder.Message(1, kLap,
+                    {{253, 4, 0x86, lap.startTime + lap.timerMilliseconds / 1000},
+                     {2, 4, 0x86, lap.startTime},
+                     {25, 1, 0x00, lap.sport},
+                     {8, 4, 0x86, lap.timerMilliseconds},
+                     {9, 4, 0x86, lap.distanceCentimetres},
+                     {15, 1, 0x02, lap.averageHeartRate}});
+}
+
+void AddRecord(FitEncoder& encoder, const FitRecord& record) {
+    constexpr std::uint16_t kRecord = 20;
+    const auto semicircles = [](double degrees) {
+        return static_cast<std::uint32_t>(static_cast<std::int32_t>(degrees * 2147483648.0 / 180));
+    };
+    encoder.Message(2, kRecord,
+                    {{253, 4, 0x86, record.time},
+                     {0, 4, 0x85, semicircles(record.latitude)},
+                     {1, 4, 0x85, semicircles(record.longitude)},
+                     {3, 1, 0x02, record.heartRate},
+                     {5, 4, 0x86, record.distanceCentimetres}});
+}
+
+void AddFileId(FitEncoder& encoder, std::uint32_t timeCreated) {
+    encoder.Message(3, 0, {{0, 1, 0x00, 4}, {4, 4, 0x86, timeCreated}});
+}
+
+void AddTimestampCorrelation(FitEncoder& encoder, std::uint32_t utc, std::uint32_t system) {
+    encoder.Message(4, 162, {{253, 4, 0x86, utc}, {1, 4, 0x86, system}});
+}
+
 std::uint32_t FitTime(std::int64_t unixSeconds) {
     return static_cast<std::uint32_t>(unixSeconds - 631065600);
 }

@@ -40,6 +40,21 @@ struct FitSession {
     std::uint8_t averageHeartRate;
 };
 void AddSession(FitEncoder& encoder, const FitSession& session, bool bigEndian = false);
+// The same totals as a lap message.
+void AddLap(FitEncoder& encoder, const FitSession& lap);
+
+// A record: position in degrees, heart rate, the device's distance (none
+// when 0xFFFFFFFF).
+struct FitRecord {
+    std::uint32_t time;
+    double latitude;
+    double longitude;
+    std::uint8_t heartRate;
+    std::uint32_t distanceCentimetres;
+};
+void AddRecord(FitEncoder& encoder, const FitRecord& record);
+void AddFileId(FitEncoder& encoder, std::uint32_t timeCreated);
+void AddTimestampCorrelation(FitEncoder& encoder, std::uint32_t utc, std::uint32_t system);
 
 // FIT seconds of a Unix time.
 std::uint32_t FitTime(std::int64_t unixSeconds);

@@ -97,16 +97,23 @@ TEST_F(LogImportTest, ARowPastAListsLimitAddsNothing) {
 }
 
 TEST_F(LogImportTest, SummaryCountsEntriesAndNamesUnreadableFiles) {
-    FileReport imported{u"a.gpx", FileImport::Outcome::Imported, u"", 12, 2, {}};
-    FileReport duplicate{u"b.tcx", FileImport::Outcome::Duplicate, u"", 0, 1, {}};
-    FileReport broken{u"run.fit", FileImport::Outcome::Unreadable, u"the file is cut short", 0, 0,
-                      {}};
+    FileReport imported{u"a.gpx", FileImport::Outcome::Imported, u"", 12, 2, {}, u""};
+    FileReport duplicate{u"b.tcx", FileImport::Outcome::Duplicate, u"", 0, 1, {}, u""};
+    FileReport broken{
+        u"run.fit", FileImport::Outcome::Unreadable, u"the file is cut short", 0, 0, {}, u""};
+    FileReport damaged{u"ride.fit", FileImport::Outcome::Imported, u"", 1, 0,
+                       {},          u"the file's end is damaged"};
     EXPECT_EQ(ImportSummary({imported, duplicate, broken}),
               u"12 imported, 3 already in the log, 1 could not be read: run.fit (the file is cut "
               u"short)");
     EXPECT_EQ(FileReportLine(imported), u"a.gpx: imported 12 entries, 2 already in the log");
     EXPECT_EQ(FileReportLine(duplicate), u"b.tcx: duplicate");
     EXPECT_EQ(FileReportLine(broken), u"run.fit: unreadable: the file is cut short");
+    // A file read in part says what was left out.
+    EXPECT_EQ(FileReportLine(damaged), u"ride.fit: imported 1 entry (the file's end is damaged)");
+    EXPECT_EQ(ImportSummary({imported, damaged}),
+              u"13 imported, 2 already in the log, 0 could not be read; read in part: ride.fit "
+              u"(the file's end is damaged)");
 }
 
 } // namespace
