@@ -4,8 +4,8 @@
 #include "model/AppInfoBlock.h"
 #include "model/DisplayPrefs.h"
 
-#include <QFile>
-#include <QXmlStreamReader>
+#include "bench/ProcessTimer.h"
+#include "bench/TargetReport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,25 +63,6 @@ void ImportAll(benchmark::State& state, const GpxBenchFiles* files) {
     }
 }
 
-void PlainXmlPass(benchmark::State& state, const GpxBenchFiles* files) {
-    for (auto _ : state) {
-        long long tokens = 0;
-        for (const std::string& path : files->Paths()) {
-            QFile file(QString::fromStdString(path));
-            if (!file.open(QIODevice::ReadOnly)) {
-                state.SkipWithError("a GPX file did not open");
-                return;
-            }
-            QXmlStreamReader xml(file.readAll());
-            while (!xml.atEnd()) {
-                xml.readNext();
-                ++tokens;
-            }
-        }
-        benchmark::DoNotOptimize(tokens);
-    }
-}
-
 } // namespace
 
 GpxBenchFiles::GpxBenchFiles(const std::string& folder, int count) {
@@ -97,8 +78,28 @@ void RegisterImportActions(const GpxBenchFiles& files) {
     const std::string count = "/" + std::to_string(files.Count());
     benchmark::RegisterBenchmark(("import_gpx" + count).c_str(), ImportAll, &files)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("gpx_xml_pass" + count).c_str(), PlainXmlPass, &files)
-        ->Unit(benchmark::kMillisecond);
+}
+
+void AddImportTarget(const GpxBenchFiles& files, const std::string& folder, const std::string& cli,
+                     bool reduced, TargetReport& report) {
+    // Each run imports into a log of its own, as a first import does.
+    const std::string log = folder + "/import.dat";
+    std::vector<std::string> import = {
+        "sh",
+        "-c",
+        "log=$1; cli=$2; shift 2; rm -f \"$log\" && exec \"$cli\" import --file \"$log\" \"$@\"",
+        "sh",
+        log,
+        cli};
+    std::vector<std::string> xmllint = {"xmllint", "--stream", "--noout"};
+    for (const std::string& path : files.Paths()) {
+        import.push_back(path);
+        xmllint.push_back(path);
+    }
+    const ProcessPairTiming timing = ProcessTimer(folder).Compare(import, xmllint, reduced ? 1 : 5);
+    std::printf("info import_gpx_vs_xmllint_stream: %d files, %.0f ms against %.0f ms (medians)\n",
+                files.Count(), timing.first * 1e3, timing.second * 1e3);
+    report.Ratio("import_gpx_vs_xmllint_stream", timing.first, timing.second, 1.5);
 }
 
 } // namespace fellstride::bench

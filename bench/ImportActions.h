@@ -1,7 +1,7 @@
 #pragma once
 
-// The import of GPX files beside its reference: a plain QXmlStreamReader pass
-// over the same files, measured in the same run.
+// The import of GPX files beside its reference: `xmllint --stream` over the
+// same files, both as whole processes in the same run.
 
 #include <string>
 #include <vector>
@@ -25,8 +25,14 @@ private:
     std::vector<std::string> m_paths;
 };
 
-// "import_gpx/N": a whole import session over the files into an empty log;
-// "gpx_xml_pass/N": each file read and passed through QXmlStreamReader.
+class TargetReport;
+
+// "import_gpx/N": a whole import session over the files, in this process.
 void RegisterImportActions(const GpxBenchFiles& files);
+
+// "import_gpx_vs_xmllint_stream": `fellstride-cli import` of the files into a
+// new log against `xmllint --stream --noout` over them, alternating runs.
+void AddImportTarget(const GpxBenchFiles& files, const std::string& folder, const std::string& cli,
+                     bool reduced, TargetReport& report);
 
 } // namespace fellstride::bench

@@ -168,9 +168,7 @@ int main(int argc, char** argv) {
     AddTargets(timing, report, size, !reduced);
     AddProcessTargets(*logs.back(), report, reduced);
     AddMemoryTarget(logs.back()->LogPath(), report);
-    const std::string files = "/" + std::to_string(gpxFiles.Count());
-    report.Ratio("import_gpx_vs_xml_pass", timing.Seconds("import_gpx" + files),
-                 timing.Seconds("gpx_xml_pass" + files), 3.0);
+    AddImportTarget(gpxFiles, folder, FELLSTRIDE_CLI_PATH, reduced, report);
     report.Print();
     logs.clear();
     std::filesystem::remove_all(folder);
