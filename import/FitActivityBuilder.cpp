@@ -271,8 +271,8 @@ double FitActivityBuilder::FirstTimeFrom(double lowerBound, double upperBound) c
     return first == kNoBound ? kNoValue : first;
 }
 
-void FitActivityBuilder::BuildActivity(const Span& span, double lowerBound, double& end,
-                                       ActivityReadResult& result) const {
+void FitActivityBuilder::BuildActivity(const Span& span, double lowerBound, double nextStart,
+                                       double& end, ActivityReadResult& result) const {
     const double upperBound = HasValue(span.end) ? span.end : kNoBound;
     const double start = HasValue(span.start) ? span.start : FirstTimeFrom(lowerBound, upperBound);
     if (!HasValue(start)) {
@@ -280,6 +280,11 @@ void FitActivityBuilder::BuildActivity(const Span& span, double lowerBound, doub
         return;
     }
     end = HasValue(span.LastTime()) ? std::max(span.LastTime(), start) : kNoBound;
+    // Legs do not share records, even where a device's totals overlap them.
+    // FIT times are whole seconds: the next leg's first second is its own.
+    if (nextStart > start) {
+        end = std::min(end, nextStart - 0.5);
+    }
 
     ImportedActivity activity;
     int lapSport = -1;
@@ -319,7 +324,7 @@ void FitActivityBuilder::BuildActivity(const Span& span, double lowerBound, doub
 
 ActivityReadResult FitActivityBuilder::Build() {
     if (m_sessions.empty() && m_laps.empty() && m_records.empty()) {
-        return ActivityReadResult::Failed(u"no session, lap or record in the FIT file");
+        return ActivityReadResult::Failed(std::u16string(kNoActivity));
     }
     double deviceOffset = 0.0;
     if (NeedsCalendarDate()) {
@@ -334,8 +339,11 @@ ActivityReadResult FitActivityBuilder::Build() {
     ActivityReadResult result;
     double end = -kNoBound;
     if (!m_sessions.empty()) {
-        for (const Span& session : m_sessions) {
-            BuildActivity(session, end, end, result);
+        for (std::size_t i = 0; i < m_sessions.size(); ++i) {
+            const double nextStart = i + 1 < m_sessions.size() && HasValue(m_sessions[i + 1].start)
+                                         ? m_sessions[i + 1].start
+                                         : kNoBound;
+            BuildActivity(m_sessions[i], end, nextStart, end, result);
         }
     } else {
         // Laps stand for the whole only when they reach the last record: a
@@ -343,7 +351,7 @@ ActivityReadResult FitActivityBuilder::Build() {
         const Span laps = SpanOfLaps();
         const bool lapsCoverRecords =
             !m_laps.empty() && (m_records.empty() || laps.LastTime() >= m_records.back().time);
-        BuildActivity(lapsCoverRecords ? laps : Span(), end, end, result);
+        BuildActivity(lapsCoverRecords ? laps : Span(), end, kNoBound, end, result);
     }
     if (result.activities.empty()) {
         return ActivityReadResult::Failed(std::move(result.damage));

@@ -16,12 +16,17 @@
 #include "import/ImportedActivity.h"
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace fellstride::import {
 
 class FitActivityBuilder {
 public:
+    // The failure of a file that records no activity at all (settings, a
+    // workout plan, a device's own file in a chain).
+    static constexpr std::u16string_view kNoActivity = u"no session, lap or record in the FIT file";
+
     void Add(const FitMessage& message);
     // Every activity the messages make, with notes on what was left out; a
     // failure when they make none.
@@ -51,8 +56,9 @@ private:
     void MoveTimes(double offset);
     Span SpanOfLaps() const;
     double FirstTimeFrom(double lowerBound, double upperBound) const;
-    // Builds the activity within [lowerBound, ...); its end in end.
-    void BuildActivity(const Span& span, double lowerBound, double& end,
+    // Builds the activity that starts at or after lowerBound and ends before
+    // nextStart, the next leg's start; its end in end.
+    void BuildActivity(const Span& span, double lowerBound, double nextStart, double& end,
                        ActivityReadResult& result) const;
 
     std::vector<Span> m_sessions;

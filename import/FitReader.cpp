@@ -48,8 +48,11 @@ public:
             }
             return ActivityReadResult::Failed(std::move(reason));
         }
+        // A file of the chain that records no activity is no loss.
         for (const std::u16string& failure : m_failures) {
-            m_result.NoteDamage(u"a file of the chain: " + failure);
+            if (failure != FitActivityBuilder::kNoActivity) {
+                m_result.NoteDamage(u"a file of the chain: " + failure);
+            }
         }
         return std::move(m_result);
     }

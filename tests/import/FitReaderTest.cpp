@@ -135,6 +135,11 @@ TEST(FitReader, ReadsEveryFileAsFarAsItIsWhole) {
     std::vector<std::uint8_t> damagedSecond = TenMinuteRun(start + 86400, true, true).File();
     damagedSecond.resize(damagedSecond.size() / 2);
 
+    FitEncoder settings;
+    settings.Message(0, kFileId, {{0, 1, 0x00, 2}});
+    FitEncoder undated;
+    AddSession(undated, {5000, 100000, 600000, 1, 0});
+
     FitEncoder noTimer;
     AddSession(noTimer, {start, 100000, 0xFFFFFFFF, 1, 255});
     noTimer.Message(5, 18, {{2, 4, 0x86, start}, {7, 4, 0x86, 3723000}});
@@ -166,6 +171,13 @@ TEST(FitReader, ReadsEveryFileAsFarAsItIsWhole) {
         {"chain with a damaged second file",
          Chain(run, damagedSecond),
          {2, kMay1Noon, 1500, 600, 150, u"the file's end is damaged"}},
+        // A file of a chain without any activity is no damage.
+        {"chain with a settings file",
+         Chain(run, settings.File()),
+         {1, kMay1Noon, 1500, 600, 150, u""}},
+        {"chain with an undated file",
+         Chain(run, undated.File()),
+         {1, kMay1Noon, 1500, 600, 150, u"a file of the chain: the file has no calendar date"}},
         {"timer time falls back to elapsed time", noTimer.File(), {2, kMay1Noon, 1000, 0, 0, u""}},
         {"session without a start time", noStart.File(), {1, kMay1Noon, 1500, 600, 145, u""}},
     };

@@ -79,6 +79,24 @@ TEST_F(ImportSessionTest, TheSameWorkoutTwiceAddsNothing) {
     EXPECT_TRUE(again.entries.empty());
 }
 
+// A file read in part, or with an activity no entry can hold, gives the rest
+// and says what it left out; each entry knows its activity and start.
+TEST_F(ImportSessionTest, ImportsWhatItCanAndNamesTheRest) {
+    FitEncoder fit;
+    AddSession(fit, {FitTime(kMay1Noon), 500000, 1800000, 1, 0});
+    AddSession(fit, {FitTime(kMay1Noon + 7200), 110000000, 1800000, 2, 0});
+    std::vector<std::uint8_t> bytes = fit.File();
+    bytes.back() ^= 0x01;
+    const FileImport file =
+        m_session.ImportFile(Write("two.fit", std::string(bytes.begin(), bytes.end())));
+    EXPECT_EQ(file.outcome, Outcome::Imported);
+    ASSERT_EQ(file.entries.size(), 1u);
+    EXPECT_EQ(file.entries[0].activityIndex, 0);
+    EXPECT_EQ(file.entries[0].startUtcSeconds, kMay1Noon);
+    EXPECT_EQ(file.damage, u"the file's CRC does not match; the distance of 683.51 miles is more "
+                           u"than an entry holds (655.35)");
+}
+
 TEST_F(ImportSessionTest, RefusesWhatItCannotRead) {
     const std::string fifo = (m_dir / "pipe").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
