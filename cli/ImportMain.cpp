@@ -1,6 +1,7 @@
 // fellstride-import: the import command of fellstride-cli, which runs it with
-// the same arguments. A program of its own because reading activity files and
-// taking the window's lock need QtCore, which the other commands do without.
+// the same arguments. A program of its own because taking the window's lock
+// and finding the program's data folder need QtCore, which the other commands
+// do without; reading the activity files needs no Qt.
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
