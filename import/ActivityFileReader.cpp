@@ -5,7 +5,7 @@
 #include "import/TcxReader.h"
 #include "import/XmlParser.h"
 
-#include <optional>
+#include <memory>
 
 namespace fellstride::import {
 
@@ -33,42 +33,27 @@ public:
     void StartElement(const XmlName& name, const XmlAttributes& attributes) override {
         if (m_depth++ == 0) {
             if (GpxReader::IsRoot(name)) {
-                m_gpx.emplace();
+                m_reader = std::make_unique<GpxReader>();
             } else if (TcxReader::IsRoot(name)) {
-                m_tcx.emplace();
+                m_reader = std::make_unique<TcxReader>();
             }
-        } else if (XmlHandler* reader = Reader()) {
-            reader->StartElement(name, attributes);
+        } else if (m_reader) {
+            m_reader->StartElement(name, attributes);
         }
     }
     void EndElement(const XmlName& name, std::string_view text) override {
-        if (--m_depth > 0) {
-            if (XmlHandler* reader = Reader()) {
-                reader->EndElement(name, text);
-            }
+        if (--m_depth > 0 && m_reader) {
+            m_reader->EndElement(name, text);
         }
     }
     ActivityReadResult Finish() {
-        if (m_gpx) {
-            return m_gpx->Finish();
-        }
-        if (m_tcx) {
-            return m_tcx->Finish();
-        }
-        return ActivityReadResult::Failed(std::u16string(kNotActivityXml));
+        return m_reader ? m_reader->Finish()
+                        : ActivityReadResult::Failed(std::u16string(kNotActivityXml));
     }
 
 private:
-    XmlHandler* Reader() {
-        if (m_gpx) {
-            return &*m_gpx;
-        }
-        return m_tcx ? static_cast<XmlHandler*>(&*m_tcx) : nullptr;
-    }
-
     int m_depth = 0;
-    std::optional<GpxReader> m_gpx;
-    std::optional<TcxReader> m_tcx;
+    std::unique_ptr<ActivityXmlReader> m_reader;
 };
 
 ActivityReadResult ReadXmlActivities(const std::vector<char>& bytes) {

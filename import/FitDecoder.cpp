@@ -11,14 +11,6 @@ constexpr std::uint8_t kTimeOffsetMask = 0x1F;
 constexpr std::size_t kDefinitionFixedBytes = 5;
 constexpr std::size_t kFieldDefinitionBytes = 3;
 
-std::uint64_t ReadUnsigned(const std::uint8_t* p, std::size_t size, bool bigEndian) {
-    std::uint64_t value = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        value = (value << 8) | p[bigEndian ? i : size - 1 - i];
-    }
-    return value;
-}
-
 // The base type's size and whether it is signed; 0 for text and bytes.
 struct BaseType {
     std::size_t size;
@@ -60,6 +52,14 @@ BaseType BaseTypeOf(std::uint8_t baseType) {
 
 } // namespace
 
+std::uint64_t FitUnsigned(const std::uint8_t* bytes, std::size_t size, bool bigEndian) {
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        value = (value << 8) | bytes[bigEndian ? i : size - 1 - i];
+    }
+    return value;
+}
+
 std::optional<std::int64_t> FitMessage::Integer(std::uint8_t number) const {
     for (const FitFieldDefinition& field : m_definition.fields) {
         if (field.number != number) {
@@ -70,7 +70,7 @@ std::optional<std::int64_t> FitMessage::Integer(std::uint8_t number) const {
             return std::nullopt;
         }
         const std::uint64_t raw =
-            ReadUnsigned(m_data + field.offset, type.size, m_definition.bigEndian);
+            FitUnsigned(m_data + field.offset, type.size, m_definition.bigEndian);
         const unsigned bits = static_cast<unsigned>(type.size * 8);
         const std::uint64_t allOnes =
             bits == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1;
@@ -118,7 +118,7 @@ bool FitDecoder::Definition(std::uint8_t header, const std::uint8_t*& p, const s
     FitMessageDefinition definition;
     definition.defined = true;
     definition.bigEndian = p[1] == 1;
-    definition.global = static_cast<std::uint16_t>(ReadUnsigned(p + 2, 2, definition.bigEndian));
+    definition.global = static_cast<std::uint16_t>(FitUnsigned(p + 2, 2, definition.bigEndian));
     const std::size_t count = p[4];
     p += kDefinitionFixedBytes;
     if (static_cast<std::size_t>(end - p) < count * kFieldDefinitionBytes) {

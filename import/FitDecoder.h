@@ -49,6 +49,9 @@ private:
     std::optional<std::uint32_t> m_compressedTime;
 };
 
+// An unsigned integer of size bytes in either byte order.
+std::uint64_t FitUnsigned(const std::uint8_t* bytes, std::size_t size, bool bigEndian);
+
 // FIT's field number for a message's timestamp, the same in every message.
 inline constexpr std::uint8_t kFitTimestampField = 253;
 

@@ -21,11 +21,7 @@ constexpr std::u16string_view kDamagedHeader = u"the file's header is damaged";
 constexpr std::u16string_view kForeignTail = u"the file ends in bytes that are not FIT data";
 
 std::uint32_t Little(const std::uint8_t* p, std::size_t size) {
-    std::uint32_t value = 0;
-    for (std::size_t i = size; i-- > 0;) {
-        value = (value << 8) | p[i];
-    }
-    return value;
+    return static_cast<std::uint32_t>(FitUnsigned(p, size, false));
 }
 
 class ChainReader {

@@ -16,15 +16,14 @@
 
 namespace fellstride::import {
 
-class GpxReader : public XmlHandler {
+class GpxReader : public ActivityXmlReader {
 public:
     // True for the root element of a GPX file.
     static bool IsRoot(const XmlName& name);
 
     void StartElement(const XmlName& name, const XmlAttributes& attributes) override;
     void EndElement(const XmlName& name, std::string_view text) override;
-    // What the document held; call after the last element.
-    ActivityReadResult Finish();
+    ActivityReadResult Finish() override;
 
 private:
     enum class Tag { Track, Point, Other };

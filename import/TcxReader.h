@@ -17,13 +17,13 @@
 
 namespace fellstride::import {
 
-class TcxReader : public XmlHandler {
+class TcxReader : public ActivityXmlReader {
 public:
     static bool IsRoot(const XmlName& name);
 
     void StartElement(const XmlName& name, const XmlAttributes& attributes) override;
     void EndElement(const XmlName& name, std::string_view text) override;
-    ActivityReadResult Finish();
+    ActivityReadResult Finish() override;
 
 private:
     enum class Tag {

@@ -10,6 +10,8 @@
 // root element) and forgives what does not (an undeclared entity), and it
 // never expands DTD entities, so no file can blow up in memory.
 
+#include "import/ImportedActivity.h"
+
 #include <string>
 #include <string_view>
 
@@ -42,6 +44,13 @@ public:
     // text: the element's own text before any child element, as the file has
     // it (blanks included).
     virtual void EndElement(const XmlName& name, std::string_view text) = 0;
+};
+
+// A reader of one kind of activity file: it hears the elements inside the
+// root and then tells what they held.
+class ActivityXmlReader : public XmlHandler {
+public:
+    virtual ActivityReadResult Finish() = 0;
 };
 
 // Passes the document to the handler. Empty when it was read; else "damaged
