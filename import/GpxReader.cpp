@@ -14,6 +14,19 @@ std::u16string TrackLabel(int number) {
     return u"track " + FromUtf8(std::to_string(number));
 }
 
+// "track 1 has ...", "tracks 1, 2 and 5 have ...".
+std::u16string TimelessTracks(const std::vector<int>& numbers) {
+    if (numbers.size() == 1) {
+        return TrackLabel(numbers.front()) + u" has no point with a valid time";
+    }
+    std::u16string text = u"tracks ";
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        text += i == 0 ? u"" : i + 1 == numbers.size() ? u" and " : u", ";
+        text += FromUtf8(std::to_string(numbers[i]));
+    }
+    return text + u" have no point with a valid time";
+}
+
 } // namespace
 
 bool GpxReader::IsRoot(const XmlName& name) {
@@ -87,7 +100,7 @@ void GpxReader::StartTrack() {
 void GpxReader::EndTrack() {
     m_builder.Finish();
     if (!m_builder.HasTime()) {
-        m_result.NoteDamage(TrackLabel(m_tracks) + u" has no point with a valid time");
+        m_timeless.push_back(m_tracks);
         return;
     }
     if (m_builder.OnlyGlitches()) {
@@ -104,6 +117,9 @@ void GpxReader::EndTrack() {
 }
 
 ActivityReadResult GpxReader::Finish() {
+    if (!m_timeless.empty()) {
+        m_result.NoteDamage(TimelessTracks(m_timeless));
+    }
     if (m_result.activities.empty()) {
         return ActivityReadResult::Failed(m_tracks == 0 ? u"no track in the GPX file"
                                                         : std::move(m_result.damage));

@@ -35,6 +35,8 @@ private:
 
     std::vector<Tag> m_open;
     int m_tracks = 0;
+    // The numbers of the tracks left out for want of times.
+    std::vector<int> m_timeless;
     ImportedActivity m_activity;
     TrackBuilder m_builder;
     TrackSample m_point;

@@ -177,6 +177,10 @@ TEST(ActivityFileReader, ReadsWhatEachFileHolds) {
                      "</trk>" +
                          twoPoints),
          1, kStepMetres, 300, 0, u"track 1 has no point with a valid time"},
+        {"tracks without times are named together",
+         Gpx(kGpx11, "<trk/><trk><trkseg><trkpt lat=\"0\" lon=\"0\"/></trkseg></trk>" + twoPoints +
+                         "<trk/>"),
+         1, kStepMetres, 300, 0, u"tracks 1, 2 and 4 have no point with a valid time"},
         {"a GPS glitch adds no distance",
          Gpx(kGpx11,
              "<trk><trkseg><trkpt lat=\"0\" lon=\"0\"><time>2024-05-01T12:00:00Z</time></trkpt>"
