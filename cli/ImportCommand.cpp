@@ -13,8 +13,10 @@
 #include "platform/settings/LogFileLock.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include <filesystem>
 #include <ostream>
 
 namespace fellstride::cli {
@@ -22,10 +24,12 @@ namespace fellstride::cli {
 namespace {
 
 // Reads the log, or when there is no file yet gives it the content of a new
-// log, as the program's first start does. An empty text on success.
+// log, as the program's first start does. An empty text on success. The path
+// is looked at as bytes: a name that is not UTF-8 must not read as absent and
+// become a new log in place of the file.
 std::string OpenLogForImport(const std::string& path, LogDocument& log) {
-    const QFileInfo file(QString::fromStdString(path));
-    if (file.exists()) {
+    std::error_code unknown;
+    if (std::filesystem::exists(path, unknown) || unknown) {
         bool programBlockMissing = false;
         if (std::string problem = OpenLogReadOnly(path, log, programBlockMissing);
             !problem.empty()) {
@@ -33,13 +37,13 @@ std::string OpenLogForImport(const std::string& path, LogDocument& log) {
         }
         // The program keeps such a file aside before its first save; here it
         // would be lost, so only an empty one becomes a new log.
-        if (programBlockMissing && file.size() > 0) {
+        if (programBlockMissing && std::filesystem::file_size(path, unknown) != 0) {
             return "The data file \"" + path +
                    "\" has no program block; open it in the program first, which keeps "
                    "the original aside.";
         }
     } else {
-        (void)log.Load(FromUtf8(path));
+        (void)log.Load(FromPathBytes(path));
     }
     if (!log.HasProgramBlock()) {
         if (const LogResult created = log.CreateNewContent(); !created.Ok()) {
@@ -82,7 +86,7 @@ int RunImport(const CliOptions& options, const SettingsStore& settings, std::ost
         ReportError(err, choice.error);
         return kExitFailure;
     }
-    const QString path = QString::fromStdString(choice.path);
+    const QString path = QFile::decodeName(QByteArray::fromStdString(choice.path));
     MakeProgramDataFolder(path);
     // The window's lock: held while the log is read and written.
     LogFileLock lock(path);

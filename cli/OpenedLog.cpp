@@ -33,7 +33,7 @@ std::string OpenLogReadOnly(const std::string& path, LogDocument& log, bool& pro
     if (std::string problem = CheckIsFile(path); !problem.empty()) {
         return problem;
     }
-    LogResult loaded = log.Load(FromUtf8(path));
+    LogResult loaded = log.Load(FromPathBytes(path));
     if ((loaded.Ok() || loaded.code == kErrNoAppInfoData) && !log.HasProgramBlock()) {
         programBlockMissing = true;
         loaded = log.CreateNewContent();

@@ -33,7 +33,7 @@ FileImport ImportSession::ImportFile(const std::string& path) {
     if (!read.failure.empty()) {
         return Unreadable(std::move(read.failure));
     }
-    return ImportBytes(FromUtf8(std::filesystem::path(path).filename().string()), read.bytes);
+    return ImportBytes(FromPathBytes(std::filesystem::path(path).filename().string()), read.bytes);
 }
 
 FileImport ImportSession::ImportBytes(std::u16string_view fileName,

@@ -112,7 +112,7 @@ LogImport::LogImport(LogDocument& log, const DisplayPrefs& prefs)
 FileReport LogImport::ImportFile(const std::string& path) {
     FileImport file = m_session.ImportFile(path);
     FileReport report;
-    report.fileName = FromUtf8(std::filesystem::path(path).filename().string());
+    report.fileName = FromPathBytes(std::filesystem::path(path).filename().string());
     report.outcome = file.outcome;
     report.reason = std::move(file.reason);
     report.damage = std::move(file.damage);

@@ -140,7 +140,7 @@ std::u16string Outcome(FileStep step) {
 
 std::u16string DescribeFileError(const FileError& failure, std::string_view path,
                                  std::u16string_view noun) {
-    const std::u16string quoted = u"\"" + FromUtf8(path) + u"\"";
+    const std::u16string quoted = u"\"" + FromPathBytes(path) + u"\"";
     if (failure.step == FileStep::None) {
         return {};
     }

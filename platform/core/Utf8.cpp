@@ -6,6 +6,12 @@ namespace fellstride {
 namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
+// Where a byte that is not valid UTF-8 is kept: U+DC80-U+DCFF.
+constexpr char16_t kEscapeBase = 0xDC00;
+
+bool IsEscapedByte(std::uint32_t unit) {
+    return unit >= kEscapeBase + 0x80 && unit <= kEscapeBase + 0xFF;
+}
 
 void AppendCodePoint(std::string& out, std::uint32_t cp) {
     if (cp < 0x80) {
@@ -35,26 +41,9 @@ void AppendUtf16(std::u16string& out, std::uint32_t cp) {
     out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
 }
 
-} // namespace
-
-std::string ToUtf8(std::u16string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        std::uint32_t cp = text[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
-        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-            cp = kReplacement;
-        }
-        AppendCodePoint(out, cp);
-    }
-    return out;
-}
-
-std::u16string FromUtf8(std::string_view text) {
+// With keepBytes, a byte that is not part of valid UTF-8 is kept as a lone
+// surrogate; otherwise it becomes U+FFFD.
+std::u16string Decode(std::string_view text, bool keepBytes) {
     std::u16string out;
     out.reserve(text.size());
     std::size_t i = 0;
@@ -75,8 +64,10 @@ std::u16string FromUtf8(std::string_view text) {
             valid = (cont & 0xC0) == 0x80;
             cp = (cp << 6) | (cont & 0x3F);
         }
-        if (!valid || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            out.push_back(kReplacement);
+        // An overlong form is no character: "\xC0\xAF" must not pass for '/'.
+        constexpr std::uint32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+        if (!valid || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF) || cp < kSmallest[extra]) {
+            out.push_back(keepBytes ? static_cast<char16_t>(kEscapeBase + lead) : kReplacement);
             ++i;
             continue;
         }
@@ -84,6 +75,36 @@ std::u16string FromUtf8(std::string_view text) {
         i += extra + 1;
     }
     return out;
+}
+
+} // namespace
+
+std::string ToUtf8(std::u16string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::uint32_t cp = text[i];
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        } else if (IsEscapedByte(cp)) {
+            out.push_back(static_cast<char>(cp - kEscapeBase));
+            continue;
+        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+            cp = kReplacement;
+        }
+        AppendCodePoint(out, cp);
+    }
+    return out;
+}
+
+std::u16string FromUtf8(std::string_view text) {
+    return Decode(text, false);
+}
+
+std::u16string FromPathBytes(std::string_view bytes) {
+    return Decode(bytes, true);
 }
 
 } // namespace fellstride
