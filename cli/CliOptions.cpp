@@ -1,7 +1,10 @@
 #include "cli/CliOptions.h"
 
+#include "cli/CommandTable.h"
+
 #include "model/LogColumn.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace fellstride::cli {
@@ -69,103 +72,144 @@ std::optional<LocalDate> ParseDate(std::string_view text) {
     return date;
 }
 
-bool Allowed(Command command, std::string_view option) {
-    if (option == "--file") {
-        return true;
-    }
-    if (option == "--set") {
-        return command != Command::Check;
-    }
-    if (option == "--sort") {
-        return command == Command::List;
-    }
-    return (option == "--mode" || option == "--today") && command == Command::Summary;
-}
-
 // Stores one option's value; an error sentence when the value is not valid.
-std::string TakeOption(CliOptions& options, std::string_view option, const std::string& value) {
-    if (option == "--file") {
+std::string TakeOption(CliOptions& options, Option option, const std::string& value) {
+    switch (option) {
+    case Option::File:
         if (value.empty()) {
             return "The data file path given with --file is empty.";
         }
         options.file = value;
-    } else if (option == "--set") {
+        break;
+    case Option::Set:
         options.settings.push_back(value);
-    } else if (option == "--sort") {
-        auto key = ParseSortKey(value);
-        if (!key) {
-            return "The sort column \"" + value +
-                   "\" is not a column id 0-15 with an optional :desc.";
+        break;
+    case Option::Sort:
+        if (const auto key = ParseSortKey(value)) {
+            options.sortKey = *key;
+            break;
         }
-        options.sortKey = *key;
-    } else if (option == "--mode") {
-        auto mode = ParseMode(value);
-        if (!mode) {
-            return "The time frame \"" + value +
-                   "\" is not overview, weekly, monthly or equipment.";
+        return "The sort column \"" + value + "\" is not a column id 0-15 with an optional :desc.";
+    case Option::Mode:
+        if (const auto mode = ParseMode(value)) {
+            options.summaryMode = *mode;
+            break;
         }
-        options.summaryMode = *mode;
-    } else {
+        return "The time frame \"" + value + "\" is not overview, weekly, monthly or equipment.";
+    case Option::Today:
         options.today = ParseDate(value);
         if (!options.today) {
             return "The date \"" + value + "\" is not a calendar date written YYYY-MM-DD.";
         }
+        break;
     }
     return {};
 }
 
+bool IsHelp(std::string_view arg) {
+    return arg == "-h" || arg == "--help";
+}
+
+ParsedArguments Answer(Request request, Command command = Command::List) {
+    ParsedArguments parsed;
+    parsed.request = request;
+    parsed.options.command = command;
+    return parsed;
+}
+
 ParsedArguments Failure(std::string sentence) {
-    return {std::nullopt, std::move(sentence)};
+    ParsedArguments parsed = Answer(Request::UsageError);
+    parsed.error = std::move(sentence);
+    return parsed;
+}
+
+ParsedArguments HelpFor(const CommandInfo& command) {
+    return Answer(Request::CommandHelp, command.command);
+}
+
+// The arguments before the command: help or the version, or "help COMMAND".
+ParsedArguments ParseRequest(const std::vector<std::string>& args) {
+    if (args.size() == 1 && (IsHelp(args[0]) || args[0] == "help")) {
+        return Answer(Request::FullHelp);
+    }
+    if (args.size() == 1 && (args[0] == "-V" || args[0] == "--version")) {
+        return Answer(Request::Version);
+    }
+    if (args.size() == 2 && (IsHelp(args[0]) || args[0] == "help")) {
+        if (const CommandInfo* command = FindCommand(args[1])) {
+            return HelpFor(*command);
+        }
+        return Failure("There is no command \"" + args[1] + "\" to give help on.");
+    }
+    if (args[0].starts_with('-')) {
+        return Failure("The option \"" + args[0] + "\" is not known before a command.");
+    }
+    return Failure("Unknown command \"" + args[0] + "\".");
+}
+
+// Everything after "--" is an operand, as is "-" and what does not start with '-'.
+bool IsOperand(std::string_view arg, bool optionsEnded) {
+    return optionsEnded || arg == "-" || !arg.starts_with('-');
+}
+
+// The arguments after the command's name.
+ParsedArguments ParseCommand(const CommandInfo& command, const std::vector<std::string>& args) {
+    const auto optionsEnd = std::find(args.begin() + 1, args.end(), "--");
+    if (std::any_of(args.begin() + 1, optionsEnd, IsHelp)) {
+        return HelpFor(command);
+    }
+    ParsedArguments parsed = Answer(Request::Run, command.command);
+    CliOptions& options = parsed.options;
+    bool optionsEnded = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        std::string arg = args[i];
+        if (IsOperand(arg, optionsEnded)) {
+            if (command.operands.empty()) {
+                return Failure("The command " + std::string(command.name) +
+                               " takes no argument such as \"" + arg + "\".");
+            }
+            options.importFiles.push_back(std::move(arg));
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        std::optional<std::string> value;
+        if (const auto equals = arg.find('='); equals != std::string::npos) {
+            value = arg.substr(equals + 1);
+            arg.resize(equals);
+        }
+        const OptionInfo* option = FindOption(arg);
+        if (option == nullptr || !Takes(command, option->option)) {
+            return Failure("Unknown option \"" + arg + "\" for " + std::string(command.name) + ".");
+        }
+        if (!value) {
+            if (i + 1 == args.size()) {
+                return Failure("The option " + arg + " needs a value.");
+            }
+            value = args[++i];
+        }
+        if (std::string error = TakeOption(options, option->option, *value); !error.empty()) {
+            return Failure(std::move(error));
+        }
+    }
+    if (!command.operands.empty() && options.importFiles.empty()) {
+        return Failure(std::string(command.missingOperands));
+    }
+    return parsed;
 }
 
 } // namespace
 
 ParsedArguments ParseArguments(const std::vector<std::string>& args) {
     if (args.empty()) {
-        return Failure("No subcommand was given.");
+        return Failure("No command was given.");
     }
-    CliOptions options;
-    if (args[0] == "list") {
-        options.command = Command::List;
-    } else if (args[0] == "summary") {
-        options.command = Command::Summary;
-    } else if (args[0] == "check") {
-        options.command = Command::Check;
-    } else if (args[0] == "import") {
-        options.command = Command::Import;
-    } else {
-        return Failure("Unknown subcommand \"" + args[0] + "\".");
+    if (const CommandInfo* command = FindCommand(args[0])) {
+        return ParseCommand(*command, args);
     }
-    std::size_t i = 1;
-    while (i < args.size()) {
-        std::string option = args[i++];
-        if (options.command == Command::Import && !option.starts_with("--")) {
-            options.importFiles.push_back(std::move(option));
-            continue;
-        }
-        std::optional<std::string> value;
-        if (const auto equals = option.find('=');
-            option.starts_with("--") && equals != std::string::npos) {
-            value = option.substr(equals + 1);
-            option.resize(equals);
-        }
-        if (!Allowed(options.command, option)) {
-            return Failure("Unknown option \"" + option + "\" for " + args[0] + ".");
-        }
-        if (!value) {
-            if (i == args.size()) {
-                return Failure("The option " + option + " needs a value.");
-            }
-            value = args[i++];
-        }
-        if (std::string error = TakeOption(options, option, *value); !error.empty()) {
-            return Failure(std::move(error));
-        }
-    }
-    if (options.command == Command::Import && options.importFiles.empty()) {
-        return Failure("No file to import was given.");
-    }
-    return {options, {}};
+    return ParseRequest(args);
 }
 
 } // namespace fellstride::cli

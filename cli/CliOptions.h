@@ -1,6 +1,6 @@
 #pragma once
 
-// The command line's subcommands and options, checked before anything is read.
+// The command line's commands and options, checked before anything is read.
 
 #include "model/SortKey.h"
 #include "platform/core/LocalDate.h"
@@ -14,6 +14,7 @@ namespace fellstride::cli {
 
 enum class Command { List, Summary, Check, Import };
 
+// File names are kept as the bytes the system gave, whatever their encoding.
 struct CliOptions {
     Command command = Command::List;
     std::optional<std::string> file;
@@ -24,19 +25,22 @@ struct CliOptions {
     std::vector<std::string> importFiles; // import: the files, in order
 };
 
-struct ParsedArguments {
-    std::optional<CliOptions> options;
-    std::string error; // one sentence when options is empty
+// What the arguments ask for.
+enum class Request {
+    Run,
+    FullHelp,
+    CommandHelp, // the help of options.command
+    Version,
+    UsageError,
 };
 
-ParsedArguments ParseArguments(const std::vector<std::string>& args);
+struct ParsedArguments {
+    Request request = Request::UsageError;
+    CliOptions options;
+    std::string error; // one sentence for a usage error
+};
 
-inline constexpr const char* kUsage =
-    "usage: fellstride-cli list    [--file PATH] [--set SECTION/KEY=VALUE]... "
-    "[--sort COLUMN_ID[:desc]]\n"
-    "       fellstride-cli summary [--file PATH] [--set SECTION/KEY=VALUE]... "
-    "[--mode overview|weekly|monthly|equipment] [--today YYYY-MM-DD]\n"
-    "       fellstride-cli check   [--file PATH]\n"
-    "       fellstride-cli import  [--file PATH] [--set SECTION/KEY=VALUE]... FILE...\n";
+// args are the program's arguments after its name.
+ParsedArguments ParseArguments(const std::vector<std::string>& args);
 
 } // namespace fellstride::cli

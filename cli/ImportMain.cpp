@@ -12,12 +12,13 @@ namespace fellstride::cli {
 
 namespace {
 
-int Dispatch(const CliOptions& options, const SettingsStore& settings, char** /*argv*/) {
+int Dispatch(const CliOptions& options, const SettingsStore& settings, std::ostream& out,
+             char** /*argv*/) {
     if (options.command != Command::Import) {
         ReportError(std::cerr, "fellstride-import runs only the import command.");
         return kExitUsage;
     }
-    return RunImport(options, settings, std::cout, std::cerr);
+    return RunImport(options, settings, out, std::cerr);
 }
 
 } // namespace

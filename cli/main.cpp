@@ -13,14 +13,15 @@ namespace fellstride::cli {
 
 namespace {
 
-int Dispatch(const CliOptions& options, const SettingsStore& settings, char** argv) {
+int Dispatch(const CliOptions& options, const SettingsStore& settings, std::ostream& out,
+             char** argv) {
     switch (options.command) {
     case Command::List:
-        return RunList(options, settings, std::cout, std::cerr);
+        return RunList(options, settings, out, std::cerr);
     case Command::Summary:
-        return RunSummary(options, settings, std::cout, std::cerr);
+        return RunSummary(options, settings, out, std::cerr);
     case Command::Check:
-        return RunCheck(options, settings, std::cout, std::cerr);
+        return RunCheck(options, settings, out, std::cerr);
     case Command::Import:
         return RunImportHelper(argv, std::cerr);
     }

@@ -80,7 +80,7 @@ TEST_F(CliImportTest, UsageErrorsWriteNothing) {
              {"import", "--file", "log.dat"}, {"import", "--sort", "1", "run.tcx"}}) {
         const CliResult result = sandbox.Run(args);
         EXPECT_EQ(result.exitCode, 2);
-        EXPECT_NE(result.err.find("usage:"), std::string::npos);
+        EXPECT_NE(result.err.find("Usage:"), std::string::npos);
     }
     EXPECT_EQ(ReadFile(sandbox.File("log.dat")), before);
 }

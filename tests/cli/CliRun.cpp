@@ -3,6 +3,7 @@
 #include "platform/core/Utf8.h"
 #include "tests/support/TestLog.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -32,15 +33,40 @@ CliSandbox::~CliSandbox() {
 }
 
 void CliSandbox::WriteLog(const std::string& path, const std::vector<EntryValues>& entries) const {
-    WriteTestLog(FromUtf8(path), {{.position = 1, .name = u"Hills", .id = 1}}, entries);
+    WriteTestLog(FromPathBytes(path), {{.position = 1, .name = u"Hills", .id = 1}}, entries);
 }
 
-CliResult CliSandbox::Run(const std::vector<std::string>& args) const {
-    return RunProgram(FELLSTRIDE_CLI, args);
+namespace {
+
+// Points the child's standard output where output says; returns the pipe's
+// write end to close once the child runs, or -1.
+int RedirectStdout(posix_spawn_file_actions_t& actions, Stdout output, const std::string& file) {
+    if (output == Stdout::Captured) {
+        posix_spawn_file_actions_addopen(&actions, 1, file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        return -1;
+    }
+    if (output == Stdout::DeviceFull) {
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+        return -1;
+    }
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) {
+        throw std::runtime_error("pipe2 failed");
+    }
+    ::close(ends[0]);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], 1);
+    return ends[1];
 }
 
-CliResult CliSandbox::RunProgram(const std::string& path,
-                                 const std::vector<std::string>& args) const {
+} // namespace
+
+CliResult CliSandbox::Run(const std::vector<std::string>& args, Stdout output) const {
+    return RunProgram(FELLSTRIDE_CLI, args, output);
+}
+
+CliResult CliSandbox::RunProgram(const std::string& path, const std::vector<std::string>& args,
+                                 Stdout output) const {
     const std::string outPath = m_root + "/.out";
     const std::string errPath = m_root + "/.err";
     // The inherited environment (sanitizer options among it) with the user's
@@ -69,21 +95,28 @@ CliResult CliSandbox::RunProgram(const std::string& path,
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
+    const int pipeEnd = RedirectStdout(actions, output, outPath);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
     posix_spawn_file_actions_addchdir_np(&actions, m_root.c_str());
+    // An ignored signal stays ignored in the program the child runs.
+    const auto previous =
+        ::signal(SIGPIPE, output == Stdout::ClosedPipeIgnoring ? SIG_IGN : SIG_DFL);
     pid_t pid = 0;
     CliResult result;
-    if (posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, argPointers.data(),
-                    envPointers.data()) == 0) {
+    const int spawned = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, argPointers.data(),
+                                    envPointers.data());
+    ::signal(SIGPIPE, previous);
+    if (pipeEnd >= 0) {
+        ::close(pipeEnd);
+    }
+    if (spawned == 0) {
         int status = 0;
         waitpid(pid, &status, 0);
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     posix_spawn_file_actions_destroy(&actions);
-    result.out = ReadFile(outPath);
+    result.out = output == Stdout::Captured ? ReadFile(outPath) : std::string();
     result.err = ReadFile(errPath);
     return result;
 }

@@ -16,6 +16,14 @@ struct CliResult {
     std::string err;
 };
 
+// Where the program's standard output goes.
+enum class Stdout {
+    Captured,           // a file, read back into CliResult::out
+    DeviceFull,         // /dev/full: every write fails with ENOSPC
+    ClosedPipe,         // a pipe nobody reads, SIGPIPE as the system sets it
+    ClosedPipeIgnoring, // the same with SIGPIPE ignored, as some shells and services run programs
+};
+
 class CliSandbox {
 public:
     CliSandbox();
@@ -32,9 +40,10 @@ public:
     // order, written by the store.
     void WriteLog(const std::string& path, const std::vector<EntryValues>& entries) const;
     // Runs fellstride-cli with the sandbox as current folder.
-    CliResult Run(const std::vector<std::string>& args) const;
+    CliResult Run(const std::vector<std::string>& args, Stdout output = Stdout::Captured) const;
     // Runs the program at path (a copy of fellstride-cli) the same way.
-    CliResult RunProgram(const std::string& path, const std::vector<std::string>& args) const;
+    CliResult RunProgram(const std::string& path, const std::vector<std::string>& args,
+                         Stdout output = Stdout::Captured) const;
 
 private:
     std::string m_root;

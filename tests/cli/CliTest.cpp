@@ -284,6 +284,12 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
         {"summary", "--today", "yesterday"},
         {"check", "--set", "LogView/DistFmt=1"},
         {"check", "--sort", "1"},
+        {"list", "-x"},
+        {"list", "log.dat"},
+        {"list", "--", "log.dat"},
+        {"help", "export"},
+        {"--version", "list"},
+        {"--file", "log.dat", "list"},
     };
     for (const std::vector<std::string>& args : cases) {
         const CliResult result = sandbox.Run(args);
