@@ -9,6 +9,8 @@ packages=(
   libpugixml-dev libxml2-utils
   googletest libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev sqlite3
   clang libclang-rt-14-dev clang-format
+  appstream desktop-file-utils shared-mime-info libglib2.0-bin man-db bash-completion
+  dpkg-dev
   "$@"
 )
 
