@@ -11,6 +11,13 @@ if(FELLSTRIDE_WERROR)
   endif()
 endif()
 
+# A Release build is the one packaged: hardened as Debian builds its packages.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  add_compile_definitions(_FORTIFY_SOURCE=2)
+  add_compile_options(-fstack-protector-strong)
+  add_link_options(LINKER:-z,relro LINKER:-z,now)
+endif()
+
 if(FELLSTRIDE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
                       -fno-omit-frame-pointer)
