@@ -3,7 +3,10 @@
 // Every command and option of the command line, in one place: the parser
 // checks the arguments against these rows and the help text is written from
 // them. A new command is one row of CommandTable(), a value of Command and a
-// case where the programs run their commands.
+// case where the programs run their commands; outside the code, a line of the
+// bash completion (fellstride-cli.bash) and its entry in the manual page
+// (docs/man/fellstride-cli.1), which the test cli_completion checks against
+// the help.
 
 #include "cli/CliOptions.h"
 
