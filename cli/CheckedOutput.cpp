@@ -12,8 +12,8 @@ constexpr std::size_t kBufferBytes = 64 * 1024;
 
 } // namespace
 
-CheckedOutput::Buffer::Buffer(int fd) : m_fd(fd), m_bytes(kBufferBytes) {
-    setp(m_bytes.data(), m_bytes.data() + m_bytes.size());
+CheckedOutput::Buffer::Buffer(int fd) : m_fd(fd), m_bytes(new char[kBufferBytes]) {
+    setp(m_bytes.get(), m_bytes.get() + kBufferBytes);
 }
 
 CheckedOutput::Buffer::int_type CheckedOutput::Buffer::overflow(int_type c) {
@@ -58,7 +58,7 @@ bool CheckedOutput::Buffer::WriteAll(const char* data, std::size_t size) {
 
 bool CheckedOutput::Buffer::Drain() {
     const bool written = WriteAll(pbase(), static_cast<std::size_t>(pptr() - pbase()));
-    setp(m_bytes.data(), m_bytes.data() + m_bytes.size());
+    setp(m_bytes.get(), m_bytes.get() + kBufferBytes);
     return written;
 }
 

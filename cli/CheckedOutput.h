@@ -5,10 +5,10 @@
 // disk or a closed pipe (with SIGPIPE ignored) must fail the run with the
 // system's reason instead of passing for success.
 
+#include <memory>
 #include <ostream>
 #include <streambuf>
 #include <string>
-#include <vector>
 
 namespace fellstride::cli {
 
@@ -40,8 +40,8 @@ private:
         bool Drain();
 
         int m_fd;
-        int m_error = 0; // errno of the first failed write
-        std::vector<char> m_bytes;
+        int m_error = 0;                 // errno of the first failed write
+        std::unique_ptr<char[]> m_bytes; // left uninitialised: untouched pages cost nothing
     };
 
     Buffer m_buffer;
