@@ -29,7 +29,7 @@ std::u16string CutText(std::u16string text) {
 
 } // namespace
 
-void ListEditDialog::ConnectButton(int id, void (ListEditDialog::*handler)()) {
+void ListEditDialog::ConnectButton(const ControlId& id, void (ListEditDialog::*handler)()) {
     connect(FindControl<QPushButton>(this, id), &QPushButton::clicked, this, handler);
 }
 

@@ -5,6 +5,8 @@
 // The caller fills the items and options, runs the dialog and reads the items
 // back on OK; nothing is stored while the dialog is open.
 
+#include "platform/core/DialogTemplate.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -61,7 +63,7 @@ public:
     void OnHelp();
 
 private:
-    void ConnectButton(int id, void (ListEditDialog::*handler)());
+    void ConnectButton(const ControlId& id, void (ListEditDialog::*handler)());
     int ItemCount() const;
     int SelectedPosition() const;
     bool IdInUse(std::uint16_t id) const;

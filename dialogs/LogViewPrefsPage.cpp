@@ -43,7 +43,7 @@ LogViewPrefsPage::LogViewPrefsPage(SettingsStore& settings, QWidget* parent)
     Bindings().Bind(RadioGroup({res::kLogDateMdyId, res::kLogDateDmyId, res::kLogDateNamedId}),
                     setting::DateFmt);
     Bindings().Bind([this] { ShowColumns(); }, [this] { StoreColumns(); });
-    const auto onClick = [this](int id, void (LogViewPrefsPage::*handler)()) {
+    const auto onClick = [this](const ControlId& id, void (LogViewPrefsPage::*handler)()) {
         connect(FindControl<QPushButton>(this, id), &QPushButton::clicked, this, handler);
     };
     onClick(res::kLogMoveUpId, &LogViewPrefsPage::OnMoveUp);

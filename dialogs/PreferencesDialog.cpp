@@ -26,17 +26,17 @@ void PreferencePage::Apply() {
     ApplyOtherValues();
 }
 
-QCheckBox* PreferencePage::CheckBox(int id) const {
+QCheckBox* PreferencePage::CheckBox(const ControlId& id) const {
     return FindControl<QCheckBox>(this, id);
 }
 
-QComboBox* PreferencePage::DropDown(int id) const {
+QComboBox* PreferencePage::DropDown(const ControlId& id) const {
     return FindControl<QComboBox>(this, id);
 }
 
-std::vector<QAbstractButton*> PreferencePage::RadioGroup(std::initializer_list<int> ids) const {
+std::vector<QAbstractButton*> PreferencePage::RadioGroup(std::initializer_list<ControlId> ids) const {
     std::vector<QAbstractButton*> group;
-    for (int id : ids) {
+    for (const ControlId& id : ids) {
         group.push_back(FindControl<QAbstractButton>(this, id));
     }
     return group;

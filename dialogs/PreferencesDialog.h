@@ -5,6 +5,7 @@
 // was shown, so a page the user never opened changes nothing.
 
 #include "dialogs/SettingBindings.h"
+#include "platform/core/DialogTemplate.h"
 
 #include <QDialog>
 #include <QWidget>
@@ -42,9 +43,9 @@ protected:
     virtual void ApplyOtherValues() {}
 
     // Controls of the page's template by id.
-    QCheckBox* CheckBox(int id) const;
-    QComboBox* DropDown(int id) const;
-    std::vector<QAbstractButton*> RadioGroup(std::initializer_list<int> ids) const;
+    QCheckBox* CheckBox(const ControlId& id) const;
+    QComboBox* DropDown(const ControlId& id) const;
+    std::vector<QAbstractButton*> RadioGroup(std::initializer_list<ControlId> ids) const;
 
 private:
     SettingBindings m_bindings;

@@ -6,10 +6,10 @@
 
 namespace fellstride::res {
 
-inline constexpr int kAboutIcon = 128;
-inline constexpr int kAboutProgramName = 1041;
-inline constexpr int kAboutVersion = 1000;
-inline constexpr int kAboutOk = 2;
+inline constexpr ControlId kAboutIcon{128, "aboutIcon"};
+inline constexpr ControlId kAboutProgramName{1041, "aboutProgramName"};
+inline constexpr ControlId kAboutVersion{1000, "aboutVersion"};
+inline constexpr ControlId kAboutOk{2, "aboutOk"};
 
 const DialogTemplate& AboutTemplate();
 

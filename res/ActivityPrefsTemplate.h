@@ -8,10 +8,10 @@
 namespace fellstride::res {
 
 inline constexpr int kActivityPrefsTemplateId = 2500;
-inline constexpr int kActivityListId = 2501;
-inline constexpr int kActivityDisplayId = 2502;
-inline constexpr int kActivityRateId = 2503;
-inline constexpr int kActivityBasisId = 2504;
+inline constexpr ControlId kActivityListId{2501, "activityList"};
+inline constexpr ControlId kActivityDisplayId{2502, "activityDisplay"};
+inline constexpr ControlId kActivityRateId{2503, "activityRate"};
+inline constexpr ControlId kActivityBasisId{2504, "activityBasis"};
 
 const DialogTemplate& ActivityPrefsTemplate();
 

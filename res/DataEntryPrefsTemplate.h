@@ -8,20 +8,20 @@
 namespace fellstride::res {
 
 inline constexpr int kDataEntryPrefsTemplateId = 2100;
-inline constexpr int kPrefHeartRateId = 2101;
-inline constexpr int kPrefWeightId = 2102;
-inline constexpr int kPrefDefaultWeightId = 2103;
-inline constexpr int kPrefWeightUnitId = 2104;
-inline constexpr int kPrefWeightAutoId = 2105;
-inline constexpr int kPrefEquipmentId = 2106;
-inline constexpr int kPrefEventId = 2107;
-inline constexpr int kPrefUserFieldId = 2108;
-inline constexpr int kPrefUserFieldLabelId = 2109;
-inline constexpr int kPrefDateTodayId = 2111;
-inline constexpr int kPrefDateNextDayId = 2112;
-inline constexpr int kPrefExactTempId = 1044;
-inline constexpr int kPrefExactTempFId = 1045;
-inline constexpr int kPrefExactTempCId = 1046;
+inline constexpr ControlId kPrefHeartRateId{2101, "prefHeartRate"};
+inline constexpr ControlId kPrefWeightId{2102, "prefWeight"};
+inline constexpr ControlId kPrefDefaultWeightId{2103, "prefDefaultWeight"};
+inline constexpr ControlId kPrefWeightUnitId{2104, "prefWeightUnit"};
+inline constexpr ControlId kPrefWeightAutoId{2105, "prefWeightAuto"};
+inline constexpr ControlId kPrefEquipmentId{2106, "prefEquipment"};
+inline constexpr ControlId kPrefEventId{2107, "prefEvent"};
+inline constexpr ControlId kPrefUserFieldId{2108, "prefUserField"};
+inline constexpr ControlId kPrefUserFieldLabelId{2109, "prefUserFieldLabel"};
+inline constexpr ControlId kPrefDateTodayId{2111, "prefDateToday"};
+inline constexpr ControlId kPrefDateNextDayId{2112, "prefDateNextDay"};
+inline constexpr ControlId kPrefExactTempId{1044, "prefExactTemp"};
+inline constexpr ControlId kPrefExactTempFId{1045, "prefExactTempF"};
+inline constexpr ControlId kPrefExactTempCId{1046, "prefExactTempC"};
 
 const DialogTemplate& DataEntryPrefsTemplate();
 

@@ -4,17 +4,17 @@ namespace fellstride::res {
 
 namespace {
 
-ControlTemplate Label(int id, std::u16string text, int x, int y, int width, int height,
+ControlTemplate Label(ControlId id, std::u16string text, int x, int y, int width, int height,
                       std::uint32_t style = StyleNone) {
     return {id, ControlKind::Label, std::move(text), x, y, width, height, style, {}};
 }
 
-ControlTemplate Control(int id, ControlKind kind, int x, int y, int width, int height,
+ControlTemplate Control(ControlId id, ControlKind kind, int x, int y, int width, int height,
                         std::uint32_t style = StyleNone) {
     return {id, kind, u"", x, y, width, height, style, {}};
 }
 
-ControlTemplate Radio(int id, std::u16string text, int x, int y, int width, int height,
+ControlTemplate Radio(ControlId id, std::u16string text, int x, int y, int width, int height,
                       std::uint32_t style = StyleNone) {
     return {id, ControlKind::RadioButton, std::move(text), x, y, width, height, style, {}};
 }

@@ -8,8 +8,8 @@
 namespace fellstride::res {
 
 inline constexpr int kDataFileTemplateId = 152;
-inline constexpr int kDataFilePathId = 1037;
-inline constexpr int kDataFileChooseId = 1039;
+inline constexpr ControlId kDataFilePathId{1037, "dataFilePath"};
+inline constexpr ControlId kDataFileChooseId{1039, "dataFileChoose"};
 
 const DialogTemplate& DataFileTemplate();
 

@@ -7,14 +7,14 @@
 namespace fellstride::res {
 
 inline constexpr int kEditListTemplateId = 2200;
-inline constexpr int kEditListCaption = 1027;
-inline constexpr int kEditListItems = 2201;
-inline constexpr int kEditListAddNew = 2202;
-inline constexpr int kEditListRename = 2203;
-inline constexpr int kEditListDelete = 2204;
-inline constexpr int kEditListOk = 1;
-inline constexpr int kEditListCancel = 2;
-inline constexpr int kEditListHelp = 2205;
+inline constexpr ControlId kEditListCaption{1027, "editListCaption"};
+inline constexpr ControlId kEditListItems{2201, "editListItems"};
+inline constexpr ControlId kEditListAddNew{2202, "editListAddNew"};
+inline constexpr ControlId kEditListRename{2203, "editListRename"};
+inline constexpr ControlId kEditListDelete{2204, "editListDelete"};
+inline constexpr ControlId kEditListOk{1, "editListOk"};
+inline constexpr ControlId kEditListCancel{2, "editListCancel"};
+inline constexpr ControlId kEditListHelp{2205, "editListHelp"};
 
 const DialogTemplate& EditListTemplate();
 

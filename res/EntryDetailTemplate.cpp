@@ -4,7 +4,7 @@ namespace fellstride::res {
 
 namespace {
 
-ControlTemplate Text(int id, int x, int y, int width, std::uint32_t style = StyleNone) {
+ControlTemplate Text(ControlId id, int x, int y, int width, std::uint32_t style = StyleNone) {
     return {id, ControlKind::Label, u"", x, y, width, 8, style, {}};
 }
 

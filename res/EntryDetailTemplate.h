@@ -7,15 +7,14 @@
 namespace fellstride::res {
 
 inline constexpr int kEntryDetailTemplateId = 146;
-inline constexpr int kSeparatorBitmapId = 149;
-inline constexpr int kDetailActivityLineId = 1028;
-inline constexpr int kDetailDateLineId = 1031;
-inline constexpr int kDetailCategoryLineId = 1035;
-inline constexpr int kDetailDistanceLineId = 1030;
-inline constexpr int kDetailConditionsLineId = 1032;
-inline constexpr int kDetailWeightLineId = 1033;
-inline constexpr int kDetailNotesLabelId = 1036;
-inline constexpr int kDetailNotesId = 1011;
+inline constexpr ControlId kDetailActivityLineId{1028, "detailActivityLine"};
+inline constexpr ControlId kDetailDateLineId{1031, "detailDateLine"};
+inline constexpr ControlId kDetailCategoryLineId{1035, "detailCategoryLine"};
+inline constexpr ControlId kDetailDistanceLineId{1030, "detailDistanceLine"};
+inline constexpr ControlId kDetailConditionsLineId{1032, "detailConditionsLine"};
+inline constexpr ControlId kDetailWeightLineId{1033, "detailWeightLine"};
+inline constexpr ControlId kDetailNotesLabelId{1036, "detailNotesLabel"};
+inline constexpr ControlId kDetailNotesId{1011, "detailNotes"};
 
 const DialogTemplate& EntryDetailTemplate();
 

@@ -7,10 +7,10 @@
 namespace fellstride::res {
 
 inline constexpr int kFilterTemplateId = 132;
-inline constexpr int kFilterExplanationId = 1022;
-inline constexpr int kFilterChoiceId = 2201;
-inline constexpr int kFilterOkId = 1;
-inline constexpr int kFilterCancelId = 2;
+inline constexpr ControlId kFilterExplanationId{1022, "filterExplanation"};
+inline constexpr ControlId kFilterChoiceId{2201, "filterChoice"};
+inline constexpr ControlId kFilterOkId{1, "filterOk"};
+inline constexpr ControlId kFilterCancelId{2, "filterCancel"};
 
 const DialogTemplate& FilterTemplate();
 

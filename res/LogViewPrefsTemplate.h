@@ -8,19 +8,19 @@
 namespace fellstride::res {
 
 inline constexpr int kLogViewPrefsTemplateId = 143;
-inline constexpr int kLogDistAsEnteredId = 2401;
-inline constexpr int kLogDistMilesId = 2402;
-inline constexpr int kLogDistKmId = 2403;
-inline constexpr int kLogDateMdyId = 2412;
-inline constexpr int kLogDateDmyId = 2413;
-inline constexpr int kLogDateNamedId = 2414;
-inline constexpr int kLogColumnListId = 2404;
-inline constexpr int kLogMoveUpId = 2405;
-inline constexpr int kLogMoveDownId = 2406;
-inline constexpr int kLogRemoveId = 2408;
-inline constexpr int kLogRestoreId = 2409;
-inline constexpr int kLogAddId = 2407;
-inline constexpr int kLogAddChoiceId = 2410;
+inline constexpr ControlId kLogDistAsEnteredId{2401, "logDistAsEntered"};
+inline constexpr ControlId kLogDistMilesId{2402, "logDistMiles"};
+inline constexpr ControlId kLogDistKmId{2403, "logDistKm"};
+inline constexpr ControlId kLogDateMdyId{2412, "logDateMdy"};
+inline constexpr ControlId kLogDateDmyId{2413, "logDateDmy"};
+inline constexpr ControlId kLogDateNamedId{2414, "logDateNamed"};
+inline constexpr ControlId kLogColumnListId{2404, "logColumnList"};
+inline constexpr ControlId kLogMoveUpId{2405, "logMoveUp"};
+inline constexpr ControlId kLogMoveDownId{2406, "logMoveDown"};
+inline constexpr ControlId kLogRemoveId{2408, "logRemove"};
+inline constexpr ControlId kLogRestoreId{2409, "logRestore"};
+inline constexpr ControlId kLogAddId{2407, "logAdd"};
+inline constexpr ControlId kLogAddChoiceId{2410, "logAddChoice"};
 
 const DialogTemplate& LogViewPrefsTemplate();
 

@@ -7,7 +7,7 @@
 namespace fellstride::res {
 
 inline constexpr int kNotesTemplateId = 136;
-inline constexpr int kNotesEditId = 1011;
+inline constexpr ControlId kNotesEditId{1011, "notesEdit"};
 
 const DialogTemplate& NotesTemplate();
 

@@ -8,9 +8,9 @@
 namespace fellstride::res {
 
 inline constexpr int kSummaryPrefsTemplateId = 134;
-inline constexpr int kSummaryMilesId = 1008;
-inline constexpr int kSummaryKmId = 1009;
-inline constexpr int kSummaryWeekStartId = 1010;
+inline constexpr ControlId kSummaryMilesId{1008, "summaryMiles"};
+inline constexpr ControlId kSummaryKmId{1009, "summaryKm"};
+inline constexpr ControlId kSummaryWeekStartId{1010, "summaryWeekStart"};
 
 const DialogTemplate& SummaryPrefsTemplate();
 

@@ -10,9 +10,9 @@
 namespace fellstride::res {
 
 inline constexpr int kSummaryTemplateId = 139;
-inline constexpr int kSummaryTimeFrameLabelId = 1023;
-inline constexpr int kSummaryTimeFrameId = 2202;
-inline constexpr int kSummaryListId = 2203;
+inline constexpr ControlId kSummaryTimeFrameLabelId{1023, "summaryTimeFrameLabel"};
+inline constexpr ControlId kSummaryTimeFrameId{2202, "summaryTimeFrame"};
+inline constexpr ControlId kSummaryListId{2203, "summaryList"};
 // The "Equipment" time frame's pop-up menu: one command on the item under the
 // pointer.
 inline constexpr int kCmdSetRetirementDistance = 32900;

@@ -192,7 +192,7 @@ void EntryDetailDialog::ShowRow(int row, int lastRow) {
 
 // A row whose record cannot be read shows empty lines.
 void EntryDetailDialog::Refresh() {
-    const auto setLine = [this](int id, const QString& text) {
+    const auto setLine = [this](const ControlId& id, const QString& text) {
         FindControl<QLabel>(m_content, id)->setText(m_entryRead ? text : QString());
     };
     const QString location =

@@ -2,8 +2,8 @@
 
 // Dialogs are described as data, as on the old platform: control ids, kinds,
 // texts and positions in dialog units. res/ holds the program's templates; the
-// widget builder of platform/qt turns them into widgets, and code and tests find
-// controls by id.
+// widget builder of platform/qt turns them into widgets, named after their ids,
+// and code and tests find controls by id.
 
 #include <cstdint>
 #include <string>
@@ -42,10 +42,19 @@ enum ControlStyle : std::uint32_t {
     WantReturn = 1u << 10,
 };
 
-inline constexpr int kNoControlId = -1;
+// A control's id: its number on the old platform (buttons 1 and 2 are OK and
+// Cancel; a radio button's number is its id in its group) and its name, which
+// becomes the widget's objectName.
+struct ControlId {
+    int number = -1;
+    const char* name = nullptr;
+};
+
+// Controls nobody refers to, such as most labels, have none.
+inline constexpr ControlId kNoControlId{};
 
 struct ControlTemplate {
-    int id = kNoControlId;
+    ControlId id = kNoControlId;
     ControlKind kind = ControlKind::Label;
     std::u16string text;
     int x = 0;

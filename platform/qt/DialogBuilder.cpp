@@ -257,7 +257,7 @@ public:
             m_group = new QButtonGroup(m_parent);
             m_group->setExclusive(true);
         }
-        m_group->addButton(static_cast<QAbstractButton*>(widget), control.id);
+        m_group->addButton(static_cast<QAbstractButton*>(widget), control.id.number);
     }
 
 private:
@@ -266,8 +266,8 @@ private:
 };
 
 void ApplyCommonStyles(const ControlTemplate& control, QWidget* widget) {
-    if (control.id != kNoControlId) {
-        widget->setObjectName(QString::number(control.id));
+    if (control.id.name != nullptr) {
+        widget->setObjectName(QString::fromLatin1(control.id.name));
     }
     if (Has(control, Disabled)) {
         widget->setEnabled(false);
@@ -342,7 +342,7 @@ QBoxLayout* BuildControls(const DialogTemplate& dialogTemplate, QWidget* parent)
     return ArrangeWidgets(contents.back(), parent);
 }
 
-QButtonGroup* RadioGroupOf(const QWidget* parent, int radioId) {
+QButtonGroup* RadioGroupOf(const QWidget* parent, const ControlId& radioId) {
     auto* radio = FindControl<QAbstractButton>(parent, radioId);
     return radio != nullptr ? radio->group() : nullptr;
 }
@@ -361,11 +361,15 @@ void KeepFixedSize(QDialog* dialog) {
 void BuildDialog(const DialogTemplate& dialogTemplate, QDialog* dialog) {
     dialog->setWindowTitle(QString::fromStdU16String(dialogTemplate.caption));
     BuildControls(dialogTemplate, dialog);
-    if (auto* ok = FindControl<QPushButton>(dialog, kOkId)) {
-        QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
-    }
-    if (auto* cancel = FindControl<QPushButton>(dialog, kCancelId)) {
-        QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    for (const ControlTemplate& control : dialogTemplate.controls) {
+        auto* button = control.kind == ControlKind::Button
+                           ? FindControl<QPushButton>(dialog, control.id)
+                           : nullptr;
+        if (button != nullptr && control.id.number == kOkId) {
+            QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::accept);
+        } else if (button != nullptr && control.id.number == kCancelId) {
+            QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::reject);
+        }
     }
 }
 

@@ -2,14 +2,14 @@
 
 // Turns a dialog template into widgets in Qt layouts (see TemplateLayout.h): the
 // template's positions give the order and grouping, the widgets their sizes.
-// Controls inside a group box's rectangle belong to the box. Every control's
-// objectName is its template id in decimal, so code and tests find it with
+// Controls inside a group box's rectangle belong to the box. Every control with
+// an id has its id's name as objectName, so code and tests find it with
 // FindControl.
 //
 // Kinds: Label -> QLabel, GroupBox -> QGroupBox, Bitmap/Icon -> QLabel,
 // Button -> QPushButton, CheckBox -> QCheckBox, RadioButton -> QRadioButton (each
 // run from a GroupStart button shares one exclusive QButtonGroup whose button ids
-// are the control ids), Edit -> QLineEdit or (MultiLine) QPlainTextEdit,
+// are the control numbers), Edit -> QLineEdit or (MultiLine) QPlainTextEdit,
 // ComboList -> QComboBox, ComboEdit -> editable QComboBox, ListBox -> QListWidget,
 // ReportList -> QTreeWidget (flat rows), DatePicker -> QDateEdit.
 
@@ -30,8 +30,8 @@ namespace fellstride {
 // which a caller may add more below.
 QBoxLayout* BuildControls(const DialogTemplate& dialogTemplate, QWidget* parent);
 
-template <typename T> T* FindControl(const QWidget* parent, int id) {
-    return parent->findChild<T*>(QString::number(id));
+template <typename T> T* FindControl(const QWidget* parent, const ControlId& id) {
+    return id.name != nullptr ? parent->findChild<T*>(QString::fromLatin1(id.name)) : nullptr;
 }
 
 // Dialog units of a rectangle to pixels, with the font of widget: the old
@@ -43,7 +43,7 @@ QRect DialogUnitsToPixels(const QWidget* widget, int x, int y, int width, int he
 int AverageLetterWidth(const QWidget* widget);
 
 // The exclusive group a radio button of the template belongs to, or null.
-QButtonGroup* RadioGroupOf(const QWidget* parent, int radioId);
+QButtonGroup* RadioGroupOf(const QWidget* parent, const ControlId& radioId);
 
 // Gives dialog the template's caption and controls; buttons 1 and 2 run accept()
 // and reject(), so a dialog class overrides those to act on OK and Cancel.

@@ -9,10 +9,10 @@
 namespace fellstride {
 
 inline constexpr int kIddInputBox = 2300;
-inline constexpr int kInputBoxPrompt = 2301;
-inline constexpr int kInputBoxText = 2302;
-inline constexpr int kInputBoxOk = 1;
-inline constexpr int kInputBoxCancel = 2;
+inline constexpr ControlId kInputBoxPrompt{2301, "inputBoxPrompt"};
+inline constexpr ControlId kInputBoxText{2302, "inputBoxText"};
+inline constexpr ControlId kInputBoxOk{1, "inputBoxOk"};
+inline constexpr ControlId kInputBoxCancel{2, "inputBoxCancel"};
 
 const DialogTemplate& InputBoxTemplate();
 

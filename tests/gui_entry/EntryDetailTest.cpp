@@ -42,7 +42,7 @@ protected:
         return m_rowCount++;
     }
 
-    static QString Line(EntryDetailDialog& screen, int id) {
+    static QString Line(EntryDetailDialog& screen, const ControlId& id) {
         return FindControl<QLabel>(&screen, id)->text();
     }
     static QString Header(EntryDetailDialog& screen) {

@@ -56,24 +56,24 @@ protected:
         StoreIfAccepted(sheet);
     }
 
-    template <typename T> static T* Control(EntrySheet& sheet, int id) {
+    template <typename T> static T* Control(EntrySheet& sheet, const ControlId& id) {
         T* control = FindControl<T>(&sheet.DataEntryPage(), id);
-        EXPECT_NE(control, nullptr) << "control " << id;
+        EXPECT_NE(control, nullptr) << "control " << id.name;
         return control;
     }
-    static void Type(EntrySheet& sheet, int id, const char* text) {
+    static void Type(EntrySheet& sheet, const ControlId& id, const char* text) {
         Control<QLineEdit>(sheet, id)->setText(QString::fromUtf8(text));
     }
-    static void Choose(EntrySheet& sheet, int id, const char* text) {
+    static void Choose(EntrySheet& sheet, const ControlId& id, const char* text) {
         auto* list = Control<QComboBox>(sheet, id);
         const int position = list->findText(QString::fromUtf8(text));
         ASSERT_GE(position, 0) << text;
         list->setCurrentIndex(position);
     }
-    static QString Shown(EntrySheet& sheet, int id) {
+    static QString Shown(EntrySheet& sheet, const ControlId& id) {
         return Control<QComboBox>(sheet, id)->currentText();
     }
-    static QStringList Items(EntrySheet& sheet, int id) {
+    static QStringList Items(EntrySheet& sheet, const ControlId& id) {
         auto* list = Control<QComboBox>(sheet, id);
         QStringList items;
         for (int i = 0; i < list->count(); ++i) {
@@ -81,7 +81,7 @@ protected:
         }
         return items;
     }
-    static void Check(EntrySheet& sheet, int id) {
+    static void Check(EntrySheet& sheet, const ControlId& id) {
         Control<QRadioButton>(sheet, id)->setChecked(true);
     }
     static QPlainTextEdit* OpenNotesPage(EntrySheet& sheet) {
@@ -217,14 +217,15 @@ TEST_F(EntrySheetTest, EditWithHiddenFieldsKeepsEveryValue) {
     const EntryFixedPart before = entry.Fixed();
     auto sheet = Open(entry);
 
-    for (int id : {res::kEntryUserFieldId, res::kEntryHeartRateId, res::kEntryWeightId,
-                   res::kEntryLbsId, res::kEntryKgId, res::kEntryEventId, res::kEntryEquipmentId}) {
-        EXPECT_TRUE(Control<QWidget>(*sheet, id)->isHidden()) << id;
+    for (const ControlId& id :
+         {res::kEntryUserFieldId, res::kEntryHeartRateId, res::kEntryWeightId, res::kEntryLbsId,
+          res::kEntryKgId, res::kEntryEventId, res::kEntryEquipmentId}) {
+        EXPECT_TRUE(Control<QWidget>(*sheet, id)->isHidden()) << id.name;
     }
-    for (int id :
+    for (const ControlId& id :
          {res::kEntryHeartRateLabelId, res::kEntryWeightLabelId, res::kEntryBpmLabelId,
           res::kEntryEventLabelId, res::kEntryEquipmentLabelId, res::kEntryUserFieldLabelId}) {
-        EXPECT_TRUE(Control<QLabel>(*sheet, id)->text().isEmpty()) << id;
+        EXPECT_TRUE(Control<QLabel>(*sheet, id)->text().isEmpty()) << id.name;
     }
     EXPECT_EQ(Shown(*sheet, res::kEntryCategoryId), "Trail");
     Accept(*sheet);
@@ -290,7 +291,7 @@ TEST_F(EntrySheetTest, PickingARecentLocationBringsItsDistanceAndUnit) {
     struct Case {
         int position;
         const char* distance;
-        int checked;
+        ControlId checked;
     };
     for (const Case& c : {Case{0, "10.5", res::kEntryKmId}, Case{1, "", res::kEntryMilesId}}) {
         location->setCurrentIndex(c.position);
@@ -494,7 +495,7 @@ TEST_F(EntrySheetTest, NumberFieldsRefuseWhatTheEntryCannotHold) {
         return e.GetExactTemperature(value) ? value : -1000;
     };
     struct Case {
-        int id;
+        ControlId id;
         const char* typed;
         bool inKg;
         Stored stored;
@@ -530,7 +531,7 @@ TEST_F(EntrySheetTest, NumberFieldsRefuseWhatTheEntryCannotHold) {
          nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " " + c.typed);
+        SCOPED_TRACE(std::string(c.id.name) + " " + c.typed);
         m_prompts.ClearShown();
         LogEntry entry = NewEntry();
         entry.SetDistance(5.25f);
@@ -562,7 +563,7 @@ TEST_F(EntrySheetTest, NumberFieldsRefuseWhatTheEntryCannotHold) {
 TEST_F(EntrySheetTest, DefaultWeightAutoTakesTheWeightAsTyped) {
     struct Case {
         const char* typed;
-        int unit;
+        ControlId unit;
         const char16_t* weight;
         const char16_t* inKg;
     };

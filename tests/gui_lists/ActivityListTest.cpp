@@ -29,7 +29,9 @@ protected:
         Click(*m_editor, res::kEditListRename);
     }
 
-    QPushButton* Button(int id) const { return FindControl<QPushButton>(m_editor.get(), id); }
+    QPushButton* Button(const ControlId& id) const {
+        return FindControl<QPushButton>(m_editor.get(), id);
+    }
 
     AppInfoBlock m_appInfo{};
     std::unique_ptr<ListEditDialog> m_editor;

@@ -56,7 +56,7 @@ TEST_F(ListEditDialogTest, ButtonsThatCannotSucceedAreDisabled) {
         SCOPED_TRACE(c.row);
         Select(*c.editor, c.row);
         EXPECT_EQ(FindControl<QPushButton>(c.editor, res::kEditListAddNew)->isEnabled(), c.add);
-        for (int id : {res::kEditListRename, res::kEditListDelete}) {
+        for (const ControlId& id : {res::kEditListRename, res::kEditListDelete}) {
             EXPECT_EQ(FindControl<QPushButton>(c.editor, id)->isEnabled(), c.renameAndDelete);
         }
     }

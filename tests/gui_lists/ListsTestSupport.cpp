@@ -23,7 +23,7 @@ QStringList ListsTest::Rows(const ListEditDialog& editor) {
     return rows;
 }
 
-void ListsTest::Click(ListEditDialog& editor, int buttonId) {
+void ListsTest::Click(ListEditDialog& editor, const ControlId& buttonId) {
     FindControl<QPushButton>(&editor, buttonId)->click();
 }
 

@@ -27,7 +27,7 @@ protected:
     // Selects a row of the list box, as a tap would.
     static void Select(ListEditDialog& editor, int row);
     static QStringList Rows(const ListEditDialog& editor);
-    static void Click(ListEditDialog& editor, int buttonId);
+    static void Click(ListEditDialog& editor, const ControlId& buttonId);
 
     // Runs action, which must show program error id and no other prompt.
     void ExpectProgramError(int id, const std::function<void()>& action);

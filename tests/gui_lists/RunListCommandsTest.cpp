@@ -45,7 +45,7 @@ protected:
     // Deletes the second row, adds an item (a full list does not offer it) and
     // renames the first that may be renamed ("Run" may not), then leaves with
     // the given button.
-    void EditThenClose(int closeButton, bool listIsFull = false) {
+    void EditThenClose(const ControlId& closeButton, bool listIsFull = false) {
         WhenEditorRuns([this, closeButton, listIsFull](ListEditDialog& editor) {
             Select(editor, 1);
             m_prompts.QueueAnswer(Answer::Yes);

@@ -13,7 +13,9 @@ namespace {
 class DataEntryPrefsTest : public PrefsTest {
 protected:
     void Open() { m_sheet = OpenSheet(PreferencesDialog::DataEntryPage); }
-    template <typename T> T* Control(int id) const { return FindControl<T>(m_sheet.get(), id); }
+    template <typename T> T* Control(const ControlId& id) const {
+        return FindControl<T>(m_sheet.get(), id);
+    }
 
     std::unique_ptr<PreferencesDialog> m_sheet;
 };

@@ -14,30 +14,28 @@
 namespace fellstride {
 namespace {
 
-// The sample's own control ids; 1 and 2 are the ids of OK and Cancel.
-enum SampleControl : int {
-    kOk = 1,
-    kCancel = 2,
-    kNameLabel = 10,
-    kBox = 11,
-    kLine = 12,
-    kDisabledCheck = 13,
-    kHiddenEdit = 14,
-    kMultiLineEdit = 15,
-    kGroupEndingCheck = 16,
-    kDropList = 17,
-    kDropEdit = 18,
-    kListBox = 19,
-    kRadioA = 20,
-    kRadioB = 21,
-    kRadioC = 22,
-    kReportList = 23,
-    kDatePicker = 24,
-    kIcon = 25,
-    kRadioX = 30,
-    kRadioY = 31,
-    kRadioZ = 32,
-};
+// The sample's own control ids; numbers 1 and 2 are those of OK and Cancel.
+constexpr ControlId kOk{1, "ok"};
+constexpr ControlId kCancel{2, "cancel"};
+constexpr ControlId kNameLabel{10, "nameLabel"};
+constexpr ControlId kBox{11, "box"};
+constexpr ControlId kLine{12, "line"};
+constexpr ControlId kDisabledCheck{13, "disabledCheck"};
+constexpr ControlId kHiddenEdit{14, "hiddenEdit"};
+constexpr ControlId kMultiLineEdit{15, "multiLineEdit"};
+constexpr ControlId kGroupEndingCheck{16, "groupEndingCheck"};
+constexpr ControlId kDropList{17, "dropList"};
+constexpr ControlId kDropEdit{18, "dropEdit"};
+constexpr ControlId kListBox{19, "listBox"};
+constexpr ControlId kRadioA{20, "radioA"};
+constexpr ControlId kRadioB{21, "radioB"};
+constexpr ControlId kRadioC{22, "radioC"};
+constexpr ControlId kReportList{23, "reportList"};
+constexpr ControlId kDatePicker{24, "datePicker"};
+constexpr ControlId kIcon{25, "icon"};
+constexpr ControlId kRadioX{30, "radioX"};
+constexpr ControlId kRadioY{31, "radioY"};
+constexpr ControlId kRadioZ{32, "radioZ"};
 
 DialogTemplate SampleTemplate() {
     return {
@@ -85,14 +83,14 @@ protected:
     static void SetUpTestSuite() { test::EnsureQtApplication(); }
     void SetUp() override { BuildDialog(SampleTemplate(), &m_dialog); }
 
-    QWidget* Control(int id) { return FindControl<QWidget>(&m_dialog, id); }
+    QWidget* Control(const ControlId& id) { return FindControl<QWidget>(&m_dialog, id); }
 
     QDialog m_dialog;
 };
 
 TEST_F(DialogBuilderTest, EachKindBecomesItsWidgetNamedByItsId) {
     const struct {
-        int id;
+        ControlId id;
         const char* className;
     } cases[] = {
         {kNameLabel, "QLabel"},
@@ -112,9 +110,10 @@ TEST_F(DialogBuilderTest, EachKindBecomesItsWidgetNamedByItsId) {
     };
     for (const auto& c : cases) {
         QWidget* widget = Control(c.id);
-        ASSERT_NE(widget, nullptr) << c.id;
-        EXPECT_STREQ(widget->metaObject()->className(), c.className) << c.id;
-        EXPECT_TRUE(m_dialog.isAncestorOf(widget)) << c.id;
+        ASSERT_NE(widget, nullptr) << c.id.name;
+        EXPECT_EQ(widget->objectName(), c.id.name);
+        EXPECT_STREQ(widget->metaObject()->className(), c.className) << c.id.name;
+        EXPECT_TRUE(m_dialog.isAncestorOf(widget)) << c.id.name;
     }
 }
 
@@ -147,7 +146,7 @@ QRect InDialog(const QWidget* control, const QDialog& dialog) {
 
 TEST_F(DialogBuilderTest, PositionsBecomeRowsColumnsAndBoxes) {
     m_dialog.show();
-    const auto at = [this](int id) { return InDialog(Control(id), m_dialog); };
+    const auto at = [this](const ControlId& id) { return InDialog(Control(id), m_dialog); };
     // One band of height: a row, left to right.
     EXPECT_LT(at(kNameLabel).right(), at(kOk).left());
     EXPECT_LT(at(kOk).top(), at(kNameLabel).bottom());
@@ -156,8 +155,8 @@ TEST_F(DialogBuilderTest, PositionsBecomeRowsColumnsAndBoxes) {
     EXPECT_LE(at(kNameLabel).bottom(), at(kLine).top());
     // Inside a group box's rectangle: inside the box.
     auto* box = Control(kBox);
-    for (const int id : {kRadioA, kRadioB, kRadioC}) {
-        EXPECT_TRUE(box->isAncestorOf(Control(id))) << id;
+    for (const ControlId& id : {kRadioA, kRadioB, kRadioC}) {
+        EXPECT_TRUE(box->isAncestorOf(Control(id))) << id.name;
     }
     EXPECT_FALSE(box->isAncestorOf(Control(kMultiLineEdit)));
     EXPECT_LE(at(kRadioA).bottom(), at(kRadioB).top());
@@ -175,8 +174,8 @@ TEST_F(DialogBuilderTest, PositionsBecomeRowsColumnsAndBoxes) {
 }
 
 TEST(DialogBuilderWrapTest, TextOfSeveralLinesWrapsAndShowsWhole) {
-    constexpr int kWrapped = 40;
-    constexpr int kSingleLine = 41;
+    constexpr ControlId kWrapped{40, "wrapped"};
+    constexpr ControlId kSingleLine{41, "singleLine"};
     test::EnsureQtApplication();
     const QString text = QStringLiteral("Select the parameters you want to record with each log "
                                         "entry from the choices below, and more words.");
@@ -187,7 +186,7 @@ TEST(DialogBuilderWrapTest, TextOfSeveralLinesWrapsAndShowsWhole) {
          100,
          60,
          {{kWrapped, ControlKind::Label, text.toStdU16String(), 4, 4, 80, 18, StyleNone, {}},
-          {41,
+          {kSingleLine,
            ControlKind::Label,
            u"One line that is longer than its box",
            4,
@@ -235,14 +234,14 @@ TEST_F(DialogBuilderTest, RadioButtonsGroupFromOneGroupStartToTheNext) {
     QButtonGroup* third = RadioGroupOf(&m_dialog, kRadioZ);
     EXPECT_NE(third, second);
     EXPECT_NE(third, nullptr);
-    EXPECT_EQ(first->id(FindControl<QRadioButton>(&m_dialog, kRadioB)), kRadioB);
+    EXPECT_EQ(first->id(FindControl<QRadioButton>(&m_dialog, kRadioB)), kRadioB.number);
 
     FindControl<QRadioButton>(&m_dialog, kRadioA)->setChecked(true);
     FindControl<QRadioButton>(&m_dialog, kRadioX)->setChecked(true);
     FindControl<QRadioButton>(&m_dialog, kRadioC)->setChecked(true);
     EXPECT_FALSE(FindControl<QRadioButton>(&m_dialog, kRadioA)->isChecked());
     EXPECT_TRUE(FindControl<QRadioButton>(&m_dialog, kRadioX)->isChecked());
-    EXPECT_EQ(first->checkedId(), kRadioC);
+    EXPECT_EQ(first->checkedId(), kRadioC.number);
 }
 
 TEST_F(DialogBuilderTest, ButtonsOneAndTwoAcceptAndReject) {

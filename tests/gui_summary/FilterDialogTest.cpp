@@ -43,7 +43,7 @@ protected:
     }
 
     // Answers the next modal filter dialog: picks line and presses OK or Cancel.
-    static void AnswerNextDialog(int line, int buttonId) {
+    static void AnswerNextDialog(int line, const ControlId& buttonId) {
         QTimer::singleShot(0, [line, buttonId] {
             auto* dialog = qobject_cast<FilterDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);

@@ -87,7 +87,7 @@ MainView& WindowTest::View() const {
 }
 
 LogView& WindowTest::List() const {
-    return *FindControl<LogView>(&Frame(), 777);
+    return *Frame().findChild<LogView*>();
 }
 
 std::vector<int> WindowTest::RowRecords() const {
