@@ -34,7 +34,8 @@ QComboBox* PreferencePage::DropDown(const ControlId& id) const {
     return FindControl<QComboBox>(this, id);
 }
 
-std::vector<QAbstractButton*> PreferencePage::RadioGroup(std::initializer_list<ControlId> ids) const {
+std::vector<QAbstractButton*>
+PreferencePage::RadioGroup(std::initializer_list<ControlId> ids) const {
     std::vector<QAbstractButton*> group;
     for (const ControlId& id : ids) {
         group.push_back(FindControl<QAbstractButton>(this, id));

@@ -1,14 +1,12 @@
 #include "res/AboutTemplate.h"
 
-#include "res/CommandIds.h"
-
 namespace fellstride::res {
 
 const DialogTemplate& AboutTemplate() {
     // The icon has no control id of its own on the old platform; 128 is the icon's
     // resource number, kept so that tests can find it.
     static const DialogTemplate kTemplate{
-        kIddAboutBox,
+        kAboutTemplateId,
         u"About This Program",
         140,
         135,

@@ -6,6 +6,7 @@
 
 namespace fellstride::res {
 
+inline constexpr int kAboutTemplateId = 100;
 inline constexpr ControlId kAboutIcon{128, "aboutIcon"};
 inline constexpr ControlId kAboutProgramName{1041, "aboutProgramName"};
 inline constexpr ControlId kAboutVersion{1000, "aboutVersion"};

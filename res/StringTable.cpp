@@ -1,6 +1,5 @@
 #include "res/StringTable.h"
 
-#include "res/CommandIds.h"
 #include "res/ProgramErrors.h"
 
 #include <algorithm>
@@ -18,7 +17,6 @@ struct StringEntry {
 
 // Sorted by id for the binary search below.
 constexpr std::array kStrings{
-    StringEntry{kIdsEditMenu, u"Edit"},
     StringEntry{kErrorSelectionOutOfRange, u"Selection is out of range."},
     StringEntry{kErrorDatabaseRead, u"Could not read from database."},
     StringEntry{kErrorNoCategoryManager, u"Couldn't create category manager!"},
@@ -33,7 +31,6 @@ constexpr std::array kStrings{
     StringEntry{kErrorListFull, u"Can't add any more items to the list"},
     StringEntry{kErrorCannotRemove, u"Can't remove that item from the list."},
     StringEntry{kErrorUnexpected, u"An unexpected error occurred."},
-    StringEntry{kIdsDisplayMenu, u"Display"},
 };
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),
                              [](const StringEntry& a, const StringEntry& b) {

@@ -1,7 +1,6 @@
 #pragma once
 
-// The program's string table: the numbered program errors and the menu bar
-// button names, looked up by number.
+// The program's string table: the numbered program errors, looked up by number.
 
 #include <string_view>
 

@@ -1,19 +1,17 @@
 #include "ui/EntryDetail.h"
 
-#include "res/CommandIds.h"
 #include "ui/EntryDetailDialog.h"
 
 namespace fellstride {
 
-int RunEntryDetail(QWidget* owner, const LogContext& log, int lastRow,
-                   const std::function<int(int)>& recordIndexOfRow, int& row) {
-    EntryDetailDialog screen(owner, log, recordIndexOfRow);
+std::optional<Command> RunEntryDetail(QWidget* owner, const LogContext& log, bool readOnly,
+                                      int lastRow, const std::function<int(int)>& recordIndexOfRow,
+                                      int& row) {
+    EntryDetailDialog screen(owner, log, recordIndexOfRow, readOnly);
     screen.ShowRow(row, lastRow);
-    const int result = screen.exec();
+    screen.exec();
     row = screen.Row();
-    const bool command = result == res::kCmdModifyEntry || result == res::kCmdDeleteEntry ||
-                         result == res::kCmdCreateDuplicate;
-    return command ? result : 0;
+    return screen.Chosen();
 }
 
 } // namespace fellstride

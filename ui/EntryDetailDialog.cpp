@@ -8,20 +8,17 @@
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/Prompts.h"
 #include "platform/settings/QtText.h"
-#include "res/CommandIds.h"
 #include "res/EntryDetailTemplate.h"
-#include "ui/EntryDetail.h"
+#include "ui/CommandActions.h"
 #include "ui/LogContext.h"
 
-#include <QAction>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -89,9 +86,9 @@ QFont TitleFont() {
 } // namespace
 
 EntryDetailDialog::EntryDetailDialog(QWidget* owner, const LogContext& log,
-                                     std::function<int(int)> recordIndexOfRow)
+                                     std::function<int(int)> recordIndexOfRow, bool readOnly)
     : QDialog(owner), m_log(log), m_recordIndexOfRow(std::move(recordIndexOfRow)),
-      m_entry(log.prefs, log.appInfo) {
+      m_entry(log.prefs, log.appInfo), m_readOnly(readOnly) {
     setWindowTitle(ToQString(kDisplayName));
     m_content = new QWidget(this);
     QBoxLayout* content = BuildControls(res::EntryDetailTemplate(), m_content);
@@ -115,24 +112,20 @@ EntryDetailDialog::EntryDetailDialog(QWidget* owner, const LogContext& log,
 }
 
 void EntryDetailDialog::BuildCommandBar() {
+    m_commands = new CommandActions(CommandTarget{.detail = this}, this);
     auto* toolBar = new QToolBar(this);
-    AddCommand(res::kCmdModifyEntry, QStringLiteral("Modify Entry"));
-    AddCommand(res::kCmdDeleteEntry, QStringLiteral("Delete Entry"));
-    AddCommand(res::kCmdCreateDuplicate, QStringLiteral("Create Duplicate"));
-    m_next = AddCommand(res::kCmdNextRow, QStringLiteral("Next"));
-    m_previous = AddCommand(res::kCmdPreviousRow, QStringLiteral("Previous"));
-    m_next->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-    m_previous->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    toolBar->setObjectName(QStringLiteral("entryDetailBar"));
+    m_commands->FillToolBar(CommandBar::EntryDetail, *toolBar);
     // The menu bar's one drop-down opens the "Edit" commands: on a desktop an
     // ordinary menu button that says what it holds.
-    auto* editMenu = new QMenu(QStringLiteral("Edit"), this);
-    editMenu->addActions(actions().mid(0, 3));
-    auto* menuButton = new QPushButton(QStringLiteral("Edit"), this);
-    menuButton->setObjectName(QString::number(res::kIdEntryDetailMenu));
-    menuButton->setMenu(editMenu);
+    const QString title =
+        QCoreApplication::translate("Command", MenuRowOf(CommandMenu::EntryDetail).title);
+    auto* menuButton = new QPushButton(title, this);
+    menuButton->setObjectName(QStringLiteral("entryDetailMenuButton"));
+    menuButton->setMenu(m_commands->MakeMenu(CommandMenu::EntryDetail, title, this));
     menuButton->setAutoDefault(false);
-    toolBar->addActions(actions());
     auto* close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("close"));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -144,32 +137,6 @@ void EntryDetailDialog::BuildCommandBar() {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_content, 1);
     layout->addLayout(bar);
-}
-
-QAction* EntryDetailDialog::AddCommand(int id, const QString& text) {
-    auto* action = new QAction(text, this);
-    action->setObjectName(QString::number(id));
-    addAction(action);
-    connect(action, &QAction::triggered, this, [this, id] {
-        switch (id) {
-        case res::kCmdModifyEntry:
-            OnModifyEntry();
-            break;
-        case res::kCmdDeleteEntry:
-            OnDeleteEntry();
-            break;
-        case res::kCmdCreateDuplicate:
-            OnCreateDuplicate();
-            break;
-        case res::kCmdNextRow:
-            OnNextRow();
-            break;
-        default:
-            OnPreviousRow();
-            break;
-        }
-    });
-    return action;
 }
 
 void EntryDetailDialog::ShowRow(int row, int lastRow) {
@@ -213,8 +180,7 @@ void EntryDetailDialog::Refresh() {
                                            LogColumnId::Conditions)));
     setLine(res::kDetailWeightLineId, WeightLine(m_entry));
     RefreshNotes();
-    m_next->setEnabled(m_row != m_lastRow);
-    m_previous->setEnabled(m_row != 0);
+    m_commands->Update();
     update();
 }
 
@@ -236,8 +202,9 @@ void EntryDetailDialog::keyReleaseEvent(QKeyEvent* event) {
     }
 }
 
-void EntryDetailDialog::OnModifyEntry() {
-    done(res::kCmdModifyEntry);
+void EntryDetailDialog::Finish(Command command) {
+    m_chosen = command;
+    accept();
 }
 
 void EntryDetailDialog::OnDeleteEntry() {
@@ -246,12 +213,8 @@ void EntryDetailDialog::OnDeleteEntry() {
         QStringLiteral("Are you sure you want to delete entry #%1 from the log?").arg(m_row + 1),
         QStringLiteral("Confirm Entry Delete"), Prompts::Icon::Question, Prompts::Buttons::YesNo);
     if (answer == Prompts::Answer::Yes) {
-        done(res::kCmdDeleteEntry);
+        Finish(Command::DeleteShownEntry);
     }
-}
-
-void EntryDetailDialog::OnCreateDuplicate() {
-    done(res::kCmdCreateDuplicate);
 }
 
 void EntryDetailDialog::OnNextRow() {

@@ -5,41 +5,50 @@
 // through the rows and ends the screen with a command for the view to carry out.
 
 #include "model/LogEntry.h"
+#include "ui/Command.h"
 
 #include <QDialog>
 #include <functional>
+#include <optional>
 #include <string>
 
-class QAction;
 class QLabel;
 class QPlainTextEdit;
 
 namespace fellstride {
 
+class CommandActions;
 struct LogContext;
 
 class EntryDetailDialog : public QDialog {
 public:
+    // While readOnly, the commands that change the log are disabled.
     EntryDetailDialog(QWidget* owner, const LogContext& log,
-                      std::function<int(int row)> recordIndexOfRow);
+                      std::function<int(int row)> recordIndexOfRow, bool readOnly = false);
 
     // Clamps row to 0..last row and shows its entry; lastRow -1 keeps the last row.
     void ShowRow(int row, int lastRow);
     int Row() const { return m_row; }
+    bool HasNextRow() const { return m_row != m_lastRow; }
+    bool HasPreviousRow() const { return m_row != 0; }
+    bool ReadOnly() const { return m_readOnly; }
+    // The command the screen was ended with, for the view to carry out.
+    std::optional<Command> Chosen() const { return m_chosen; }
 
-    void OnModifyEntry();
+    // Ends the screen with a command on the shown entry.
+    void Finish(Command command);
     // Asks first; ends the screen only on Yes.
     void OnDeleteEntry();
-    void OnCreateDuplicate();
     void OnNextRow();
     void OnPreviousRow();
+    // The screen's commands: its "Edit" menu and its bar.
+    CommandActions& Commands() const { return *m_commands; }
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void BuildCommandBar();
-    QAction* AddCommand(int id, const QString& text);
     void Refresh();
     void RefreshNotes();
 
@@ -52,12 +61,13 @@ private:
     std::u16string m_categoryName;
     int m_recordIndex = -1;
     bool m_entryRead = false;
+    bool m_readOnly = false;
+    std::optional<Command> m_chosen;
 
     QWidget* m_content = nullptr;
     QLabel* m_header = nullptr;
     QPlainTextEdit* m_notesBox = nullptr;
-    QAction* m_next = nullptr;
-    QAction* m_previous = nullptr;
+    CommandActions* m_commands = nullptr;
 };
 
 } // namespace fellstride

@@ -6,8 +6,6 @@
 #include "platform/qt/ColumnWidth.h"
 #include "platform/qt/Prompts.h"
 #include "platform/settings/QtText.h"
-#include "res/CommandIds.h"
-#include "res/Menus.h"
 #include "res/ProgramErrors.h"
 
 #include <QApplication>
@@ -38,7 +36,7 @@ bool IsSideArrow(const QKeyEvent* event) {
 
 LogView::LogView(SettingsStore& settings, QWidget* parent)
     : QTableView(parent), m_settings(settings) {
-    setObjectName(QString::number(res::kIdLogList));
+    setObjectName(QStringLiteral("logList"));
     setModel(&m_model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -136,31 +134,14 @@ void LogView::OnActivated(const QModelIndex& index) {
     }
 }
 
-void LogView::OnContextMenu(const QPoint& point) {
-    QMenu menu(this);
-    for (const res::MenuItem& item : res::LogListPopupMenu()) {
-        QAction* action = menu.addAction(ToQString(item.text));
-        action->setObjectName(QString::number(item.command));
-        // Every item acts on the selected entry.
-        action->setEnabled(SelectedRow() >= 0);
-        connect(action, &QAction::triggered, this, [this, item] { OnListCommand(item.command); });
-    }
-    menu.exec(viewport()->mapToGlobal(point));
+void LogView::SetContextMenu(QMenu* menu) {
+    menu->setParent(this, menu->windowFlags());
+    m_contextMenu = menu;
 }
 
-void LogView::OnListCommand(int command) {
-    switch (command) {
-    case res::kCmdListEdit:
-        emit editRequested();
-        break;
-    case res::kCmdListDelete:
-        ConfirmDelete();
-        break;
-    case res::kCmdListDuplicate:
-        emit duplicateRequested();
-        break;
-    default:
-        break;
+void LogView::OnContextMenu(const QPoint& point) {
+    if (m_contextMenu != nullptr) {
+        m_contextMenu->exec(viewport()->mapToGlobal(point));
     }
 }
 

@@ -3,7 +3,7 @@
 // The Log Screen: a table of the log's rows with the configured columns. A tap
 // on a header sorts by that column, a click selects a row and the desktop's
 // activation (double-click or Enter) opens it; a right-click or press-and-hold
-// offers "Edit", "Delete" and "Duplicate", and Delete asks to delete the
+// shows the context menu the window gives it, and Delete asks to delete the
 // selected entry. Home and End go to the first and last row; Left and Right
 // scroll sideways by the first column's width. What the user asked for is told
 // through signals; the list changes no entry itself.
@@ -16,6 +16,7 @@
 #include <chrono>
 
 class QLabel;
+class QMenu;
 
 namespace fellstride {
 
@@ -37,10 +38,12 @@ public:
     void SortRows() { m_model.Sort(); }
     // A tap on the header of column position column.
     void OnColumnClick(int column);
-    // Runs "Edit", "Delete" or "Duplicate" of the context menu on the selected row.
-    void OnListCommand(int command);
+    // The menu a right-click or press-and-hold shows; the list owns it from now on.
+    void SetContextMenu(QMenu* menu);
     // Shows the context menu at a point of the list (viewport coordinates).
     void OnContextMenu(const QPoint& point);
+    // Asks whether to delete the selected entry, and says so on Yes.
+    void ConfirmDelete();
 
     // The selected row, or -1.
     int SelectedRow() const;
@@ -52,10 +55,8 @@ public:
     void SetHoldDelay(std::chrono::milliseconds delay) { m_holdTimer.setInterval(delay); }
 
 signals:
-    // The selected entry is to be opened, edited or duplicated.
+    // The selected entry is to be opened.
     void openRequested();
-    void editRequested();
-    void duplicateRequested();
     // The user confirmed deleting the selected entry.
     void deleteConfirmed();
 
@@ -72,11 +73,11 @@ private:
     bool GoToEnd(int key);
     void UpdateEmptyHint();
     void OnHold();
-    void ConfirmDelete();
 
     SettingsStore& m_settings;
     LogListModel m_model;
     QLabel* m_emptyHint = nullptr;
+    QMenu* m_contextMenu = nullptr;
     QTimer m_holdTimer;
     QPoint m_holdPoint;
     bool m_held = false;

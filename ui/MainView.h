@@ -17,16 +17,16 @@
 
 #include <memory>
 
-class QAction;
 class QFileSystemWatcher;
 class QLabel;
-class QMenu;
 class QTimer;
 
 namespace fellstride {
 
 class LogView;
 class Clock;
+struct EntryUse;
+enum class FilterKind;
 struct EntrySheetContext;
 class SummaryView;
 class LogEntry;
@@ -74,20 +74,31 @@ public:
     // "Export CSV...": writes what the Log Screen shows, as "fellstride-cli list" writes it.
     void ExportCsv();
 
-    // Runs a command of the menus or accelerators; false when the view has none.
-    bool OnCommand(int command);
-    // Enabling and check mark of a command's action.
-    void UpdateCommand(int command, QAction& action) const;
-    // The filter items' texts of a menu that is about to open.
-    void UpdateMenuTexts(QMenu& menu);
+    // "Preferences...": the sheet, then the columns and rows it may have changed.
+    void RunPreferences();
+    // "Data file...": the dialog, then the file chosen in it.
+    void ChooseDataFile();
+    // Runs a list editor (true when its list changed), then saves and refills.
+    using ListEditor = bool (*)(QWidget* owner, SettingsStore& settings, LogDocument& log,
+                                const EntryUse& use);
+    void EditList(ListEditor edit);
+    // Runs the filter dialog of one kind and refills.
+    void ChooseFilter(FilterKind kind);
+    // Sets every filter back to all.
+    void ShowAllEntries();
 
     LogDocument& Log() { return m_log; }
+    // A log with its program part and categories is open.
+    bool HasLog() const;
     Filters& GetFilters() { return m_filters; }
     ViewMode GetViewMode() const { return m_viewMode; }
     bool IsModified() const { return m_modified; }
     // No lock could be taken, or the file could not be read: changes are refused.
     bool IsReadOnly() const { return !m_readOnlyReason.isEmpty(); }
+    // True, after a message, when the log is read-only.
+    bool RefuseChange();
     const QString& DataFile() const { return m_dataFile; }
+    LogView* List() const { return m_logView; }
     SummaryView* Summary() const { return m_summaryView; }
     // The window's command bar, kept out of reach while a sheet is up.
     void SetCommandBar(QWidget* commandBar) { m_commandBar = commandBar; }
@@ -122,7 +133,6 @@ private:
     void ShowLoadedLog(const QString& fullPath, const LoadOutcome& outcome);
     // "Fellstride - (N)" with every record counted, and " (*)" while a save has failed.
     void UpdateTitle();
-    bool HasLog() const;
     void ConnectList();
     void UpdateStatusLine();
     // Takes the lock of the data file, asking the user about a lock from
@@ -131,9 +141,6 @@ private:
     LogFileLock::State AskToTakeOverLock(LogFileLock& lock, const QString& path);
     // Refuses every change from now on, for the reason given, and says so.
     void EnterReadOnly(const QString& reason);
-    // True, after a message, when the log is read-only.
-    bool RefuseChange();
-    static bool ChangesLog(int command);
     void MakeHeartbeat();
     // After a file that is there could not be read: true when the user chose
     // to try again or picked another file (now in "DataFile"), false when the
@@ -162,10 +169,6 @@ private:
     // Saves, refills and selects a new entry, and remembers its presets.
     void ShowAddedEntry(const LogEntry& entry, int recordIndex);
     void SelectRecordRow(int recordIndex);
-    void RunListCommand(int command);
-    void RunPreferenceCommand(int command);
-    void RunFilterCommand(int command);
-    void ShowAllEntries();
 
     QWidget* m_commandBar = nullptr;
     SettingsStore& m_settings;

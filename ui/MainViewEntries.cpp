@@ -9,7 +9,6 @@
 #include "platform/core/LocalDate.h"
 #include "platform/qt/Prompts.h"
 #include "platform/settings/QtText.h"
-#include "res/CommandIds.h"
 #include "res/ProgramErrors.h"
 #include "ui/EntryDetail.h"
 #include "ui/EquipmentRetirementPrompts.h"
@@ -165,25 +164,20 @@ void MainView::ShowEntryDetail() {
         return;
     }
     int row = selected;
-    const int result = RunEntryDetail(
-        this, Context(), m_logView->Model().rowCount() - 1,
+    const std::optional<Command> chosen = RunEntryDetail(
+        this, Context(), IsReadOnly(), m_logView->Model().rowCount() - 1,
         [this](int shownRow) { return RecordIndexOfRow(shownRow); }, row);
     if (row != selected) {
         m_logView->SelectRow(row);
     }
-    switch (result) {
-    case res::kCmdCreateDuplicate:
+    if (chosen == Command::DuplicateShownEntry) {
         DuplicateSelectedEntry();
-        break;
-    case res::kCmdDeleteEntry:
+    } else if (chosen == Command::DeleteShownEntry) {
         DeleteSelectedEntry();
-        break;
-    case res::kCmdModifyEntry:
+    } else if (chosen == Command::ModifyShownEntry) {
         EditSelectedEntry();
-        break;
-    default:
+    } else {
         m_logView->setFocus();
-        break;
     }
 }
 

@@ -75,7 +75,7 @@ void MainView::ChooseFilesToImport() {
 }
 
 void MainView::ImportFiles(const QStringList& paths) {
-    if (!HasLog() || paths.isEmpty()) {
+    if (!HasLog() || paths.isEmpty() || RefuseChange()) {
         return;
     }
     std::unique_ptr<QProgressDialog> progress = MakeProgress(this, static_cast<int>(paths.size()));

@@ -8,7 +8,6 @@
 #include "platform/settings/DataFolder.h"
 #include "platform/settings/LogFileLock.h"
 #include "platform/settings/QtText.h"
-#include "res/CommandIds.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -109,20 +108,6 @@ bool MainView::RefuseChange() {
                              .arg(Native(DataFilePath(m_dataFile)), m_readOnlyReason),
                          ToQString(kDisplayName), Prompts::Icon::Warning, Prompts::Buttons::Ok);
     return true;
-}
-
-bool MainView::ChangesLog(int command) {
-    switch (command) {
-    case res::kCmdSave:
-    case res::kCmdPreferences:
-    case res::kCmdCategoryList:
-    case res::kCmdActivityList:
-    case res::kCmdEquipmentList:
-    case res::kCmdEventList:
-        return true;
-    default:
-        return false;
-    }
 }
 
 void MainView::MakeHeartbeat() {

@@ -3,16 +3,16 @@
 #include "model/SettingsStore.h"
 #include "platform/core/ProgramIdentity.h"
 #include "platform/settings/QtText.h"
-#include "res/CommandIds.h"
-#include "res/Menus.h"
 #include "ui/AboutDialog.h"
+#include "ui/CommandActions.h"
+#include "ui/LogView.h"
 #include "ui/MainView.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QIcon>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QShortcut>
@@ -22,27 +22,6 @@
 namespace fellstride {
 
 namespace {
-
-// Each image at 16 pixels and, for screens scaled by two, at 32.
-QIcon TwoResolutionIcon(const QString& name) {
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/%1.png").arg(name), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/icons/%1@2x.png").arg(name), QSize(32, 32));
-    return icon;
-}
-
-QIcon ToolbarIcon(int command) {
-    switch (command) {
-    case res::kCmdLogScreen:
-        return TwoResolutionIcon(QStringLiteral("log-screen"));
-    case res::kCmdSummaryScreen:
-        return TwoResolutionIcon(QStringLiteral("summary-screen"));
-    case res::kCmdNewEntry:
-        return TwoResolutionIcon(QStringLiteral("new-entry"));
-    default:
-        return TwoResolutionIcon(QStringLiteral("about"));
-    }
-}
 
 // The local files among dropped items; empty when there are none.
 QStringList DroppedFiles(const QMimeData* data) {
@@ -69,7 +48,7 @@ MainWindow::MainWindow(SettingsStore& settings, const Clock& clock, QWidget* par
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    const QAction* import = CommandAction(res::kCmdImport);
+    const QAction* import = CommandAction(Command::Import);
     if (import != nullptr && import->isEnabled() && !DroppedFiles(event->mimeData()).isEmpty()) {
         event->acceptProposedAction();
     }
@@ -92,74 +71,44 @@ bool MainWindow::Create() {
     m_view = new MainView(m_settings, m_clock, this);
     setCentralWidget(m_view);
     connect(m_view, &MainView::viewModeChanged, this, &MainWindow::UpdateCommandUI);
+    m_commands = new CommandActions(CommandTarget{.window = this}, this);
     AddMenus();
     AddToolbar();
     m_view->SetCommandBar(m_commandBar);
-    AddAccelerators();
+    AddShortcuts();
+    m_view->List()->SetContextMenu(
+        m_commands->MakeMenu(CommandMenu::LogList, QString(), m_view->List()));
     const bool opened = m_view->OpenLog();
     UpdateCommandUI();
     return opened;
 }
 
-QAction* MainWindow::CommandAction(int command) const {
-    const auto found = m_actions.find(command);
-    return found != m_actions.end() ? found->second : nullptr;
-}
-
-QAction* MainWindow::MakeAction(int command, const QString& text) {
-    auto* action = new QAction(text, this);
-    action->setObjectName(QString::number(command));
-    connect(action, &QAction::triggered, this, [this, command] { OnCommand(command); });
-    m_actions.emplace(command, action);
-    return action;
+QAction* MainWindow::CommandAction(Command command) const {
+    return m_commands != nullptr ? m_commands->FindAction(command) : nullptr;
 }
 
 void MainWindow::AddMenus() {
-    for (const res::MenuPopup& popup : res::MainMenu()) {
-        // "&Edit" and "&Display": Alt+E and Alt+D open them.
-        QMenu* menu = menuBar()->addMenu(QLatin1Char('&') + ToQString(popup.title));
-        menu->setObjectName(QString::number(popup.titleStringId));
-        for (const res::MenuItem& item : popup.items) {
-            if (item.command == res::kSeparator) {
-                menu->addSeparator();
-            } else {
-                menu->addAction(MakeAction(item.command, ToQString(item.text)));
-            }
+    for (const MenuRow& row : MenuRows()) {
+        if (row.onMenuBar) {
+            // "&Edit" and "&Display": Alt+E and Alt+D open them.
+            const QString title = QCoreApplication::translate("Command", row.title);
+            menuBar()->addMenu(m_commands->MakeMenu(row.menu, QLatin1Char('&') + title, menuBar()));
         }
-        connect(menu, &QMenu::aboutToShow, this, [this, menu] {
-            UpdateCommandUI();
-            m_view->UpdateMenuTexts(*menu);
-        });
     }
 }
 
 void MainWindow::AddToolbar() {
     m_commandBar = addToolBar(QStringLiteral("Command bar"));
-    m_commandBar->setObjectName(QString::number(res::kIdCommandBar));
+    m_commandBar->setObjectName(QStringLiteral("commandBar"));
+    m_commandBar->toggleViewAction()->setObjectName(QStringLiteral("showCommandBar"));
     m_commandBar->setMovable(false);
     m_commandBar->setIconSize(QSize(16, 16));
-    for (const res::ToolbarButton& button : res::MainToolbar()) {
-        QAction* action = CommandAction(button.command);
-        if (action == nullptr) {
-            action = MakeAction(button.command, ToQString(button.tip));
-        }
-        action->setIcon(ToolbarIcon(button.command));
-        action->setCheckable(button.checkable);
-        m_commandBar->addAction(action);
-    }
+    m_commands->FillToolBar(CommandBar::Main, *m_commandBar);
 }
 
-void MainWindow::AddAccelerators() {
-    for (const res::Accelerator& accelerator : res::MainAccelerators()) {
-        QAction* action = CommandAction(accelerator.command);
-        if (action == nullptr) {
-            action = MakeAction(accelerator.command, QString());
-            addAction(action);
-        }
-        action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(accelerator.key)));
-        action->setShortcutContext(Qt::WindowShortcut);
-    }
-    CommandAction(res::kCmdExit)->setMenuRole(QAction::QuitRole);
+void MainWindow::AddShortcuts() {
+    m_commands->AddShortcuts(*this);
+    CommandAction(Command::Exit)->setMenuRole(QAction::QuitRole);
     // F10 opens the first menu, as on other desktop windows.
     auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this, [this] {
@@ -180,25 +129,14 @@ void MainWindow::RestoreGeometry() {
     }
 }
 
-void MainWindow::OnCommand(int command) {
-    if (!m_view->OnCommand(command)) {
-        switch (command) {
-        case res::kCmdAbout:
-            ShowAbout();
-            break;
-        case res::kCmdExit:
-            close();
-            break;
-        default:
-            break;
-        }
-    }
+void MainWindow::OnCommand(Command command) {
+    m_commands->Run(command);
     UpdateCommandUI();
 }
 
 void MainWindow::UpdateCommandUI() {
-    for (const auto& [command, action] : m_actions) {
-        m_view->UpdateCommand(command, *action);
+    if (m_commands != nullptr) {
+        m_commands->Update();
     }
 }
 

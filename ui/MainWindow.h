@@ -1,19 +1,19 @@
 #pragma once
 
 // The program's top-level window: the menu bar ("Edit" and "Display"), the
-// toolbar (Log Screen, Summary Screen, About), the accelerators and the main
-// view. Every command goes to the view first; what it leaves is handled here.
+// toolbar (New Entry, Log Screen, Summary Screen, About), the shortcuts and the
+// main view. Its commands come from the command table.
+
+#include "ui/Command.h"
 
 #include <QMainWindow>
 
-#include <map>
-
 class QAction;
-class QMenu;
 class QToolBar;
 
 namespace fellstride {
 
+class CommandActions;
 class MainView;
 class Clock;
 class SettingsStore;
@@ -30,12 +30,14 @@ public:
 
     MainView* View() const { return m_view; }
     QToolBar* CommandBar() const { return m_commandBar; }
-    // The action of a command id (objectName is the id), or null.
-    QAction* CommandAction(int command) const;
+    // The action of a command of the window's menus, toolbar, shortcuts or
+    // the Log Screen's menu (its objectName is the command's name), or null.
+    QAction* CommandAction(Command command) const;
 
-    void OnCommand(int command);
-    // Check marks, enabling, texts and pressed buttons from the view's state.
+    void OnCommand(Command command);
+    // Check marks, enabling and pressed buttons from the view's state.
     void UpdateCommandUI();
+    void ShowAbout();
     // The place and size the window was last closed at, or a comfortable size
     // on the first start.
     void RestoreGeometry();
@@ -48,17 +50,15 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    QAction* MakeAction(int command, const QString& text);
     void AddMenus();
     void AddToolbar();
-    void AddAccelerators();
-    void ShowAbout();
+    void AddShortcuts();
 
     SettingsStore& m_settings;
     const Clock& m_clock;
     MainView* m_view = nullptr;
     QToolBar* m_commandBar = nullptr;
-    std::map<int, QAction*> m_actions;
+    CommandActions* m_commands = nullptr;
 };
 
 } // namespace fellstride

@@ -15,6 +15,7 @@
 #include "platform/settings/QtText.h"
 #include "res/SummaryTemplate.h"
 #include "ui/ChartStatistic.h"
+#include "ui/CommandActions.h"
 #include "ui/DistanceChart.h"
 #include "ui/EquipmentRetirementPrompts.h"
 
@@ -68,6 +69,8 @@ SummaryView::SummaryView(const LogContext& log, QWidget* parent)
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_list, &QTreeWidget::customContextMenuRequested, this,
             &SummaryView::OnListContextMenu);
+    m_commands = new CommandActions(CommandTarget{.summary = this}, this);
+    m_equipmentMenu = m_commands->MakeMenu(CommandMenu::Equipment, QString(), this);
     InsertColumns();
     layout->addWidget(BuildChartChoice());
     layout->addWidget(m_chart, 1);
@@ -298,12 +301,8 @@ void SummaryView::OnListContextMenu(const QPoint& point) {
     if (m_mode != kSummaryEquipment || item == nullptr) {
         return;
     }
-    const int row = m_list->indexOfTopLevelItem(item);
-    QMenu menu(this);
-    QAction* action = menu.addAction(ToQString(res::kSetRetirementDistanceText));
-    action->setObjectName(QString::number(res::kCmdSetRetirementDistance));
-    connect(action, &QAction::triggered, this, [this, row] { SetRetirementDistance(row); });
-    menu.exec(m_list->viewport()->mapToGlobal(point));
+    m_contextRow = m_list->indexOfTopLevelItem(item);
+    m_equipmentMenu->exec(m_list->viewport()->mapToGlobal(point));
 }
 
 } // namespace fellstride

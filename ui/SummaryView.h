@@ -12,11 +12,13 @@
 #include <vector>
 
 class QComboBox;
+class QMenu;
 class QPoint;
 class QTreeWidget;
 
 namespace fellstride {
 
+class CommandActions;
 class DistanceChart;
 struct SummaryRow;
 
@@ -39,6 +41,8 @@ public:
     // Asks for the retirement distance of the equipment row and refreshes;
     // false when cancelled or there is no such row.
     bool SetRetirementDistance(int row);
+    // The equipment row the context menu was opened on.
+    int ContextRow() const { return m_contextRow; }
     QTreeWidget* List() const { return m_list; }
     QComboBox* TimeFrame() const { return m_timeFrame; }
     DistanceChart* Chart() const { return m_chart; }
@@ -75,6 +79,9 @@ private:
     DistanceChart* m_chart = nullptr;
     QComboBox* m_chartStatistic = nullptr;
     QWidget* m_chartChoice = nullptr; // "Chart:" and its choice
+    CommandActions* m_commands = nullptr;
+    QMenu* m_equipmentMenu = nullptr;
+    int m_contextRow = -1;
 };
 
 } // namespace fellstride

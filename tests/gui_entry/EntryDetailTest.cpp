@@ -1,7 +1,6 @@
 #include "EntryTestSupport.h"
 
 #include "platform/qt/DialogBuilder.h"
-#include "res/CommandIds.h"
 #include "res/EntryDetailTemplate.h"
 #include "ui/EntryDetail.h"
 #include "ui/EntryDetailDialog.h"
@@ -48,8 +47,8 @@ protected:
     static QString Header(EntryDetailDialog& screen) {
         return screen.findChild<QLabel*>(QStringLiteral("header"))->text();
     }
-    static QAction* Command(EntryDetailDialog& screen, int id) {
-        return screen.findChild<QAction*>(QString::number(id));
+    static QAction* Action(EntryDetailDialog& screen, const char* name) {
+        return screen.findChild<QAction*>(QString::fromLatin1(name));
     }
 
     LogContext m_context;
@@ -133,8 +132,8 @@ TEST_F(EntryDetailTest, SteppingStopsAtBothEnds) {
         AddRow(entry);
     }
     auto screen = Show(0);
-    QAction* next = Command(*screen, res::kCmdNextRow);
-    QAction* previous = Command(*screen, res::kCmdPreviousRow);
+    QAction* next = Action(*screen, "nextEntry");
+    QAction* previous = Action(*screen, "previousEntry");
     ASSERT_NE(next, nullptr);
     ASSERT_NE(previous, nullptr);
 
@@ -173,14 +172,14 @@ TEST_F(EntryDetailTest, DeleteAsksAboutTheRowNumber) {
         AddRow(entry);
     }
     auto screen = Show(2);
-    QAction* erase = Command(*screen, res::kCmdDeleteEntry);
+    QAction* erase = Action(*screen, "deleteShownEntry");
 
     m_prompts.QueueAnswer(Prompts::Answer::No);
     erase->trigger();
-    EXPECT_EQ(screen->result(), 0);
+    EXPECT_EQ(screen->Chosen(), std::nullopt);
     m_prompts.QueueAnswer(Prompts::Answer::Yes);
     erase->trigger();
-    EXPECT_EQ(screen->result(), res::kCmdDeleteEntry);
+    EXPECT_EQ(screen->Chosen(), Command::DeleteShownEntry);
 
     ASSERT_EQ(m_prompts.Shown().size(), 2u);
     EXPECT_EQ(m_prompts.Shown()[0].text, "Are you sure you want to delete entry #3 from the log?");
@@ -196,27 +195,28 @@ TEST_F(EntryDetailTest, RunReturnsTheCommandAndTheRowShownLast) {
         AddRow(entry);
     }
     struct Case {
-        int command;
-        int expected;
+        const char* action; // null: Close
+        std::optional<Command> expected;
     };
-    const Case cases[] = {{res::kCmdModifyEntry, res::kCmdModifyEntry},
-                          {res::kCmdCreateDuplicate, res::kCmdCreateDuplicate},
-                          {0, 0}};
+    const Case cases[] = {{"modifyShownEntry", Command::ModifyShownEntry},
+                          {"duplicateShownEntry", Command::DuplicateShownEntry},
+                          {nullptr, std::nullopt}};
     for (const Case& c : cases) {
         QTimer::singleShot(0, [&] {
             auto* screen = static_cast<EntryDetailDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(screen, nullptr);
-            Command(*screen, res::kCmdNextRow)->trigger();
-            if (c.command != 0) {
-                Command(*screen, c.command)->trigger();
+            Action(*screen, "nextEntry")->trigger();
+            if (c.action != nullptr) {
+                Action(*screen, c.action)->trigger();
             } else {
                 screen->accept();
             }
         });
         int row = 0;
-        EXPECT_EQ(RunEntryDetail(
-                      nullptr, m_context, 2, [this](int r) { return RecordIndexOfRow(r); }, row),
-                  c.expected);
+        EXPECT_EQ(
+            RunEntryDetail(
+                nullptr, m_context, false, 2, [this](int r) { return RecordIndexOfRow(r); }, row),
+            c.expected);
         EXPECT_EQ(row, 1);
     }
 }
@@ -225,16 +225,36 @@ TEST_F(EntryDetailTest, EditMenuButtonOffersTheThreeEntryCommands) {
     LogEntry entry = NewEntry();
     AddRow(entry);
     const auto screen = Show(0);
-    const auto* button = screen->findChild<QPushButton*>(QString::number(res::kIdEntryDetailMenu));
+    const auto* button = screen->findChild<QPushButton*>(QStringLiteral("entryDetailMenuButton"));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), "Edit");
     ASSERT_NE(button->menu(), nullptr);
     EXPECT_EQ(button->menu()->title(), "Edit");
     const QList<QAction*> items = button->menu()->actions();
     ASSERT_EQ(items.size(), 3);
-    EXPECT_EQ(items[0], Command(*screen, res::kCmdModifyEntry));
-    EXPECT_EQ(items[1], Command(*screen, res::kCmdDeleteEntry));
-    EXPECT_EQ(items[2], Command(*screen, res::kCmdCreateDuplicate));
+    EXPECT_EQ(items[0]->text(), "Modify Entry");
+    EXPECT_EQ(items[1]->text(), "Delete Entry");
+    EXPECT_EQ(items[2]->text(), "Create Duplicate");
+    EXPECT_EQ(items[0], Action(*screen, "modifyShownEntry"));
+    EXPECT_EQ(items[1], Action(*screen, "deleteShownEntry"));
+    EXPECT_EQ(items[2], Action(*screen, "duplicateShownEntry"));
+}
+
+TEST_F(EntryDetailTest, ReadOnlyLogLeavesOnlySteppingEnabled) {
+    for (int i = 0; i < 2; ++i) {
+        LogEntry entry = NewEntry();
+        AddRow(entry);
+    }
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "writable");
+        EntryDetailDialog screen(
+            nullptr, m_context, [this](int r) { return RecordIndexOfRow(r); }, readOnly);
+        screen.ShowRow(0, m_rowCount - 1);
+        for (const char* name : {"modifyShownEntry", "deleteShownEntry", "duplicateShownEntry"}) {
+            EXPECT_EQ(Action(screen, name)->isEnabled(), !readOnly) << name;
+        }
+        EXPECT_TRUE(Action(screen, "nextEntry")->isEnabled());
+    }
 }
 
 } // namespace

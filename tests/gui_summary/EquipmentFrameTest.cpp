@@ -3,6 +3,7 @@
 #include "model/EquipmentRetirement.h"
 #include "platform/qt/DialogBuilder.h"
 #include "res/SummaryTemplate.h"
+#include "tests/gui_support/ActionNamed.h"
 #include "ui/DistanceChart.h"
 #include "ui/SummaryView.h"
 
@@ -89,7 +90,7 @@ TEST_F(EquipmentFrameTest, ContextMenuSetsTheRetirementDistanceAndMarksThePastIt
     QTimer::singleShot(0, [] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
-        auto* action = menu->findChild<QAction*>(QString::number(res::kCmdSetRetirementDistance));
+        QAction* action = test::ActionNamed(*menu, QStringLiteral("setRetirementDistance"));
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->text(), "Set Retirement Distance...");
         action->trigger();

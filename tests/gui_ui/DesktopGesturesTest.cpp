@@ -1,6 +1,7 @@
 #include "WindowTestSupport.h"
 
-#include "res/CommandIds.h"
+#include "tests/gui_support/ActionNamed.h"
+#include "ui/Command.h"
 #include "ui/LogView.h"
 #include "ui/MainView.h"
 #include "ui/MainWindow.h"
@@ -113,10 +114,9 @@ TEST_F(DesktopGesturesTest, ContextMenuItemsNeedASelection) {
         QTimer::singleShot(0, [&] {
             auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             ASSERT_NE(popup, nullptr);
-            for (const int command :
-                 {res::kCmdListEdit, res::kCmdListDelete, res::kCmdListDuplicate}) {
+            for (const char* name : {"editEntry", "deleteEntry", "duplicateEntry"}) {
                 enabled.push_back(
-                    popup->findChild<QAction*>(QString::number(command))->isEnabled());
+                    test::ActionNamed(*popup, QString::fromLatin1(name))->isEnabled());
             }
             popup->close();
         });
@@ -129,7 +129,7 @@ TEST_F(DesktopGesturesTest, TheEditedEntryStaysSelectedAndVisible) {
     List().SelectRow(0); // record 2
     QString title;
     CloseNextModal(&title, true);
-    List().OnListCommand(res::kCmdListEdit);
+    Frame().OnCommand(Command::EditEntry);
     EXPECT_EQ(title, "Edit Log Entry");
     EXPECT_EQ(List().SelectedRow(), 0);
     EXPECT_EQ(View().RecordIndexOfRow(-1), 2);
@@ -137,13 +137,13 @@ TEST_F(DesktopGesturesTest, TheEditedEntryStaysSelectedAndVisible) {
 }
 
 TEST_F(DesktopGesturesTest, NewEntryIsInTheEditMenuAndOnTheToolbar) {
-    QAction* action = Frame().CommandAction(res::kCmdNewEntry);
+    QAction* action = Frame().CommandAction(Command::NewEntry);
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->text(), "New Entry");
     EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_FALSE(action->icon().isNull());
     EXPECT_TRUE(Frame().CommandBar()->actions().contains(action));
-    auto* editMenu = Frame().findChild<QMenu*>(QString::number(res::kIdsEditMenu));
+    auto* editMenu = Frame().findChild<QMenu*>(QStringLiteral("editMenu"));
     ASSERT_NE(editMenu, nullptr);
     EXPECT_TRUE(editMenu->actions().contains(action));
 
@@ -155,24 +155,24 @@ TEST_F(DesktopGesturesTest, NewEntryIsInTheEditMenuAndOnTheToolbar) {
 }
 
 TEST_F(DesktopGesturesTest, MenusHaveMnemonicsAndExitIsTheQuitCommand) {
-    auto* editMenu = Frame().findChild<QMenu*>(QString::number(res::kIdsEditMenu));
-    auto* displayMenu = Frame().findChild<QMenu*>(QString::number(res::kIdsDisplayMenu));
+    auto* editMenu = Frame().findChild<QMenu*>(QStringLiteral("editMenu"));
+    auto* displayMenu = Frame().findChild<QMenu*>(QStringLiteral("displayMenu"));
     EXPECT_EQ(editMenu->title(), "&Edit");
     EXPECT_EQ(displayMenu->title(), "&Display");
-    QAction* exit = Frame().CommandAction(res::kCmdExit);
+    QAction* exit = Frame().CommandAction(Command::Exit);
     EXPECT_TRUE(editMenu->actions().contains(exit));
     EXPECT_EQ(exit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     // Each key on a freshly shown window: the offscreen platform gives the
     // activation back to no window once a menu closes.
-    for (const auto& [key, modifier, menuId] :
-         {std::tuple{Qt::Key_E, Qt::AltModifier, res::kIdsEditMenu},
-          std::tuple{Qt::Key_D, Qt::AltModifier, res::kIdsDisplayMenu},
-          std::tuple{Qt::Key_F10, Qt::NoModifier, res::kIdsEditMenu}}) {
+    for (const auto& [key, modifier, menuName] :
+         {std::tuple{Qt::Key_E, Qt::AltModifier, "editMenu"},
+          std::tuple{Qt::Key_D, Qt::AltModifier, "displayMenu"},
+          std::tuple{Qt::Key_F10, Qt::NoModifier, "editMenu"}}) {
         Stop();
         ASSERT_TRUE(Start());
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
-        auto* menu = Frame().findChild<QMenu*>(QString::number(menuId));
+        auto* menu = Frame().findChild<QMenu*>(QString::fromLatin1(menuName));
         List().setFocus();
         QTest::keyClick(&List(), key, modifier);
         EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000))
@@ -193,9 +193,9 @@ TEST_F(DesktopGesturesTest, TheStatusLineNamesTheFiltersAndCountsTheEntries) {
     EXPECT_FALSE(hint->isHidden());
     EXPECT_TRUE(hint->text().contains("Show All Entries"));
     // The line stays under the Summary Screen too.
-    Frame().OnCommand(res::kCmdSummaryScreen);
+    Frame().OnCommand(Command::SummaryScreen);
     EXPECT_FALSE(Frame().findChild<QLabel*>(QStringLiteral("statusLine"))->isHidden());
-    Frame().OnCommand(res::kCmdShowAllEntries);
+    Frame().OnCommand(Command::ShowAllEntries);
     EXPECT_EQ(StatusLine(), "3 entries");
     EXPECT_TRUE(hint->isHidden());
 }

@@ -4,11 +4,11 @@
 #include "model/SettingsStore.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/settings/QtSettingsProfile.h"
-#include "res/CommandIds.h"
 #include "res/DataEntryPrefsTemplate.h"
 #include "res/DataFileTemplate.h"
 #include "res/EditListTemplate.h"
 #include "store/DataFileStore.h"
+#include "ui/Command.h"
 #include "ui/LogView.h"
 #include "ui/MainView.h"
 #include "ui/MainWindow.h"
@@ -66,7 +66,7 @@ TEST_F(EditMenuCommandTest, RemovedCategoryIsSavedWithItsEntriesInUntitled) {
         FindControl<QPushButton>(&editor, res::kEditListDelete)->click();
         editor.accept();
     });
-    Frame().OnCommand(res::kCmdCategoryList);
+    Frame().OnCommand(Command::CategoryList);
 
     LogDocument saved;
     ASSERT_TRUE(saved.Load(DefaultDataPath().toStdU16String()).Ok());
@@ -81,16 +81,16 @@ TEST_F(EditMenuCommandTest, RemovedCategoryIsSavedWithItsEntriesInUntitled) {
 // opened, reading "Category ()...".
 TEST_F(EditMenuCommandTest, ListEditRefillsAndReturnsAFilterOnARemovedItemToAll) {
     const struct {
-        int listCommand;
+        Command listCommand;
         int row;
-        int filterCommand;
+        Command filterCommand;
         NumberRow filter;
         const char* value;
         const char* menuText;
     } cases[] = {
-        {res::kCmdCategoryList, 0, res::kCmdCategoryFilter, setting::CategoryFilter, "1",
+        {Command::CategoryList, 0, Command::CategoryFilter, setting::CategoryFilter, "1",
          "Category (All)..."},
-        {res::kCmdActivityList, 3, res::kCmdActivityFilter, setting::ActivityFilter, "3",
+        {Command::ActivityList, 3, Command::ActivityFilter, setting::ActivityFilter, "3",
          "Activity (All)..."},
     };
     for (const auto& c : cases) {
@@ -110,10 +110,8 @@ TEST_F(EditMenuCommandTest, ListEditRefillsAndReturnsAFilterOnARemovedItemToAll)
 
         EXPECT_TRUE(View().GetFilters().ShowsAll());
         EXPECT_EQ(List().Model().rowCount(), 2);
-        QMenu menu;
-        menu.addAction(QStringLiteral("filter"))->setObjectName(QString::number(c.filterCommand));
-        View().UpdateMenuTexts(menu);
-        EXPECT_EQ(menu.actions()[0]->text(), c.menuText);
+        emit Frame().findChild<QMenu*>(QStringLiteral("displayMenu"))->aboutToShow();
+        EXPECT_EQ(Frame().CommandAction(c.filterCommand)->text(), c.menuText);
         EXPECT_EQ(m_prompts.MessageTexts().size(), 1) << "only the removal question";
     }
     // The category's entries show under the name they now have.
@@ -160,7 +158,7 @@ TEST_F(EditMenuCommandTest, DataFileDialogOpensTheChosenFileAtOnce) {
         ASSERT_TRUE(held.tryLock(0));
         WhenDialogRuns(chooseOther);
         m_prompts.QueueAnswer(Answer::Ok);
-        Frame().OnCommand(res::kCmdDataFile);
+        Frame().OnCommand(Command::DataFile);
         ASSERT_EQ(m_prompts.MessageTexts().size(), 1);
         EXPECT_TRUE(m_prompts.MessageTexts()[0].contains("already open in another"));
         EXPECT_EQ(Frame().windowTitle(), "Fellstride - (2)");
@@ -168,7 +166,7 @@ TEST_F(EditMenuCommandTest, DataFileDialogOpensTheChosenFileAtOnce) {
     }
 
     WhenDialogRuns(chooseOther);
-    Frame().OnCommand(res::kCmdDataFile);
+    Frame().OnCommand(Command::DataFile);
     EXPECT_EQ(View().DataFile(), other);
     EXPECT_EQ(Frame().windowTitle(), "Fellstride - (3)");
     EXPECT_EQ(List().Model().rowCount(), 3);
@@ -187,7 +185,7 @@ TEST_F(EditMenuCommandTest, PreferencesDropTheColumnOfAFieldNoLongerRecorded) {
         sheet.accept();
     });
     m_prompts.QueueAnswer(Answer::Ok); // the columns-removed message
-    Frame().OnCommand(res::kCmdPreferences);
+    Frame().OnCommand(Command::Preferences);
 
     EXPECT_FALSE(HasColumn("Heartrate"));
     EXPECT_TRUE(HasColumn("Date"));

@@ -5,8 +5,8 @@
 #include "model/SettingsStore.h"
 #include "platform/core/LocalDate.h"
 #include "platform/settings/QtSettingsProfile.h"
-#include "res/CommandIds.h"
 #include "store/DataFileStore.h"
+#include "ui/Command.h"
 #include "ui/LogView.h"
 #include "ui/MainView.h"
 #include "ui/MainWindow.h"
@@ -63,7 +63,7 @@ TEST_F(EntryCommandTest, NewEntryRunsOnTheLogScreenAndKeepsOnlyWhatIsConfirmed) 
         ASSERT_TRUE(Start());
         ASSERT_EQ(View().GetViewMode(), ViewMode::SummaryScreen);
         AnswerSheet(c.ok);
-        Frame().OnCommand(res::kCmdNewEntry);
+        Frame().OnCommand(Command::NewEntry);
 
         EXPECT_EQ(View().GetViewMode(), ViewMode::SummaryScreen);
         EXPECT_TRUE(View().Summary()->isVisible());
@@ -108,8 +108,8 @@ TEST_F(EntryCommandTest, SavingTheEntryThatCrossesARetirementDistanceSaysSoOnce)
 TEST_F(EntryCommandTest, DuplicateAndEditWithoutASelectionDoNothing) {
     ASSERT_TRUE(Start());
     List().ClearSelection();
-    List().OnListCommand(res::kCmdListDuplicate);
-    List().OnListCommand(res::kCmdListEdit);
+    Frame().OnCommand(Command::DuplicateEntry);
+    Frame().OnCommand(Command::EditEntry);
     EXPECT_TRUE(m_prompts.Shown().empty());
     EXPECT_EQ(List().Model().rowCount(), 2);
 }
@@ -117,12 +117,12 @@ TEST_F(EntryCommandTest, DuplicateAndEditWithoutASelectionDoNothing) {
 TEST_F(EntryCommandTest, DisplayMenuShowsTheFilterChoices) {
     WriteSetting(setting::CategoryFilter, "1");
     ASSERT_TRUE(Start());
-    QMenu* display = Frame().menuBar()->findChild<QMenu*>(QString::number(res::kIdsDisplayMenu));
+    QMenu* display = Frame().menuBar()->findChild<QMenu*>(QStringLiteral("displayMenu"));
     ASSERT_NE(display, nullptr);
     emit display->aboutToShow();
-    EXPECT_EQ(Frame().CommandAction(res::kCmdCategoryFilter)->text(), "Category (Trail)...");
-    EXPECT_EQ(Frame().CommandAction(res::kCmdActivityFilter)->text(), "Activity (All)...");
-    EXPECT_FALSE(Frame().CommandAction(res::kCmdShowAllEntries)->isChecked());
+    EXPECT_EQ(Frame().CommandAction(Command::CategoryFilter)->text(), "Category (Trail)...");
+    EXPECT_EQ(Frame().CommandAction(Command::ActivityFilter)->text(), "Activity (All)...");
+    EXPECT_FALSE(Frame().CommandAction(Command::ShowAllEntries)->isChecked());
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 
 #include "model/AppInfoBlock.h"
 #include "model/SortKey.h"
-#include "res/CommandIds.h"
 #include "tests/import/TrackFixtures.h"
+#include "ui/Command.h"
 #include "ui/LogView.h"
 #include "ui/MainView.h"
 #include "ui/MainWindow.h"
@@ -76,7 +76,7 @@ protected:
 
 TEST_F(ImportExportTest, ImportCommandAddsEveryFileAndSummarises) {
     ASSERT_TRUE(Start());
-    QAction* import = Frame().CommandAction(res::kCmdImport);
+    QAction* import = Frame().CommandAction(Command::Import);
     ASSERT_NE(import, nullptr);
     EXPECT_TRUE(import->isEnabled());
 
@@ -163,7 +163,7 @@ TEST_F(ImportExportTest, ExportWritesTheShownRowsInTheirOrder) {
 
     const QString path = File("out.csv");
     m_prompts.QueueFile(path);
-    Frame().CommandAction(res::kCmdExportCsv)->trigger();
+    Frame().CommandAction(Command::ExportCsv)->trigger();
 
     const QStringList lines = ReadText(path).split('\n');
     ASSERT_EQ(lines.size(), 4) << ReadText(path).toStdString(); // header, 2 rows, end
@@ -176,7 +176,7 @@ TEST_F(ImportExportTest, ExportWritesTheShownRowsInTheirOrder) {
     // A file that cannot be written says so and leaves nothing behind.
     m_prompts.QueueFile(Home() + "/missing/out.csv");
     m_prompts.QueueAnswer(Answer::Ok);
-    Frame().CommandAction(res::kCmdExportCsv)->trigger();
+    Frame().CommandAction(Command::ExportCsv)->trigger();
     ASSERT_EQ(m_prompts.MessageTexts().size(), 1);
     EXPECT_TRUE(m_prompts.MessageTexts()[0].startsWith("The log could not be exported."));
     EXPECT_FALSE(QDir(Home() + "/missing").exists());

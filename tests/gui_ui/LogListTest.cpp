@@ -1,8 +1,8 @@
 #include "WindowTestSupport.h"
 
 #include "model/SortKey.h"
-#include "res/CommandIds.h"
 #include "store/DataFileStore.h"
+#include "ui/Command.h"
 #include "ui/LogView.h"
 #include "ui/MainView.h"
 #include "ui/MainWindow.h"
@@ -129,7 +129,7 @@ TEST_F(LogListTest, DeleteAsksFirstAndNeedsASelection) {
             List().ClearSelection();
         }
         m_prompts.QueueAnswer(c.answer.value_or(Answer::Ok));
-        List().OnListCommand(res::kCmdListDelete);
+        Frame().OnCommand(Command::DeleteEntry);
         ASSERT_EQ(m_prompts.Shown().size(), 1u);
         EXPECT_EQ(m_prompts.Shown()[0].text, c.message);
         if (c.answer) {
@@ -184,25 +184,27 @@ TEST_F(LogListTest, PressAndHoldOffersTheEntryMenuWithoutOpeningTheEntry) {
 }
 
 TEST_F(LogListTest, ScreenCommandsSwitchAndMarkTheToolbar) {
-    Frame().OnCommand(res::kCmdSummaryScreen);
+    Frame().OnCommand(Command::SummaryScreen);
     EXPECT_EQ(View().GetViewMode(), ViewMode::SummaryScreen);
-    EXPECT_TRUE(Frame().CommandAction(res::kCmdSummaryScreen)->isChecked());
-    EXPECT_FALSE(Frame().CommandAction(res::kCmdLogScreen)->isChecked());
+    EXPECT_TRUE(Frame().CommandAction(Command::SummaryScreen)->isChecked());
+    EXPECT_FALSE(Frame().CommandAction(Command::LogScreen)->isChecked());
     // Choosing the shown screen again leaves it pressed.
-    Frame().CommandAction(res::kCmdSummaryScreen)->trigger();
-    EXPECT_TRUE(Frame().CommandAction(res::kCmdSummaryScreen)->isChecked());
-    Frame().CommandAction(res::kCmdLogScreen)->trigger();
+    Frame().CommandAction(Command::SummaryScreen)->trigger();
+    EXPECT_TRUE(Frame().CommandAction(Command::SummaryScreen)->isChecked());
+    Frame().CommandAction(Command::LogScreen)->trigger();
     EXPECT_EQ(View().GetViewMode(), ViewMode::LogScreen);
-    EXPECT_FALSE(Frame().CommandAction(res::kCmdSummaryScreen)->isChecked());
+    EXPECT_FALSE(Frame().CommandAction(Command::SummaryScreen)->isChecked());
 }
 
 TEST_F(LogListTest, ToolbarImagesHaveTwiceThePixelsOnAScreenScaledByTwo) {
-    for (const int command : {res::kCmdLogScreen, res::kCmdSummaryScreen, res::kCmdAbout}) {
-        const QIcon icon = Frame().CommandAction(command)->icon();
-        EXPECT_EQ(icon.pixmap(QSize(16, 16), 1.0).size(), QSize(16, 16)) << command;
+    for (const Command command : {Command::LogScreen, Command::SummaryScreen, Command::About}) {
+        const QAction* action = Frame().CommandAction(command);
+        SCOPED_TRACE(action->objectName().toStdString());
+        const QIcon icon = action->icon();
+        EXPECT_EQ(icon.pixmap(QSize(16, 16), 1.0).size(), QSize(16, 16));
         const QPixmap sharp = icon.pixmap(QSize(16, 16), 2.0);
-        EXPECT_EQ(sharp.size(), QSize(32, 32)) << command;
-        EXPECT_EQ(sharp.devicePixelRatio(), 2.0) << command;
+        EXPECT_EQ(sharp.size(), QSize(32, 32));
+        EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
     }
 }
 

@@ -6,7 +6,7 @@
 
 #include "model/EntryDraft.h"
 #include "model/LogEntry.h"
-#include "res/CommandIds.h"
+#include "ui/Command.h"
 #include "ui/LogView.h"
 #include "ui/MainView.h"
 #include "ui/MainWindow.h"
@@ -62,7 +62,7 @@ protected:
     void ExpectChangesRefused(const QByteArray& before) {
         m_prompts.ClearShown();
         m_prompts.QueueAnswer(Answer::Ok);
-        Frame().OnCommand(res::kCmdSave);
+        Frame().OnCommand(Command::Save);
         m_prompts.QueueAnswer(Answer::Ok);
         List().SelectRow(0);
         View().DeleteSelectedEntry();
@@ -180,7 +180,7 @@ TEST_F(LogSafetyTest, DataFileThatCannotBeReadIsNeverReplacedByANewLog) {
         }
         EXPECT_TRUE(View().IsReadOnly());
         EXPECT_EQ(List().Model().rowCount(), 0);
-        EXPECT_FALSE(Frame().CommandAction(res::kCmdNewEntry)->isEnabled());
+        EXPECT_FALSE(Frame().CommandAction(Command::NewEntry)->isEnabled());
         View().CommitChanges(true);
         EXPECT_EQ(QFileInfo(path).isDir(), c.name == QStringLiteral("folder.dat"));
         Stop();
@@ -210,7 +210,7 @@ TEST_F(LogSafetyTest, FailedBackupOfAnUnreadableFileLeavesItUntouchedAndReadOnly
     }
     m_prompts.ClearShown();
     m_prompts.QueueAnswer(Answer::Ok);
-    Frame().OnCommand(res::kCmdSave);
+    Frame().OnCommand(Command::Save);
     ASSERT_EQ(m_prompts.MessageTexts().size(), 1);
     EXPECT_TRUE(m_prompts.MessageTexts()[0].contains("no backup of it could be made"))
         << m_prompts.MessageTexts()[0].toStdString();

@@ -1,6 +1,6 @@
 #include "WindowTestSupport.h"
 
-#include "res/CommandIds.h"
+#include "ui/Command.h"
 #include "ui/LogView.h"
 #include "ui/MainView.h"
 #include "ui/MainWindow.h"
@@ -163,11 +163,11 @@ TEST_F(SaveTest, TitleCountsEveryRecordWhateverTheFilter) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(List().Model().rowCount(), 1);
     EXPECT_EQ(Frame().windowTitle(), "Fellstride - (3)");
-    EXPECT_FALSE(Frame().CommandAction(res::kCmdShowAllEntries)->isChecked());
+    EXPECT_FALSE(Frame().CommandAction(Command::ShowAllEntries)->isChecked());
 
-    Frame().OnCommand(res::kCmdShowAllEntries);
+    Frame().OnCommand(Command::ShowAllEntries);
     EXPECT_EQ(List().Model().rowCount(), 3);
-    EXPECT_TRUE(Frame().CommandAction(res::kCmdShowAllEntries)->isChecked());
+    EXPECT_TRUE(Frame().CommandAction(Command::ShowAllEntries)->isChecked());
     EXPECT_EQ(Frame().windowTitle(), "Fellstride - (3)");
 }
 

@@ -2,10 +2,10 @@
 
 #include "platform/qt/DialogBuilder.h"
 #include "res/AboutTemplate.h"
-#include "res/CommandIds.h"
 #include "store/DataFileStore.h"
 #include "ui/AboutDialog.h"
 #include "ui/Application.h"
+#include "ui/Command.h"
 #include "ui/LogView.h"
 #include "ui/MainView.h"
 #include "ui/MainWindow.h"
@@ -46,7 +46,7 @@ TEST_F(StartUpTest, FirstStartCreatesTheLogOnlyAtTheFirstSave) {
     EXPECT_EQ(List().Model().rowCount(), 0);
     EXPECT_FALSE(QFile::exists(DefaultDataPath()));
 
-    Frame().OnCommand(res::kCmdSave);
+    Frame().OnCommand(Command::Save);
     EXPECT_EQ(RecordsInFile(DefaultDataPath()), 0);
     EXPECT_EQ(Frame().windowTitle(), "Fellstride - (0)");
     Stop();
@@ -64,13 +64,14 @@ TEST_F(StartUpTest, EmptyDataFileSettingLeavesTheCommandsHarmless) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(m_prompts.MessageTexts(), QStringList({"Error 1010 Invalid data filename."}));
     EXPECT_EQ(Frame().windowTitle(), "Fellstride - (0)");
-    for (int command : {res::kCmdNewEntry, res::kCmdSave, res::kCmdCategoryList,
-                        res::kCmdActivityFilter, res::kCmdPreferences}) {
-        EXPECT_FALSE(Frame().CommandAction(command)->isEnabled()) << command;
+    for (Command command : {Command::NewEntry, Command::Save, Command::CategoryList,
+                            Command::ActivityFilter, Command::Preferences}) {
+        const QAction* action = Frame().CommandAction(command);
+        EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
         Frame().OnCommand(command);
     }
     m_prompts.QueueAnswer(Answer::Ok);
-    List().OnListCommand(res::kCmdListDelete);
+    Frame().OnCommand(Command::DeleteEntry);
     EXPECT_EQ(m_prompts.MessageTexts().last(), "Error 1015 No entry is selected.");
 }
 
@@ -138,7 +139,7 @@ TEST_F(StartUpTest, UnreadableFileIsKeptAsideBeforeTheFirstSave) {
 
         m_prompts.ClearShown();
         m_prompts.QueueAnswer(Answer::Ok);
-        Frame().OnCommand(res::kCmdSave);
+        Frame().OnCommand(Command::Save);
         const QStringList kept = QDir(QFileInfo(DefaultDataPath()).absolutePath())
                                      .entryList({"Fellstride.dat.unreadable-*"}, QDir::Files);
         ASSERT_EQ(kept.size(), 1) << m_prompts.MessageTexts().join("|").toStdString();
@@ -150,7 +151,7 @@ TEST_F(StartUpTest, UnreadableFileIsKeptAsideBeforeTheFirstSave) {
         EXPECT_GE(RecordsInFile(DefaultDataPath()), 0);
 
         // Told once: the next save just saves.
-        Frame().OnCommand(res::kCmdSave);
+        Frame().OnCommand(Command::Save);
         EXPECT_EQ(m_prompts.Shown().size(), 1u);
         Stop();
         QFile::remove(keptPath);
@@ -165,7 +166,7 @@ TEST_F(StartUpTest, EmptyFileIsANewLog) {
     QFile(DefaultDataPath()).open(QIODevice::WriteOnly);
     ASSERT_TRUE(Start());
     EXPECT_TRUE(m_prompts.MessageTexts().isEmpty());
-    Frame().OnCommand(res::kCmdSave);
+    Frame().OnCommand(Command::Save);
     EXPECT_EQ(RecordsInFile(DefaultDataPath()), 0);
     EXPECT_TRUE(QDir(QFileInfo(DefaultDataPath()).absolutePath())
                     .entryList({"Fellstride.dat.unreadable-*"}, QDir::Files)
@@ -180,13 +181,13 @@ TEST_F(StartUpTest, ViewModePreferenceOneOpensOnTheSummaryScreen) {
     EXPECT_EQ(View().GetViewMode(), ViewMode::SummaryScreen);
     EXPECT_TRUE(View().Summary()->isVisible());
     EXPECT_FALSE(List().isVisible());
-    EXPECT_TRUE(Frame().CommandAction(res::kCmdSummaryScreen)->isChecked());
-    EXPECT_FALSE(Frame().CommandAction(res::kCmdLogScreen)->isChecked());
+    EXPECT_TRUE(Frame().CommandAction(Command::SummaryScreen)->isChecked());
+    EXPECT_FALSE(Frame().CommandAction(Command::LogScreen)->isChecked());
 
-    Frame().OnCommand(res::kCmdLogScreen);
+    Frame().OnCommand(Command::LogScreen);
     EXPECT_TRUE(List().isVisible());
     EXPECT_FALSE(View().Summary()->isVisible());
-    EXPECT_TRUE(Frame().CommandAction(res::kCmdLogScreen)->isChecked());
+    EXPECT_TRUE(Frame().CommandAction(Command::LogScreen)->isChecked());
     EXPECT_EQ(List().Model().rowCount(), 1);
 }
 

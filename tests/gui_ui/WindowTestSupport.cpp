@@ -87,7 +87,7 @@ MainView& WindowTest::View() const {
 }
 
 LogView& WindowTest::List() const {
-    return *Frame().findChild<LogView*>();
+    return *View().List();
 }
 
 std::vector<int> WindowTest::RowRecords() const {

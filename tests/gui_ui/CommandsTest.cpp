@@ -1,0 +1,163 @@
+// The window's menus, toolbar and shortcuts as the command table builds them,
+// and what a read-only log leaves enabled.
+
+#include "WindowTestSupport.h"
+
+#include "tests/gui_support/ActionNamed.h"
+#include "ui/Command.h"
+#include "ui/LogView.h"
+#include "ui/MainView.h"
+#include "ui/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+namespace fellstride::uitest {
+namespace {
+
+using Answer = Prompts::Answer;
+
+// The texts of a menu's or toolbar's items, "-" for a separator.
+QStringList Items(const QWidget& widget) {
+    QStringList items;
+    for (const QAction* action : widget.actions()) {
+        items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    return items;
+}
+
+QByteArray BytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class CommandsTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        SkipWelcome();
+        WriteLogFile(DefaultDataPath(), {{.date = {2004, 5, 1}, .hundredths = 500}});
+    }
+
+    // Opens the log read-only: a folder stands where its lock goes.
+    void StartReadOnly() {
+        ASSERT_TRUE(QDir().mkpath(DefaultDataPath() + ".lock"));
+        m_prompts.QueueAnswer(Answer::Ok); // "open read-only"
+        ASSERT_TRUE(Start());
+        ASSERT_TRUE(View().IsReadOnly());
+        m_prompts.ClearShown();
+    }
+
+    QMenu& Menu(const char* name) const {
+        auto* menu = Frame().findChild<QMenu*>(QString::fromLatin1(name));
+        EXPECT_NE(menu, nullptr) << name;
+        return *menu;
+    }
+
+    // The Log Screen's menu as it opens on the selected entry.
+    QMenu& ListMenu() const {
+        List().SelectRow(0);
+        QMenu& menu = Menu("logListMenu");
+        emit menu.aboutToShow();
+        return menu;
+    }
+};
+
+TEST_F(CommandsTest, MenusToolbarAndShortcutsKeepTheirItemsAndOrder) {
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Items(Menu("editMenu")),
+              QStringList({"New Entry", "-", "Preferences...", "Data file...", "-", "Import...",
+                           "Export CSV...", "-", "Category List...", "Activity List...",
+                           "Equipment List...", "Event List...", "-", "Exit"}));
+    EXPECT_EQ(Items(Menu("displayMenu")),
+              QStringList({"Log Screen", "Summary Screen", "-", "Show All Entries", "-", "Category",
+                           "Activity...", "Equipment", "Event"}));
+    EXPECT_EQ(Items(*Frame().CommandBar()),
+              QStringList({"New Entry", "Log Screen", "Summary Screen", "About"}));
+    EXPECT_EQ(Items(ListMenu()), QStringList({"Edit", "Delete", "Duplicate"}));
+
+    const struct {
+        Command command;
+        QKeySequence keys;
+    } shortcuts[] = {
+        {Command::NewEntry, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {Command::Save, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {Command::Exit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+    };
+    for (const auto& s : shortcuts) {
+        const QAction* action = Frame().CommandAction(s.command);
+        EXPECT_EQ(action->shortcut(), s.keys) << action->objectName().toStdString();
+    }
+    // Ctrl+S lives on the window, in no menu.
+    EXPECT_TRUE(Frame().actions().contains(Frame().CommandAction(Command::Save)));
+}
+
+TEST_F(CommandsTest, ReadOnlyLogGreysWhatWouldChangeIt) {
+    StartReadOnly();
+    Frame().UpdateCommandUI();
+    const char* changing[] = {"newEntry",     "preferences",   "import",    "categoryList",
+                              "activityList", "equipmentList", "eventList", "save"};
+    for (const char* name : changing) {
+        const auto* action = Frame().findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_FALSE(action->isEnabled()) << name;
+    }
+    // Another data file is the way out; reading, switching and filtering stay.
+    const char* reading[] = {"dataFile",       "exportCsv",      "logScreen", "summaryScreen",
+                             "showAllEntries", "categoryFilter", "about",     "exit"};
+    for (const char* name : reading) {
+        const auto* action = Frame().findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_TRUE(action->isEnabled()) << name;
+    }
+    for (const QAction* action : ListMenu().actions()) {
+        EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
+    }
+    // So does the entry detail screen.
+    bool modifyEnabled = true;
+    QTimer::singleShot(0, [&modifyEnabled] {
+        QWidget* screen = QApplication::activeModalWidget();
+        ASSERT_NE(screen, nullptr);
+        modifyEnabled = screen->findChild<QAction*>("modifyShownEntry")->isEnabled();
+        screen->close();
+    });
+    View().ShowEntryDetail();
+    EXPECT_FALSE(modifyEnabled);
+}
+
+// An import into a read-only log added its entries to the window and said
+// "imported", though no save could keep them.
+TEST_F(CommandsTest, ImportIntoAReadOnlyLogIsRefused) {
+    StartReadOnly();
+    const QByteArray before = BytesOf(DefaultDataPath());
+    const QString run = Home() + "/run.gpx";
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(run)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Frame(), &enter);
+    EXPECT_FALSE(enter.isAccepted());
+
+    for (const auto& import :
+         std::vector<std::function<void()>>{[this] { Frame().OnCommand(Command::Import); },
+                                            [this, run] { View().ImportFiles({run}); }}) {
+        m_prompts.ClearShown();
+        m_prompts.QueueAnswer(Answer::Ok);
+        import();
+        EXPECT_EQ(m_prompts.Shown().size(), 1u) << "no file dialog, no summary";
+        ASSERT_EQ(m_prompts.MessageTexts().size(), 1);
+        EXPECT_TRUE(m_prompts.MessageTexts()[0].contains("is open read-only"));
+    }
+    EXPECT_EQ(List().Model().rowCount(), 1);
+    EXPECT_EQ(BytesOf(DefaultDataPath()), before);
+}
+
+} // namespace
+} // namespace fellstride::uitest

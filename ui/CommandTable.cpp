@@ -1,0 +1,344 @@
+#include "ui/CommandTable.h"
+
+#include "dialogs/ListCommands.h"
+#include "model/Filters.h"
+#include "model/LogDocument.h"
+#include "ui/EntryDetailDialog.h"
+#include "ui/FilterCommands.h"
+#include "ui/LogView.h"
+#include "ui/MainView.h"
+#include "ui/MainWindow.h"
+#include "ui/SummaryView.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+namespace fellstride {
+
+namespace {
+
+MainView& View(const CommandTarget& target) {
+    return *target.window->View();
+}
+
+bool HasSelectedEntry(const CommandTarget& target) {
+    return View(target).List()->SelectedRow() >= 0;
+}
+
+// The list editors, each on the part of the log its list lives in.
+bool EditCategories(QWidget* owner, SettingsStore& settings, LogDocument& log,
+                    const EntryUse& use) {
+    return RunCategoryList(owner, settings, log, use);
+}
+bool EditActivities(QWidget* owner, SettingsStore& settings, LogDocument& log,
+                    const EntryUse& use) {
+    return RunActivityList(owner, settings, log.AppInfo(), use);
+}
+bool EditEquipment(QWidget* owner, SettingsStore& settings, LogDocument& log, const EntryUse& use) {
+    return RunEquipmentList(owner, settings, log.AppInfo(), use);
+}
+bool EditEvents(QWidget* owner, SettingsStore& settings, LogDocument& log, const EntryUse& use) {
+    return RunEventList(owner, settings, log.AppInfo(), use);
+}
+
+template <FilterKind kind> QString FilterText(const CommandTarget& target) {
+    return FilterMenuText(kind, View(target).Context());
+}
+
+using Target = const CommandTarget&;
+
+constexpr CommandRow kCommands[] = {
+    // The Edit menu
+    {.command = Command::NewEntry,
+     .name = "newEntry",
+     .text = QT_TRANSLATE_NOOP("Command", "New Entry"),
+     .shortcut = Keys(Qt::CTRL | Qt::Key_N),
+     .icon = FileIcon("new-entry"),
+     .menu = CommandMenu::Edit,
+     .bar = CommandBar::Main,
+     .needsLog = true,
+     .changesLog = true,
+     .run = [](Target t) { View(t).NewEntryWithPresetDate(); }},
+    {.command = Command::Preferences,
+     .name = "preferences",
+     .text = QT_TRANSLATE_NOOP("Command", "Preferences..."),
+     .menu = CommandMenu::Edit,
+     .group = 1,
+     .needsLog = true,
+     .changesLog = true,
+     .run = [](Target t) { View(t).RunPreferences(); }},
+    {.command = Command::DataFile,
+     .name = "dataFile",
+     .text = QT_TRANSLATE_NOOP("Command", "Data file..."),
+     .menu = CommandMenu::Edit,
+     .group = 1,
+     .run = [](Target t) { View(t).ChooseDataFile(); }},
+    {.command = Command::Import,
+     .name = "import",
+     .text = QT_TRANSLATE_NOOP("Command", "Import..."),
+     .menu = CommandMenu::Edit,
+     .group = 2,
+     .needsLog = true,
+     .changesLog = true,
+     .run = [](Target t) { View(t).ChooseFilesToImport(); }},
+    {.command = Command::ExportCsv,
+     .name = "exportCsv",
+     .text = QT_TRANSLATE_NOOP("Command", "Export CSV..."),
+     .menu = CommandMenu::Edit,
+     .group = 2,
+     .needsLog = true,
+     .run = [](Target t) { View(t).ExportCsv(); }},
+    {.command = Command::CategoryList,
+     .name = "categoryList",
+     .text = QT_TRANSLATE_NOOP("Command", "Category List..."),
+     .menu = CommandMenu::Edit,
+     .group = 3,
+     .needsLog = true,
+     .changesLog = true,
+     .run = [](Target t) { View(t).EditList(EditCategories); }},
+    {.command = Command::ActivityList,
+     .name = "activityList",
+     .text = QT_TRANSLATE_NOOP("Command", "Activity List..."),
+     .menu = CommandMenu::Edit,
+     .group = 3,
+     .needsLog = true,
+     .changesLog = true,
+     .run = [](Target t) { View(t).EditList(EditActivities); }},
+    {.command = Command::EquipmentList,
+     .name = "equipmentList",
+     .text = QT_TRANSLATE_NOOP("Command", "Equipment List..."),
+     .menu = CommandMenu::Edit,
+     .group = 3,
+     .needsLog = true,
+     .changesLog = true,
+     .run = [](Target t) { View(t).EditList(EditEquipment); }},
+    {.command = Command::EventList,
+     .name = "eventList",
+     .text = QT_TRANSLATE_NOOP("Command", "Event List..."),
+     .menu = CommandMenu::Edit,
+     .group = 3,
+     .needsLog = true,
+     .changesLog = true,
+     .run = [](Target t) { View(t).EditList(EditEvents); }},
+    {.command = Command::Exit,
+     .name = "exit",
+     .text = QT_TRANSLATE_NOOP("Command", "Exit"),
+     .shortcut = Keys(Qt::CTRL | Qt::Key_Q),
+     .menu = CommandMenu::Edit,
+     .group = 4,
+     .run = [](Target t) { t.window->close(); }},
+
+    // The Display menu
+    {.command = Command::LogScreen,
+     .name = "logScreen",
+     .text = QT_TRANSLATE_NOOP("Command", "Log Screen"),
+     .icon = FileIcon("log-screen"),
+     .menu = CommandMenu::Display,
+     .bar = CommandBar::Main,
+     .checked = [](Target t) { return View(t).GetViewMode() == ViewMode::LogScreen; },
+     .run = [](Target t) { View(t).SetViewMode(ViewMode::LogScreen); }},
+    {.command = Command::SummaryScreen,
+     .name = "summaryScreen",
+     .text = QT_TRANSLATE_NOOP("Command", "Summary Screen"),
+     .icon = FileIcon("summary-screen"),
+     .menu = CommandMenu::Display,
+     .bar = CommandBar::Main,
+     .checked = [](Target t) { return View(t).GetViewMode() == ViewMode::SummaryScreen; },
+     .run = [](Target t) { View(t).SetViewMode(ViewMode::SummaryScreen); }},
+    {.command = Command::ShowAllEntries,
+     .name = "showAllEntries",
+     .text = QT_TRANSLATE_NOOP("Command", "Show All Entries"),
+     .menu = CommandMenu::Display,
+     .group = 1,
+     .checked = [](Target t) { return View(t).GetFilters().ShowsAll(); },
+     .run = [](Target t) { View(t).ShowAllEntries(); }},
+    {.command = Command::CategoryFilter,
+     .name = "categoryFilter",
+     .text = QT_TRANSLATE_NOOP("Command", "Category"),
+     .menu = CommandMenu::Display,
+     .group = 2,
+     .needsLog = true,
+     .liveText = FilterText<FilterKind::Category>,
+     .run = [](Target t) { View(t).ChooseFilter(FilterKind::Category); }},
+    {.command = Command::ActivityFilter,
+     .name = "activityFilter",
+     .text = QT_TRANSLATE_NOOP("Command", "Activity..."),
+     .menu = CommandMenu::Display,
+     .group = 2,
+     .needsLog = true,
+     .liveText = FilterText<FilterKind::Activity>,
+     .run = [](Target t) { View(t).ChooseFilter(FilterKind::Activity); }},
+    {.command = Command::EquipmentFilter,
+     .name = "equipmentFilter",
+     .text = QT_TRANSLATE_NOOP("Command", "Equipment"),
+     .menu = CommandMenu::Display,
+     .group = 2,
+     .needsLog = true,
+     .liveText = FilterText<FilterKind::Equipment>,
+     .run = [](Target t) { View(t).ChooseFilter(FilterKind::Equipment); }},
+    {.command = Command::EventFilter,
+     .name = "eventFilter",
+     .text = QT_TRANSLATE_NOOP("Command", "Event"),
+     .menu = CommandMenu::Display,
+     .group = 2,
+     .needsLog = true,
+     .liveText = FilterText<FilterKind::Event>,
+     .run = [](Target t) { View(t).ChooseFilter(FilterKind::Event); }},
+
+    // Only on the toolbar, or only a shortcut
+    {.command = Command::About,
+     .name = "about",
+     .text = QT_TRANSLATE_NOOP("Command", "About"),
+     .icon = FileIcon("about"),
+     .bar = CommandBar::Main,
+     .run = [](Target t) { t.window->ShowAbout(); }},
+    {.command = Command::Save,
+     .name = "save",
+     .text = QT_TRANSLATE_NOOP("Command", "Save"),
+     .shortcut = Keys(Qt::CTRL | Qt::Key_S),
+     .needsLog = true,
+     .changesLog = true,
+     .run = [](Target t) { View(t).CommitChanges(true); }},
+
+    // The Log Screen's context menu
+    {.command = Command::EditEntry,
+     .name = "editEntry",
+     .text = QT_TRANSLATE_NOOP("Command", "Edit"),
+     .menu = CommandMenu::LogList,
+     .changesLog = true,
+     .available = HasSelectedEntry,
+     .run = [](Target t) { View(t).EditSelectedEntry(); }},
+    {.command = Command::DeleteEntry,
+     .name = "deleteEntry",
+     .text = QT_TRANSLATE_NOOP("Command", "Delete"),
+     .menu = CommandMenu::LogList,
+     .changesLog = true,
+     .available = HasSelectedEntry,
+     .run = [](Target t) { View(t).List()->ConfirmDelete(); }},
+    {.command = Command::DuplicateEntry,
+     .name = "duplicateEntry",
+     .text = QT_TRANSLATE_NOOP("Command", "Duplicate"),
+     .menu = CommandMenu::LogList,
+     .changesLog = true,
+     .available = HasSelectedEntry,
+     .run = [](Target t) { View(t).DuplicateSelectedEntry(); }},
+
+    // The entry detail screen's menu and bar
+    {.command = Command::ModifyShownEntry,
+     .name = "modifyShownEntry",
+     .text = QT_TRANSLATE_NOOP("Command", "Modify Entry"),
+     .menu = CommandMenu::EntryDetail,
+     .bar = CommandBar::EntryDetail,
+     .changesLog = true,
+     .run = [](Target t) { t.detail->Finish(Command::ModifyShownEntry); }},
+    {.command = Command::DeleteShownEntry,
+     .name = "deleteShownEntry",
+     .text = QT_TRANSLATE_NOOP("Command", "Delete Entry"),
+     .menu = CommandMenu::EntryDetail,
+     .bar = CommandBar::EntryDetail,
+     .changesLog = true,
+     .run = [](Target t) { t.detail->OnDeleteEntry(); }},
+    {.command = Command::DuplicateShownEntry,
+     .name = "duplicateShownEntry",
+     .text = QT_TRANSLATE_NOOP("Command", "Create Duplicate"),
+     .menu = CommandMenu::EntryDetail,
+     .bar = CommandBar::EntryDetail,
+     .changesLog = true,
+     .run = [](Target t) { t.detail->Finish(Command::DuplicateShownEntry); }},
+    {.command = Command::NextEntry,
+     .name = "nextEntry",
+     .text = QT_TRANSLATE_NOOP("Command", "Next"),
+     .icon = StyleIcon(QStyle::SP_ArrowDown),
+     .bar = CommandBar::EntryDetail,
+     .available = [](Target t) { return t.detail->HasNextRow(); },
+     .run = [](Target t) { t.detail->OnNextRow(); }},
+    {.command = Command::PreviousEntry,
+     .name = "previousEntry",
+     .text = QT_TRANSLATE_NOOP("Command", "Previous"),
+     .icon = StyleIcon(QStyle::SP_ArrowUp),
+     .bar = CommandBar::EntryDetail,
+     .available = [](Target t) { return t.detail->HasPreviousRow(); },
+     .run = [](Target t) { t.detail->OnPreviousRow(); }},
+
+    // The Summary Screen's menu on an equipment item
+    {.command = Command::SetRetirementDistance,
+     .name = "setRetirementDistance",
+     .text = QT_TRANSLATE_NOOP("Command", "Set Retirement Distance..."),
+     .menu = CommandMenu::Equipment,
+     .run = [](Target t) { t.summary->SetRetirementDistance(t.summary->ContextRow()); }},
+};
+
+constexpr MenuRow kMenus[] = {
+    {CommandMenu::Edit, "editMenu", QT_TRANSLATE_NOOP("Command", "Edit"), true},
+    {CommandMenu::Display, "displayMenu", QT_TRANSLATE_NOOP("Command", "Display"), true},
+    {CommandMenu::LogList, "logListMenu", "", false},
+    {CommandMenu::EntryDetail, "entryDetailMenu", QT_TRANSLATE_NOOP("Command", "Edit"), false},
+    {CommandMenu::Equipment, "equipmentMenu", "", false},
+};
+
+// Commands and their names tell actions apart, so each is used once.
+constexpr bool EachCommandAndNameOnce() {
+    for (auto a = std::begin(kCommands); a != std::end(kCommands); ++a) {
+        for (auto b = std::next(a); b != std::end(kCommands); ++b) {
+            if (a->command == b->command || std::string_view(a->name) == b->name) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(EachCommandAndNameOnce());
+
+} // namespace
+
+QKeySequence CommandShortcut::Sequence() const {
+    if (standard != QKeySequence::UnknownKey) {
+        return QKeySequence(standard);
+    }
+    return keys.key() != Qt::Key_unknown ? QKeySequence(keys) : QKeySequence();
+}
+
+std::span<const CommandRow> CommandRows() {
+    return kCommands;
+}
+
+const CommandRow& RowOf(Command command) {
+    const auto* found =
+        std::find_if(std::begin(kCommands), std::end(kCommands),
+                     [command](const CommandRow& row) { return row.command == command; });
+    Q_ASSERT(found != std::end(kCommands));
+    return *found;
+}
+
+std::span<const MenuRow> MenuRows() {
+    return kMenus;
+}
+
+const MenuRow& MenuRowOf(CommandMenu menu) {
+    const auto* found = std::find_if(std::begin(kMenus), std::end(kMenus),
+                                     [menu](const MenuRow& row) { return row.menu == menu; });
+    if (found == std::end(kMenus)) {
+        qFatal("Menu %d has no row in the menu table", static_cast<int>(menu));
+    }
+    return *found;
+}
+
+CommandState StateOf(const CommandTarget& target) {
+    if (target.window == nullptr) {
+        // The detail screen opens only on a log's entry; the Summary Screen's
+        // commands change settings, not the log.
+        return {true, target.detail != nullptr && target.detail->ReadOnly()};
+    }
+    return {View(target).HasLog(), View(target).IsReadOnly()};
+}
+
+void TellChangeRefused(const CommandTarget& target) {
+    if (target.window != nullptr) {
+        View(target).RefuseChange();
+    }
+}
+
+} // namespace fellstride
