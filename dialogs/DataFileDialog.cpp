@@ -39,9 +39,7 @@ DataFileDialog::DataFileDialog(SettingsStore& settings, QWidget* owner)
             &DataFileDialog::OnUseDifferentFile);
 
     // The template has no OK or Cancel of its own; the frame supplies them.
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = MakeOkCancel(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(controls);
     layout->addWidget(buttons);

@@ -30,12 +30,11 @@ EntrySheet::EntrySheet(const EntrySheetContext& context, bool newMode, LogEntry&
     m_notesPage->SetNotes(notes);
     m_tabs->addTab(m_fieldsPage, QStringLiteral("Data Entry"));
     m_tabs->addTab(m_notesPage, QStringLiteral("Notes"));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &EntrySheet::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &EntrySheet::reject);
+    QDialogButtonBox* buttons = MakeOkCancel(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
     layout->addWidget(buttons);
+    m_tabs->setObjectName(QStringLiteral("entrySheetTabs"));
     ShowWholeTabs(m_tabs);
     RememberSize(this, *context.settings, u"EntrySheet");
     m_fieldsPage->Load();

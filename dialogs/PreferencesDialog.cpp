@@ -54,12 +54,11 @@ PreferencesDialog::PreferencesDialog(QWidget* owner, AppInfoBlock& appInfo, Sett
     for (int page = 0; page < PageCount; ++page) {
         m_tabs->addTab(m_pages[page], QString::fromUtf8(titles[page]));
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = MakeOkCancel(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
     layout->addWidget(buttons);
+    m_tabs->setObjectName(QStringLiteral("preferenceTabs"));
     ShowWholeTabs(m_tabs);
     RememberSize(this, settings, u"Preferences");
 

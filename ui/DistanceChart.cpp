@@ -23,7 +23,7 @@ QString AxisText(float value) {
 } // namespace
 
 DistanceChart::DistanceChart(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("DistanceChart"));
+    setObjectName(QStringLiteral("distanceChart"));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
 }

@@ -55,7 +55,7 @@ std::unique_ptr<QProgressDialog> MakeProgress(QWidget* owner, int files) {
     }
     auto progress = std::make_unique<QProgressDialog>(QStringLiteral("Importing..."), QString(), 0,
                                                       files, owner);
-    progress->setObjectName(QStringLiteral("ImportProgress"));
+    progress->setObjectName(QStringLiteral("importProgress"));
     progress->setWindowTitle(ToQString(kDisplayName));
     progress->setWindowModality(Qt::WindowModal);
     progress->setMinimumDuration(0);

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -345,6 +346,16 @@ QBoxLayout* BuildControls(const DialogTemplate& dialogTemplate, QWidget* parent)
 QButtonGroup* RadioGroupOf(const QWidget* parent, const ControlId& radioId) {
     auto* radio = FindControl<QAbstractButton>(parent, radioId);
     return radio != nullptr ? radio->group() : nullptr;
+}
+
+QDialogButtonBox* MakeOkCancel(QDialog* dialog) {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    buttons->setObjectName(QStringLiteral("buttons"));
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ok"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancel"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return buttons;
 }
 
 void ShowWholeTabs(QTabWidget* tabs) {

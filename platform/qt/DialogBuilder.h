@@ -22,6 +22,7 @@
 class QBoxLayout;
 class QButtonGroup;
 class QDialog;
+class QDialogButtonBox;
 class QTabWidget;
 
 namespace fellstride {
@@ -48,6 +49,10 @@ QButtonGroup* RadioGroupOf(const QWidget* parent, const ControlId& radioId);
 // Gives dialog the template's caption and controls; buttons 1 and 2 run accept()
 // and reject(), so a dialog class overrides those to act on OK and Cancel.
 void BuildDialog(const DialogTemplate& dialogTemplate, QDialog* dialog);
+
+// OK and Cancel for a dialog whose template has none: named "ok" and "cancel",
+// they run accept() and reject(). The caller places the box.
+QDialogButtonBox* MakeOkCancel(QDialog* dialog);
 
 // A sheet's tabs show their whole titles: no scroll arrows, nothing elided.
 void ShowWholeTabs(QTabWidget* tabs);

@@ -277,7 +277,7 @@ TEST_F(SummaryViewTest, ChartSaysWhenNoEntryMatches) {
 
 TEST_F(SummaryViewTest, ListFillsTheWidthAndTheChartAtMostAThird) {
     const auto screen = MakeScreen();
-    const DistanceChart* chart = screen->findChild<DistanceChart*>("DistanceChart");
+    const DistanceChart* chart = screen->findChild<DistanceChart*>("distanceChart");
     ASSERT_EQ(chart, screen->Chart());
     screen->show();
     for (const QSize size : {QSize(240, 320), QSize(800, 900)}) {

@@ -85,12 +85,12 @@ TEST_F(ImportExportTest, ImportCommandAddsEveryFileAndSummarises) {
     // Five files and more show their progress while they are read.
     bool progressShown = false;
     QTimer::singleShot(0, &View(), [this, &progressShown] {
-        const auto* progress = View().findChild<QProgressDialog*>("ImportProgress");
+        const auto* progress = View().findChild<QProgressDialog*>("importProgress");
         progressShown = progress != nullptr && progress->isVisible();
     });
     import->trigger();
     EXPECT_TRUE(progressShown);
-    EXPECT_EQ(View().findChild<QProgressDialog*>("ImportProgress"), nullptr);
+    EXPECT_EQ(View().findChild<QProgressDialog*>("importProgress"), nullptr);
 
     ASSERT_EQ(m_prompts.MessageTexts().size(), 1);
     EXPECT_TRUE(m_prompts.MessageTexts()[0].startsWith(kSummary))
