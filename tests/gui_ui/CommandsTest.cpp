@@ -103,20 +103,22 @@ TEST_F(CommandsTest, MenusToolbarAndShortcutsKeepTheirItemsAndOrder) {
 TEST_F(CommandsTest, ReadOnlyLogGreysWhatWouldChangeIt) {
     StartReadOnly();
     Frame().UpdateCommandUI();
-    const char* changing[] = {"newEntry",     "preferences",   "import",    "categoryList",
-                              "activityList", "equipmentList", "eventList", "save"};
-    for (const char* name : changing) {
-        const auto* action = Frame().findChild<QAction*>(QString::fromLatin1(name));
-        ASSERT_NE(action, nullptr) << name;
-        EXPECT_FALSE(action->isEnabled()) << name;
-    }
     // Another data file is the way out; reading, switching and filtering stay.
-    const char* reading[] = {"dataFile",       "exportCsv",      "logScreen", "summaryScreen",
-                             "showAllEntries", "categoryFilter", "about",     "exit"};
-    for (const char* name : reading) {
-        const auto* action = Frame().findChild<QAction*>(QString::fromLatin1(name));
-        ASSERT_NE(action, nullptr) << name;
-        EXPECT_TRUE(action->isEnabled()) << name;
+    const struct {
+        const char* name;
+        bool enabled;
+    } cases[] = {
+        {"newEntry", false},      {"preferences", false},   {"import", false},
+        {"categoryList", false},  {"activityList", false},  {"equipmentList", false},
+        {"eventList", false},     {"save", false},          {"dataFile", true},
+        {"exportCsv", true},      {"logScreen", true},      {"summaryScreen", true},
+        {"showAllEntries", true}, {"categoryFilter", true}, {"about", true},
+        {"exit", true},
+    };
+    for (const auto& c : cases) {
+        const auto* action = Frame().findChild<QAction*>(QString::fromLatin1(c.name));
+        ASSERT_NE(action, nullptr) << c.name;
+        EXPECT_EQ(action->isEnabled(), c.enabled) << c.name;
     }
     for (const QAction* action : ListMenu().actions()) {
         EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
