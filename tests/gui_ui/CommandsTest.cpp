@@ -25,13 +25,13 @@ namespace {
 
 using Answer = Prompts::Answer;
 
-// The texts of a menu's or toolbar's items, "-" for a separator.
-QStringList Items(const QWidget& widget) {
+// The texts of a menu's or toolbar's items, "-" for a separator, parted by "|".
+std::string Items(const QWidget& widget) {
     QStringList items;
     for (const QAction* action : widget.actions()) {
         items << (action->isSeparator() ? QStringLiteral("-") : action->text());
     }
-    return items;
+    return items.join(QLatin1Char('|')).toStdString();
 }
 
 QByteArray BytesOf(const QString& path) {
@@ -74,15 +74,12 @@ protected:
 TEST_F(CommandsTest, MenusToolbarAndShortcutsKeepTheirItemsAndOrder) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(Items(Menu("editMenu")),
-              QStringList({"New Entry", "-", "Preferences...", "Data file...", "-", "Import...",
-                           "Export CSV...", "-", "Category List...", "Activity List...",
-                           "Equipment List...", "Event List...", "-", "Exit"}));
-    EXPECT_EQ(Items(Menu("displayMenu")),
-              QStringList({"Log Screen", "Summary Screen", "-", "Show All Entries", "-", "Category",
-                           "Activity...", "Equipment", "Event"}));
-    EXPECT_EQ(Items(*Frame().CommandBar()),
-              QStringList({"New Entry", "Log Screen", "Summary Screen", "About"}));
-    EXPECT_EQ(Items(ListMenu()), QStringList({"Edit", "Delete", "Duplicate"}));
+              "New Entry|-|Preferences...|Data file...|-|Import...|Export CSV...|-|"
+              "Category List...|Activity List...|Equipment List...|Event List...|-|Exit");
+    EXPECT_EQ(Items(Menu("displayMenu")), "Log Screen|Summary Screen|-|Show All Entries|-|"
+                                          "Category|Activity...|Equipment|Event");
+    EXPECT_EQ(Items(*Frame().CommandBar()), "New Entry|Log Screen|Summary Screen|About");
+    EXPECT_EQ(Items(ListMenu()), "Edit|Delete|Duplicate");
 
     const struct {
         Command command;
