@@ -42,7 +42,7 @@ struct Record {
 std::vector<Record> RecordsOf(const LogDocument& log) {
     std::vector<Record> records;
     for (int n = 0; n < log.RecordCount(); ++n) {
-        const RawRecord* record = log.Store().RecordAtPosition(n);
+        const RawRecord* record = log.Store().Records().RecordAtPosition(n);
         if (record == nullptr) {
             std::abort(); // a position below the count must hold a record
         }

@@ -16,10 +16,7 @@ constexpr std::int64_t kSecondsTolerance = 2;
 } // namespace
 
 void DuplicateIndex::AddStoreEntries(const DataFileStore& store) {
-    std::uint32_t count = 0;
-    if (store.GetRecordCount(count) != 0) {
-        return;
-    }
+    const auto count = static_cast<std::uint32_t>(store.Records().RecordCount());
     for (std::uint32_t index = 0; index < count; ++index) {
         LogEntry entry;
         if (entry.ReadFromRecord(store, static_cast<int>(index), nullptr)) {

@@ -9,10 +9,9 @@ namespace fellstride {
 
 EntryUse CountEntryUse(const DataFileStore& store) {
     EntryUse use;
-    std::uint32_t count = 0;
-    (void)store.GetRecordCount(count); // counting always answers 0
+    const auto count = static_cast<std::uint32_t>(store.Records().RecordCount());
     for (int position = 0; position < static_cast<int>(count); ++position) {
-        const RawRecord* record = store.RecordAtPosition(position);
+        const RawRecord* record = store.Records().RecordAtPosition(position);
         if (record == nullptr) {
             continue;
         }

@@ -23,10 +23,9 @@ constexpr std::array<std::u16string_view, kEquipmentColumnCount> kEquipmentTitle
 // deleted.
 template <typename Visit>
 void ForEachLiveEntry(const DataFileStore& store, LogEntry& entry, Visit visit) {
-    std::uint32_t count = 0;
-    (void)store.GetRecordCount(count); // counting always answers 0
+    const auto count = static_cast<std::uint32_t>(store.Records().RecordCount());
     for (int k = 0; k < static_cast<int>(count); ++k) {
-        const RawRecord* record = store.RecordAtPosition(k);
+        const RawRecord* record = store.Records().RecordAtPosition(k);
         if (record != nullptr &&
             entry.DecodeRecordBytes(record->GetDataPtr(), record->GetDataSize(), nullptr) &&
             PassesFilters(Filters{}, *record, entry)) {

@@ -17,18 +17,6 @@ constexpr std::uint16_t kHeaderVersion = 1;
 constexpr std::uint32_t kTypeData = 0x44415441;    // "DATA"
 constexpr std::uint32_t kCreatorZelk = 0x5A656C6B; // "Zelk"
 
-std::unique_ptr<DataFileStore> MakeStore(std::u16string_view path) {
-    auto store =
-        std::make_unique<DataFileStore>(0, kDatabaseName, path, u"", DataFileStore::kSyncDoNothing);
-    // Setting the sync mode always answers 0.
-    (void)store->SetSyncType(DataFileStore::kSyncSlow);
-    // A file that cannot be opened shows up again, as 4387, when it is read.
-    (void)store->OpenStore();
-    store->SetAppInfoSupported(true);
-    store->SetCategoriesSupported(true);
-    return store;
-}
-
 } // namespace
 
 LogResult LogResult::Failure(int code, std::u16string_view what) {
@@ -40,16 +28,11 @@ LogResult LogResult::Failure(int code, std::u16string_view what) {
 
 LogDocument::LogDocument() : m_appInfo(MakeDefaultAppInfo()) {}
 
-LogDocument::~LogDocument() {
-    if (m_store) {
-        // Closing always answers 0; nothing is saved here.
-        (void)m_store->Close();
-    }
-}
+LogDocument::~LogDocument() = default;
 
 LogResult LogDocument::Load(std::u16string_view path) {
-    m_store = MakeStore(path);
-    m_loadResult = m_store->PreAppInfoSync();
+    m_store = std::make_unique<DataFileStore>(path, kDatabaseName);
+    m_loadResult = m_store->Load();
     ReadProgramBlock();
     RememberDiskState(RecordSnapshot::JustRead(*m_store));
     if (m_hasProgramBlock && !HasCategories()) {
@@ -107,7 +90,7 @@ LogResult LogDocument::CreateNewContent() {
     if (result != kOk) {
         return LogResult::Failure(result, kFailed);
     }
-    CategoryTable* categories = m_store->GetCategoryMgr();
+    CategoryTable* categories = m_store->Categories();
     categories->RemoveAll();
     Category untitled;
     result = untitled.SetName(u"Untitled");
@@ -137,13 +120,12 @@ LogResult LogDocument::Save() {
     // behind them stays as it was read.
     const AppInfoBytes bytes = EncodeAppInfo(m_appInfo);
     std::memcpy(part, bytes.data(), bytes.size());
-    if (CategoryTable* categories = m_store->GetCategoryMgr()) {
+    // A changed table is written into the block and makes the store write the
+    // file: every save writes it, as a save as must even for an unchanged log.
+    if (CategoryTable* categories = m_store->Categories()) {
         categories->SetDirty(true);
     }
-    int result = m_store->PostAppInfoSync();
-    if (result == kOk) {
-        result = m_store->PostSync(0);
-    }
+    const int result = m_store->Save();
     if (result == kOk) {
         RememberDiskState(RecordSnapshot(*m_store));
     }
@@ -189,13 +171,7 @@ std::u16string LogDocument::FilePath() const {
 }
 
 int LogDocument::RecordCount() const {
-    if (!m_store) {
-        return 0;
-    }
-    std::uint32_t count = 0;
-    // Counting always answers 0.
-    (void)m_store->GetRecordCount(count);
-    return static_cast<int>(count);
+    return m_store ? m_store->Records().RecordCount() : 0;
 }
 
 } // namespace fellstride

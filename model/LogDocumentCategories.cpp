@@ -25,14 +25,14 @@ LogResult NotAdded(const CategoryItem& item, int code) {
 } // namespace
 
 bool LogDocument::HasCategories() const {
-    return m_store != nullptr && m_store->GetCategoryMgr() != nullptr;
+    return m_store != nullptr && m_store->Categories() != nullptr;
 }
 
 std::optional<std::u16string> LogDocument::CategoryName(int position) const {
     if (!HasCategories() || position < 0 || position >= CategoryTable::kPositions) {
         return std::nullopt;
     }
-    const Category* category = m_store->GetCategoryMgr()->GetCategory(position);
+    const Category* category = m_store->Categories()->GetCategory(position);
     if (category == nullptr) {
         return std::nullopt;
     }
@@ -46,7 +46,7 @@ std::vector<int> LogDocument::EditablePositions() const {
     if (!HasCategories()) {
         return positions;
     }
-    const CategoryTable& categories = *m_store->GetCategoryMgr();
+    const CategoryTable& categories = *m_store->Categories();
     for (int position = 1; position < CategoryTable::kPositions; ++position) {
         const Category* category = categories.GetCategory(position);
         if (category != nullptr && IsEditableId(category->GetId()) &&
@@ -60,7 +60,7 @@ std::vector<int> LogDocument::EditablePositions() const {
 std::vector<CategoryItem> LogDocument::EditableCategories() const {
     std::vector<CategoryItem> items;
     for (const int position : EditablePositions()) {
-        const Category* category = m_store->GetCategoryMgr()->GetCategory(position);
+        const Category* category = m_store->Categories()->GetCategory(position);
         items.push_back(
             {category->GetNameText(), static_cast<std::uint16_t>(category->GetId()), position});
     }
@@ -74,7 +74,7 @@ std::vector<std::uint16_t> LogDocument::ReservedCategoryIds() const {
     }
     const std::vector<int> listed = EditablePositions();
     for (int position = 0; position < CategoryTable::kPositions; ++position) {
-        const Category* category = m_store->GetCategoryMgr()->GetCategory(position);
+        const Category* category = m_store->Categories()->GetCategory(position);
         const bool isListed = std::find(listed.begin(), listed.end(), position) != listed.end();
         if (category != nullptr && !isListed && IsEditableId(category->GetId())) {
             ids.push_back(static_cast<std::uint16_t>(category->GetId()));
@@ -88,7 +88,7 @@ std::vector<LogResult> LogDocument::ApplyCategoryItems(const std::vector<Categor
     if (!HasCategories()) {
         return failures;
     }
-    CategoryTable& categories = *m_store->GetCategoryMgr();
+    CategoryTable& categories = *m_store->Categories();
     std::vector<bool> taken(items.size(), false);
     for (const int position : EditablePositions()) {
         const Category* category = categories.GetCategory(position);
@@ -133,7 +133,7 @@ LogResult LogDocument::AddCategoryItem(const CategoryItem& item) {
     (void)category.SetName(item.name);
     category.SetId(item.id);
     category.SetChanged(true);
-    const int result = m_store->GetCategoryMgr()->Add(category);
+    const int result = m_store->Categories()->Add(category);
     if (result == kErrCategoryTableFull) {
         LogResult full;
         full.code = result;

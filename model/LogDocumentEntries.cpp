@@ -8,7 +8,7 @@
 namespace fellstride {
 
 LogResult LogDocument::ReadEntry(int recordIndex, EntryDraft& draft) const {
-    const RawRecord* record = m_store ? m_store->RecordAtPosition(recordIndex) : nullptr;
+    const RawRecord* record = m_store ? m_store->Records().RecordAtPosition(recordIndex) : nullptr;
     if (record == nullptr) {
         return LogResult::Failure(kErrNoSuchRecord, u"The entry could not be read");
     }
@@ -33,23 +33,23 @@ LogResult LogDocument::AddEntry(EntryDraft& draft, int& recordIndex) {
     const std::vector<std::uint8_t> bytes = draft.entry.BuildRecordBytes(draft.notes);
     RawRecord record;
     int result = record.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data());
-    record.SetId(m_store->GetMaxRecordId() + 1);
+    record.SetId(m_store->Records().GetMaxRecordId() + 1);
     record.SetCategory(draft.category);
     record.SetModified(true);
     if (result == kOk) {
-        result = m_store->AddRec(record);
+        result = m_store->AddRecord(record);
     }
     if (result != kOk) {
         return LogResult::Failure(result, kFailed);
     }
-    if (m_store->GetLastAdded() >= kMaxEntries) {
+    if (m_store->Records().GetLastAdded() >= kMaxEntries) {
         // A record past the log's limit must not stay behind to be saved later.
         result = m_store->DeleteRecord(record);
         return LogResult::Failure(result == kOk ? kErrLogFull : result, kFailed);
     }
     recordIndex = -1;
     for (int position = 0; position < RecordCount(); ++position) {
-        if (m_store->RecordAtPosition(position)->GetId() == record.GetId()) {
+        if (m_store->Records().RecordAtPosition(position)->GetId() == record.GetId()) {
             recordIndex = position;
             break;
         }
@@ -60,7 +60,8 @@ LogResult LogDocument::AddEntry(EntryDraft& draft, int& recordIndex) {
 LogResult LogDocument::ReplaceEntry(int recordIndex, EntryDraft& draft) {
     constexpr std::u16string_view kFailed = u"The entry could not be stored";
     RawRecord record;
-    int result = m_store ? m_store->ReadRecordByPosition(recordIndex, record) : kErrNoFilePath;
+    int result =
+        m_store ? m_store->Records().ReadRecordByPosition(recordIndex, record) : kErrNoFilePath;
     if (result != kOk) {
         return LogResult::Failure(result, kFailed);
     }
@@ -77,7 +78,8 @@ LogResult LogDocument::ReplaceEntry(int recordIndex, EntryDraft& draft) {
 LogResult LogDocument::DeleteEntry(int recordIndex) {
     constexpr std::u16string_view kFailed = u"The entry could not be deleted";
     RawRecord record;
-    int result = m_store ? m_store->ReadRecordByPosition(recordIndex, record) : kErrNoFilePath;
+    int result =
+        m_store ? m_store->Records().ReadRecordByPosition(recordIndex, record) : kErrNoFilePath;
     if (result == kOk) {
         result = m_store->DeleteRecord(record);
     }

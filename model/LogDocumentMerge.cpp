@@ -54,7 +54,7 @@ LogResult LogDocument::ReloadFromDisk() {
 }
 
 std::uint32_t LogDocument::RecordIdAt(int position) const {
-    const RawRecord* record = m_store ? m_store->RecordAtPosition(position) : nullptr;
+    const RawRecord* record = m_store ? m_store->Records().RecordAtPosition(position) : nullptr;
     return record != nullptr ? record->GetId() : 0;
 }
 
@@ -71,7 +71,7 @@ LogResult LogDocument::ReplaceRecords(const RecordSet& records) {
     constexpr std::u16string_view kFailed = u"The merged entries could not be stored";
     for (int position = RecordCount() - 1; position >= 0; --position) {
         RawRecord record;
-        int result = m_store->ReadRecordByPosition(position, record);
+        int result = m_store->Records().ReadRecordByPosition(position, record);
         if (result == kOk) {
             result = m_store->DeleteRecord(record);
         }
@@ -87,7 +87,7 @@ LogResult LogDocument::ReplaceRecords(const RecordSet& records) {
         record.SetCategory(version.category);
         record.SetPrivate(version.isPrivate);
         if (result == kOk) {
-            result = m_store->AddRec(record);
+            result = m_store->AddRecord(record);
         }
         if (result != kOk) {
             return LogResult::Failure(result, kFailed);

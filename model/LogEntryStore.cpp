@@ -8,7 +8,7 @@
 namespace fellstride {
 
 bool LogEntry::ReadFromRecord(const DataFileStore& store, int recordIndex, std::u16string* notes) {
-    const RawRecord* record = store.RecordAtPosition(recordIndex);
+    const RawRecord* record = store.Records().RecordAtPosition(recordIndex);
     if (record == nullptr) {
         return false;
     }

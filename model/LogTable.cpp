@@ -37,22 +37,21 @@ void LogTable::Fill(const DataFileStore& store, const Filters& filters, const Di
     m_rows.clear();
     m_prefs = prefs;
     m_appInfo = appInfo;
-    m_fileBytes = store.FileBytes();
+    m_fileBytes = store.Records().FileBytes();
     m_ownNotes.clear();
-    std::uint32_t count = 0;
-    (void)store.GetRecordCount(count); // counting always answers 0
+    const auto count = static_cast<std::uint32_t>(store.Records().RecordCount());
     m_rows.reserve(count);
     // Rows whose notes are copied, and where: they point there once no more
     // notes are added.
     std::vector<std::pair<std::size_t, std::size_t>> ownNotesAt;
-    const CategoryTable* categories = store.GetCategoryMgr();
+    const CategoryTable* categories = store.Categories();
     for (int position = 0; position < kCategoryPositions; ++position) {
         const Category* found = categories ? categories->GetCategory(position) : nullptr;
         m_categoryNames[static_cast<std::size_t>(position)] =
             found ? found->GetNameText() : std::u16string();
     }
     for (int k = 0; k < static_cast<int>(count); ++k) {
-        const RawRecord* record = store.RecordAtPosition(k);
+        const RawRecord* record = store.Records().RecordAtPosition(k);
         if (record == nullptr) {
             continue;
         }

@@ -6,16 +6,11 @@
 namespace fellstride {
 namespace {
 
-std::vector<const RawRecord*> RecordsInOrder(const DataFileStore& store) {
-    std::uint32_t count = 0;
-    // Counting always answers 0.
-    (void)store.GetRecordCount(count);
+std::vector<const RawRecord*> RecordsInOrder(const RecordTable& table) {
     std::vector<const RawRecord*> records;
-    records.reserve(count);
-    for (int position = 0; position < static_cast<int>(count); ++position) {
-        if (const RawRecord* record = store.RecordAtPosition(position)) {
-            records.push_back(record);
-        }
+    records.reserve(static_cast<std::size_t>(table.RecordCount()));
+    for (int position = 0; position < table.RecordCount(); ++position) {
+        records.push_back(table.RecordAtPosition(position));
     }
     return records;
 }
@@ -32,8 +27,9 @@ std::size_t OwnBytesSize(const std::vector<const RawRecord*>& records) {
 
 } // namespace
 
-RecordSnapshot::RecordSnapshot(const DataFileStore& store) : m_fileBytes(store.FileBytes()) {
-    const std::vector<const RawRecord*> records = RecordsInOrder(store);
+RecordSnapshot::RecordSnapshot(const DataFileStore& store)
+    : m_fileBytes(store.Records().FileBytes()) {
+    const std::vector<const RawRecord*> records = RecordsInOrder(store.Records());
     // Reserved whole, so that the items' pointers into it stay valid.
     m_ownBytes.reserve(OwnBytesSize(records));
     m_items.reserve(records.size());
@@ -50,11 +46,11 @@ RecordSnapshot::RecordSnapshot(const DataFileStore& store) : m_fileBytes(store.F
 }
 
 RecordSnapshot RecordSnapshot::JustRead(const DataFileStore& store) {
-    if (store.RecordsAsRead().IsEmpty()) {
+    if (store.Records().RecordsAsRead().IsEmpty()) {
         return RecordSnapshot(store);
     }
     RecordSnapshot snapshot;
-    snapshot.m_asRead = store.RecordsAsRead();
+    snapshot.m_asRead = store.Records().RecordsAsRead();
     return snapshot;
 }
 

@@ -96,8 +96,7 @@ Summary ComputeSummary(const DataFileStore& store, const SummaryInput& input, in
     Summary summary;
     summary.inKm = input.prefs.SummaryInKm();
     summary.rows = MakeSummaryPeriods(mode, clock.Today(), input.weekStarts);
-    std::uint32_t count = 0;
-    (void)store.GetRecordCount(count); // counting always answers 0
+    const auto count = static_cast<std::uint32_t>(store.Records().RecordCount());
     if (summary.rows.empty()) {
         return summary;
     }
@@ -109,8 +108,8 @@ Summary ComputeSummary(const DataFileStore& store, const SummaryInput& input, in
         last = std::max(last, row.end);
     }
     for (int k = 0; k < static_cast<int>(count); ++k) {
-        const RawRecord* record = store.RecordAtPosition(k);
-        if (const RawRecord* ahead = store.RecordAtPosition(k + kPrefetchDistance)) {
+        const RawRecord* record = store.Records().RecordAtPosition(k);
+        if (const RawRecord* ahead = store.Records().RecordAtPosition(k + kPrefetchDistance)) {
             __builtin_prefetch(ahead->GetDataPtr());
         }
         if (record == nullptr || OutsideAllPeriods(*record, first, last) ||

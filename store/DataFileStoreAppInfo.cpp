@@ -16,14 +16,12 @@ namespace {
 
 constexpr std::uint32_t kMaxCapacity =
     std::numeric_limits<std::uint32_t>::max() - InfoBlock::kHeaderSize;
+// The category table's share of the block's data, in front of the program's.
+constexpr std::uint32_t kTableShare = CategoryTable::kTableSize;
 // Header and category table, kept when the block grows.
-constexpr std::uint32_t kHeaderAndTable = InfoBlock::kHeaderSize + CategoryTable::kTableSize;
+constexpr std::uint32_t kHeaderAndTable = InfoBlock::kHeaderSize + kTableShare;
 
 } // namespace
-
-std::uint32_t DataFileStore::TableShare() const {
-    return AreCategoriesSupported() ? kTableShare : 0;
-}
 
 int DataFileStore::SetAppInfo(const InfoBlockDesc& desc) {
     m_dirty = true;
@@ -41,7 +39,7 @@ int DataFileStore::SetAppInfo(const InfoBlockDesc& desc) {
 }
 
 std::uint8_t* DataFileStore::GetAppInfoDataPtr() {
-    return GetAppInfoDataSize() == 0 ? nullptr : m_appInfo->Data() + TableShare();
+    return GetAppInfoDataSize() == 0 ? nullptr : m_appInfo->Data() + kTableShare;
 }
 
 const std::uint8_t* DataFileStore::GetAppInfoDataPtr() const {
@@ -49,36 +47,35 @@ const std::uint8_t* DataFileStore::GetAppInfoDataPtr() const {
 }
 
 std::uint32_t DataFileStore::GetAppInfoDataSize() const {
-    if (!m_appInfo || m_appInfo->GetDataLength() <= TableShare()) {
+    if (!m_appInfo || m_appInfo->GetDataLength() <= kTableShare) {
         return 0;
     }
-    return m_appInfo->GetDataLength() - TableShare();
+    return m_appInfo->GetDataLength() - kTableShare;
 }
 
 int DataFileStore::SetAppInfoData(std::uint32_t size, const std::uint8_t* bytes) {
-    const std::uint32_t share = TableShare();
-    if (size > kMaxCapacity - share) {
+    if (size > kMaxCapacity - kTableShare) {
         return kErrTooLong;
     }
-    const int result = ReserveAppInfo(share + size);
+    const int result = ReserveAppInfo(kTableShare + size);
     if (result != kOk) {
         return result;
     }
     const std::uint32_t capacity = m_appInfo->GetCapacity();
-    std::memset(m_appInfo->Data() + share, 0, capacity - share);
+    std::memset(m_appInfo->Data() + kTableShare, 0, capacity - kTableShare);
     m_dirty = true;
     if (size == 0) {
-        m_appInfo->SetDataLength(share);
+        m_appInfo->SetDataLength(kTableShare);
         return kOk;
     }
     if (bytes == nullptr) {
         return kErrNoBytes;
     }
-    if (size > capacity - share) {
+    if (size > capacity - kTableShare) {
         return kErrTooLong;
     }
-    m_appInfo->SetDataLength(share + size);
-    std::memcpy(m_appInfo->Data() + share, bytes, size);
+    m_appInfo->SetDataLength(kTableShare + size);
+    std::memcpy(m_appInfo->Data() + kTableShare, bytes, size);
     return kOk;
 }
 
@@ -96,9 +93,7 @@ int DataFileStore::ReserveAppInfo(std::uint32_t size) {
         return kErrOutOfMemory;
     }
     if (m_appInfo) {
-        const std::uint32_t keep =
-            std::min(AreCategoriesSupported() ? kHeaderAndTable : InfoBlock::kHeaderSize,
-                     m_appInfo->HeldSize());
+        const std::uint32_t keep = std::min(kHeaderAndTable, m_appInfo->HeldSize());
         std::memcpy(grown->Bytes(), m_appInfo->Bytes(), keep);
     } else {
         grown->SetDataOffset(InfoBlock::kHeaderSize);
@@ -112,19 +107,17 @@ int DataFileStore::ReserveAppInfo(std::uint32_t size) {
 }
 
 int DataFileStore::ExtractCategories() {
-    if (!AreCategoriesSupported()) {
-        return kOk;
-    }
-    m_catMgr.reset();
+    m_categories.reset();
     if (!m_appInfo || m_appInfo->GetDataLength() == 0) {
         return kErrNoAppInfoData;
     }
-    m_catMgr.reset(new (std::nothrow) CategoryTable(m_appInfo->Data(), m_appInfo->GetDataLength()));
-    return m_catMgr ? kOk : kErrOutOfMemory;
+    m_categories.reset(new (std::nothrow)
+                           CategoryTable(m_appInfo->Data(), m_appInfo->GetDataLength()));
+    return m_categories ? kOk : kErrOutOfMemory;
 }
 
 int DataFileStore::CompactCategories() {
-    if (!AreCategoriesSupported() || !m_catMgr || !m_catMgr->IsDirty()) {
+    if (!m_categories || !m_categories->IsDirty()) {
         return kOk;
     }
     if (!m_appInfo) {
@@ -135,7 +128,7 @@ int DataFileStore::CompactCategories() {
         m_appInfo->SetName(m_dbName);
     }
     std::uint32_t size = m_appInfo->GetCapacity();
-    const int result = m_catMgr->ToTable(m_appInfo->Data(), size);
+    const int result = m_categories->ToTable(m_appInfo->Data(), size);
     if (result == kOk && m_appInfo->GetDataLength() == 0) {
         m_appInfo->SetDataLength(CategoryTable::kTableSize);
     }

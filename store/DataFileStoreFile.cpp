@@ -4,6 +4,7 @@
 #include "DataFileStore.h"
 
 #include "platform/core/MemoryTuning.h"
+#include "platform/core/Utf8.h"
 #include "store/ResultCodes.h"
 
 #include <algorithm>
@@ -56,47 +57,63 @@ bool EntryFits(const FileRecordHeader& header) {
 
 } // namespace
 
-int DataFileStore::RetrieveDB() {
+int DataFileStore::Load() {
+    m_records.Clear();
+    m_categories.reset();
+    m_dBInfo.reset();
+    m_appInfo.reset();
+    m_auxInfo.reset();
     m_dirty = false;
+    m_lastFileError = {};
+    if (const int names = CheckNames(); names != kOk) {
+        return names;
+    }
     if (m_filePath.empty()) {
         return kErrNoFilePath;
     }
-    if (!m_reader.IsOpen()) {
-        return kErrNoFileHandle;
+    if (!m_reader.Open(ToUtf8(m_filePath))) {
+        m_lastFileError = m_reader.LastError();
+        return kErrNewDatabase;
     }
     const int result = ReadFile();
     m_lastFileError = m_reader.LastError();
-    (void)CloseDB(); // closing always answers 0
+    m_reader.Close();
     m_dirty = false;
-    return result;
+    return result == kOk ? ExtractCategories() : result;
 }
 
-int DataFileStore::StoreDB(int clearAttributes) {
-    if (!m_dirty && !(m_catMgr && m_catMgr->IsDirty())) {
+int DataFileStore::Save() {
+    if (const int compacted = CompactCategories(); compacted != kOk) {
+        return compacted;
+    }
+    if (!m_dirty) {
         return kOk;
     }
-    const int names = CheckNames();
-    if (names != kOk) {
+    if (const int names = CheckNames(); names != kOk) {
         return names;
     }
     m_lastFileError = {};
-    if (OpenDB() != kOk || !m_writer.IsOpen()) {
-        (void)CloseDB(); // closing always answers 0
+    if (m_filePath.empty()) {
+        return kErrWriteFailed;
+    }
+    // Every save writes the file whole, beside the old one until it is complete.
+    if (!m_writer.Begin(ToUtf8(m_filePath))) {
+        m_lastFileError = m_writer.LastError();
         return kErrWriteFailed;
     }
     // Without a header there is no log to write; the file stays as it is.
     if (!m_dBInfo) {
-        (void)CloseDB(); // closing always answers 0, and drops the unwritten file
+        m_writer.Abort();
         return kErrNoHeader;
     }
-    int result = WriteFile(clearAttributes);
+    int result = WriteFile();
     if (result == kOk && !m_writer.Commit()) {
         result = kErrWriteFailed;
     }
     if (result != kOk) {
         m_lastFileError = m_writer.LastError();
     }
-    (void)CloseDB(); // closing always answers 0
+    m_writer.Abort();
     if (result == kOk) {
         m_dirty = false;
     }
@@ -121,17 +138,12 @@ int DataFileStore::WriteOutData(const void* buffer, std::uint32_t count) {
     return m_writer.Write(buffer, count) ? kOk : kErrWriteFailed;
 }
 
-int DataFileStore::CreateDBInfo() {
-    m_dBInfo.reset(new (std::nothrow) DatabaseHeader());
-    return m_dBInfo ? kOk : kErrOutOfMemory;
-}
-
 int DataFileStore::ReadFile() {
-    int result = CreateDBInfo();
-    if (result != kOk) {
-        return result;
+    m_dBInfo.reset(new (std::nothrow) DatabaseHeader());
+    if (!m_dBInfo) {
+        return kErrOutOfMemory;
     }
-    result = ReadInData(m_dBInfo->Bytes(), DatabaseHeader::kSize);
+    int result = ReadInData(m_dBInfo->Bytes(), DatabaseHeader::kSize);
     if (result == kErrEndOfFile) {
         return kOk;
     }
@@ -175,24 +187,23 @@ int DataFileStore::ReadInfoBlock(std::uint32_t size, std::unique_ptr<InfoBlock>&
 // been read on its own.
 int DataFileStore::ReadRecords() {
     const std::uint32_t announced = m_dBInfo->GetNumRecords();
-    const std::uint32_t held = static_cast<std::uint32_t>(RecordCount());
-    if (held >= announced) {
+    if (announced == 0) {
         return kOk;
     }
     const std::uint64_t room = std::min<std::uint64_t>(
-        m_reader.Remaining(), std::uint64_t{announced - held} * FileRecordHeader::kMaxEntrySize);
+        m_reader.Remaining(), std::uint64_t{announced} * FileRecordHeader::kMaxEntrySize);
     std::shared_ptr<std::uint8_t[]> owned = AllocateFileBytes(room);
-    std::uint8_t* block = owned ? KeepFileBytes(std::move(owned)) : nullptr;
+    std::uint8_t* block = owned ? m_records.KeepFileBytes(std::move(owned)) : nullptr;
     if (block == nullptr) {
         return kErrOutOfMemory;
     }
     PopulateForWriting(block, room);
     std::size_t got = 0;
     const bool readFailed = m_reader.Read(block, room, got) != PosixFileReader::Result::Ok;
-    ReserveRecords(std::min<std::uint64_t>(announced - held, got / FileRecordHeader::kSize));
+    m_records.ReserveRecords(std::min<std::uint64_t>(announced, got / FileRecordHeader::kSize));
     std::size_t at = 0;
     std::uint32_t parsed = 0;
-    while (static_cast<std::uint32_t>(RecordCount()) < announced) {
+    while (static_cast<std::uint32_t>(m_records.RecordCount()) < announced) {
         if (got - at < FileRecordHeader::kSize) {
             return kErrRecordHeaderRead;
         }
@@ -213,14 +224,14 @@ int DataFileStore::ReadRecords() {
     }
     // A record that found no room was parsed but not kept, and the count of
     // entries would then no longer say where the records stand.
-    if (held == 0 && parsed == announced) {
-        KeepRecordsAsRead(announced);
+    if (parsed == announced) {
+        m_records.KeepRecordsAsRead(announced);
     }
     return kOk;
 }
 
 void DataFileStore::AddFileRecord(const FileRecordHeader& header, std::uint8_t* data) {
-    RawRecord* record = NewRecord();
+    RawRecord* record = m_records.NewRecord();
     if (record == nullptr) {
         return;
     }
@@ -237,14 +248,14 @@ void DataFileStore::AddFileRecord(const FileRecordHeader& header, std::uint8_t* 
     record->SetPrivate((header.attributes & FileRecordHeader::kFilePrivate) != 0);
     // A record that finds no room leaves the count short, and the reader then
     // stops with 4383 at the end of the file.
-    (void)AddOwnedRecord(record);
+    (void)m_records.AddOwnedRecord(record);
     m_dirty = true;
 }
 
-int DataFileStore::WriteFile(int clearAttributes) {
+int DataFileStore::WriteFile() {
     const std::uint32_t appSize = m_appInfo ? m_appInfo->HeldSize() : 0;
     const std::uint32_t auxSize = m_auxInfo ? m_auxInfo->HeldSize() : 0;
-    m_dBInfo->SetNumRecords(static_cast<std::uint32_t>(RecordCount()));
+    m_dBInfo->SetNumRecords(static_cast<std::uint32_t>(m_records.RecordCount()));
     m_dBInfo->SetAppInfoSize(appSize);
     m_dBInfo->SetAuxInfoSize(auxSize);
     if (WriteOutData(m_dBInfo->Bytes(), DatabaseHeader::kSize) != kOk ||
@@ -253,9 +264,9 @@ int DataFileStore::WriteFile(int clearAttributes) {
         return kErrWriteFailed;
     }
     UnchangedRun run;
-    for (int slot = 0; slot < HighWater(); ++slot) {
-        const RawRecord* record = SlotAt(slot);
-        if (record != nullptr && WriteRecord(*record, clearAttributes, run) != kOk) {
+    for (int slot = 0; slot < m_records.HighWater(); ++slot) {
+        const RawRecord* record = m_records.SlotAt(slot);
+        if (record != nullptr && WriteRecord(*record, run) != kOk) {
             return kErrWriteFailed;
         }
     }
@@ -265,7 +276,7 @@ int DataFileStore::WriteFile(int clearAttributes) {
 // A record read from the file that nothing has changed still stands in the
 // kept file bytes behind a header with the same bytes as the one it would get:
 // such records are written from there, a run of neighbours in one piece.
-int DataFileStore::WriteRecord(const RawRecord& record, int clearAttributes, UnchangedRun& run) {
+int DataFileStore::WriteRecord(const RawRecord& record, UnchangedRun& run) {
     if (record.GetDataSize() > kMaxDataSize) {
         return kErrWriteFailed;
     }
@@ -274,7 +285,7 @@ int DataFileStore::WriteRecord(const RawRecord& record, int clearAttributes, Unc
     header.tag = FileRecordHeader::kTag;
     header.dataOffset = FileRecordHeader::kSize;
     header.recordId = record.GetId();
-    header.attributes = clearAttributes == 0 ? FileAttributes(record) : 0;
+    header.attributes = FileAttributes(record);
     header.category = static_cast<std::uint32_t>(record.GetCategory());
     header.dataLength = record.GetDataSize();
     std::uint8_t headerBytes[FileRecordHeader::kSize];

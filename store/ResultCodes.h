@@ -18,16 +18,12 @@ inline constexpr int kErrBadPosition = 4357;
 inline constexpr int kErrEmptyName = 4359;
 inline constexpr int kErrNoSuchCategory = 4360;
 inline constexpr int kErrNoBytes = 4361;
-inline constexpr int kErrNotSupported = 4364;
 inline constexpr int kErrNoAppInfoData = 4366;
 inline constexpr int kErrNoSuchRecord = 4367;
-inline constexpr int kErrBadSyncType = 4370;
-inline constexpr int kErrOpenFailed = 4373;
 inline constexpr int kErrRecordNotFound = 4374;
 inline constexpr int kErrEndOfFile = 4375;
 inline constexpr int kErrReadFailed = 4376;
 inline constexpr int kErrShortRead = 4377;
-inline constexpr int kErrNoFileHandle = 4378;
 inline constexpr int kErrNoFilePath = 4379;
 inline constexpr int kErrHeaderRead = 4380;
 // Also answered, without allocating, when the block is larger than the rest of

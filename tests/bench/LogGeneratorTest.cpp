@@ -59,7 +59,7 @@ TEST(LogGenerator, WritesALogTheStoreReadsBack) {
     ASSERT_TRUE(log.HasProgramBlock());
     EXPECT_EQ(log.AppInfo().EquipmentCount(), kEquipmentItems);
     EXPECT_EQ(log.AppInfo().EventCount(), kEventItems);
-    EXPECT_EQ(log.Store().GetCategoryMgr()->GetCount(), kCategories);
+    EXPECT_EQ(log.Store().Categories()->GetCount(), kCategories);
     ASSERT_EQ(static_cast<std::size_t>(log.RecordCount()), entries.size());
     LogEntry entry(nullptr, &log.AppInfo());
     std::u16string notes;

@@ -79,7 +79,7 @@ std::optional<ReadLog> ReadCompletely(const fs::path& path, FileCalls& calls) {
     store.SetFileCalls(calls);
     for (int n = 0; n < log.document->RecordCount(); ++n) {
         RawRecord record;
-        if (store.ReadRecordByPosition(n, record) != 0) {
+        if (store.Records().ReadRecordByPosition(n, record) != 0) {
             return std::nullopt;
         }
         const std::uint8_t* data = record.GetDataPtr();

@@ -42,7 +42,7 @@ protected:
         return m_dir.filePath(QStringLiteral("log.dat")).toStdU16String();
     }
 
-    CategoryTable& Categories() { return *m_log.Store().GetCategoryMgr(); }
+    CategoryTable& Categories() { return *m_log.Store().Categories(); }
 
     void AddCategory(std::u16string_view name, int id, int position = -1) {
         Category category;
@@ -58,14 +58,14 @@ protected:
         record.SetCategory(category);
         const std::uint8_t bytes[] = {1, 2, 3};
         ASSERT_EQ(record.SetData(sizeof bytes, bytes), kOk);
-        ASSERT_EQ(m_log.Store().AddRec(record), kOk);
+        ASSERT_EQ(m_log.Store().AddRecord(record), kOk);
     }
 
     // Record id to category number.
     static std::map<std::uint32_t, int> RecordCategories(const LogDocument& log) {
         std::map<std::uint32_t, int> categories;
         for (int n = 0; n < log.RecordCount(); ++n) {
-            const RawRecord* record = log.Store().RecordAtPosition(n);
+            const RawRecord* record = log.Store().Records().RecordAtPosition(n);
             categories[record->GetId()] = record->GetCategory();
         }
         return categories;
@@ -110,7 +110,7 @@ TEST_F(CategoryListTest, RemovedCategoryHandsItsEntriesToUntitledInTheFile) {
     Commit(*editor);
 
     auto reloaded = SaveAndReload();
-    const CategoryTable& categories = *reloaded->Store().GetCategoryMgr();
+    const CategoryTable& categories = *reloaded->Store().Categories();
     EXPECT_EQ(categories.GetCategory(1), nullptr);
     ASSERT_NE(categories.GetCategory(2), nullptr);
     EXPECT_EQ(categories.GetCategory(2)->GetNameText(), u"Race");
@@ -135,7 +135,7 @@ TEST_F(CategoryListTest, RenamedCategoryKeepsNumberIdAndEntries) {
     Commit(*editor);
 
     auto reloaded = SaveAndReload();
-    const Category* race = reloaded->Store().GetCategoryMgr()->GetCategory(2);
+    const Category* race = reloaded->Store().Categories()->GetCategory(2);
     ASSERT_NE(race, nullptr);
     EXPECT_EQ(race->GetNameText(), u"Races");
     EXPECT_EQ(race->GetId(), 2);
@@ -171,7 +171,7 @@ TEST_F(CategoryListTest, NewIdsStayWithinAByteAndUnused) {
     Commit(*editor);
 
     auto reloaded = SaveAndReload();
-    const CategoryTable& categories = *reloaded->Store().GetCategoryMgr();
+    const CategoryTable& categories = *reloaded->Store().Categories();
     ASSERT_NE(categories.GetCategory(4), nullptr);
     ASSERT_NE(categories.GetCategory(5), nullptr);
     EXPECT_EQ(categories.GetCategory(4)->GetId(), 3);

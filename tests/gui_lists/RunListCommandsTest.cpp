@@ -108,16 +108,16 @@ TEST_F(RunListCommandsTest, CancelLeavesTheCategoriesAsTheyWere) {
     RawRecord record;
     record.SetId(1);
     record.SetCategory(2);
-    ASSERT_EQ(log.Store().AddRec(record), 0);
+    ASSERT_EQ(log.Store().AddRecord(record), 0);
 
     EditThenClose(res::kEditListCancel);
     EXPECT_FALSE(RunCategoryList(nullptr, m_settings, log));
 
-    const CategoryTable& categories = *log.Store().GetCategoryMgr();
+    const CategoryTable& categories = *log.Store().Categories();
     EXPECT_EQ(categories.GetCount(), 3);
     EXPECT_EQ(categories.GetCategory(1)->GetNameText(), u"Work");
     EXPECT_EQ(categories.GetCategory(2)->GetNameText(), u"Race");
-    EXPECT_EQ(log.Store().RecordAtPosition(0)->GetCategory(), 2);
+    EXPECT_EQ(log.Store().Records().RecordAtPosition(0)->GetCategory(), 2);
 }
 
 } // namespace

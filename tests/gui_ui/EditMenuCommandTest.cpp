@@ -70,9 +70,9 @@ TEST_F(EditMenuCommandTest, RemovedCategoryIsSavedWithItsEntriesInUntitled) {
 
     LogDocument saved;
     ASSERT_TRUE(saved.Load(DefaultDataPath().toStdU16String()).Ok());
-    EXPECT_EQ(saved.Store().GetCategoryMgr()->GetCount(), 1);
-    EXPECT_EQ(saved.Store().RecordAtPosition(0)->GetCategory(), 0);
-    EXPECT_EQ(saved.Store().RecordAtPosition(1)->GetCategory(), 0);
+    EXPECT_EQ(saved.Store().Categories()->GetCount(), 1);
+    EXPECT_EQ(saved.Store().Records().RecordAtPosition(0)->GetCategory(), 0);
+    EXPECT_EQ(saved.Store().Records().RecordAtPosition(1)->GetCategory(), 0);
     EXPECT_FALSE(Frame().windowTitle().endsWith("(*)"));
 }
 

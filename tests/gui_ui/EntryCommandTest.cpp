@@ -72,7 +72,7 @@ TEST_F(EntryCommandTest, NewEntryRunsOnTheLogScreenAndKeepsOnlyWhatIsConfirmed) 
         if (c.ok) {
             // Made under a category filter, the entry belongs to that category,
             // and its date is remembered for the next preset.
-            EXPECT_EQ(View().Log().Store().RecordAtPosition(2)->GetCategory(), 1);
+            EXPECT_EQ(View().Log().Store().Records().RecordAtPosition(2)->GetCategory(), 1);
             EXPECT_EQ(List().Model().rowCount(), 2);
             QtSettingsProfile profile;
             const SettingsStore settings(profile);

@@ -12,11 +12,7 @@ namespace {
 // A store in memory only: nothing here opens or saves its file.
 class EntryStoreTest : public ::testing::Test {
 protected:
-    EntryStoreTest()
-        : store(CPDbBaseMgr::kCapCategories | CPDbBaseMgr::kCapAppInfo, u"FellstrideDB",
-                u"Unused.dat", u"/nonexistent", DataFileStore::kSyncFast) {}
-
-    DataFileStore store;
+    DataFileStore store{u"/nonexistent/Unused.dat", u"FellstrideDB"};
 };
 
 TEST_F(EntryStoreTest, ReadFromRecordDecodesByPosition) {
@@ -28,7 +24,7 @@ TEST_F(EntryStoreTest, ReadFromRecordDecodesByPosition) {
         const std::vector<std::uint8_t> bytes = written.BuildRecordBytes(notes);
         RawRecord record;
         ASSERT_EQ(record.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data()), 0);
-        ASSERT_EQ(store.AddRec(record), 0);
+        ASSERT_EQ(store.AddRecord(record), 0);
         written.SetDay(6);
     }
 

@@ -110,7 +110,7 @@ TEST_F(LogDocumentTest, EntriesAreAddedReplacedAndDeletedInPlace) {
     ASSERT_TRUE(m_log.DeleteEntry(1).Ok());
     EXPECT_EQ(m_log.RecordCount(), 2);
     EXPECT_EQ(Add(9), 1); // the freed slot comes first in store order
-    const RawRecord* added = m_log.Store().RecordAtPosition(1);
+    const RawRecord* added = m_log.Store().Records().RecordAtPosition(1);
     EXPECT_EQ(added->GetId(), 4u);
     EXPECT_TRUE(added->IsModified());
 
@@ -125,7 +125,7 @@ TEST_F(LogDocumentTest, EntriesAreAddedReplacedAndDeletedInPlace) {
     ASSERT_TRUE(m_log.ReadEntry(1, again).Ok());
     EXPECT_EQ(again.notes, u"Hills");
     EXPECT_EQ(again.entry.GetHeartRate(), 150);
-    EXPECT_EQ(m_log.Store().RecordAtPosition(1)->GetId(), 4u);
+    EXPECT_EQ(m_log.Store().Records().RecordAtPosition(1)->GetId(), 4u);
 
     const LogResult missing = m_log.DeleteEntry(7);
     EXPECT_EQ(missing.code, kErrNoSuchRecord);
@@ -200,13 +200,13 @@ TEST(RecordSnapshotTest, TheRecordsAsReadAreTheRecordsTheStoreHolds) {
             record.SetId(item.id);
             record.SetCategory(item.category);
             record.SetPrivate(item.isPrivate);
-            ASSERT_EQ(log.Store().AddRec(record), kOk);
+            ASSERT_EQ(log.Store().AddRecord(record), kOk);
         }
         ASSERT_EQ(log.Save(), kOk);
     }
     LogDocument read;
     ASSERT_TRUE(read.Load(Wide(path)).Ok());
-    ASSERT_FALSE(read.Store().RecordsAsRead().IsEmpty());
+    ASSERT_FALSE(read.Store().Records().RecordsAsRead().IsEmpty());
     const RecordSet asRead = RecordSnapshot::JustRead(read.Store()).Records();
     EXPECT_EQ(asRead.size(), 4u);
     EXPECT_EQ(asRead, RecordSnapshot(read.Store()).Records());
@@ -217,7 +217,7 @@ TEST_F(LogDocumentTest, AFullLogTakesNoMoreEntries) {
     for (int i = 0; i < LogDocument::kMaxEntries; ++i) {
         RawRecord record;
         record.SetId(static_cast<std::uint32_t>(i + 1));
-        ASSERT_EQ(m_log.Store().AddRec(record), kOk);
+        ASSERT_EQ(m_log.Store().AddRecord(record), kOk);
     }
     EntryDraft draft = Draft(1);
     int index = -1;

@@ -12,11 +12,9 @@ namespace {
 
 class AppInfoTest : public ::testing::Test {
 protected:
-    DataFileStore store{0, u"FellstrideDB", u"", u"", DataFileStore::kSyncDoNothing};
+    DataFileStore store{u"", u"FellstrideDB"};
 
     void SetUp() override {
-        store.SetAppInfoSupported(true);
-        store.SetCategoriesSupported(true);
         InfoBlockDesc desc;
         std::strcpy(desc.name, "FellstrideDB");
         ASSERT_EQ(store.SetAppInfo(desc), kOk);
@@ -62,14 +60,14 @@ TEST_F(AppInfoTest, GrowingKeepsTheCategoryTable) {
     untitled.SetIndex(0);
     untitled.SetId(0);
     ASSERT_EQ(untitled.SetName(u"Untitled"), kOk);
-    ASSERT_EQ(store.GetCategoryMgr()->Add(untitled), kOk);
+    ASSERT_EQ(store.Categories()->Add(untitled), kOk);
     ASSERT_EQ(store.CompactCategories(), kOk);
 
     const std::vector<std::uint8_t> large(3000, 2);
     ASSERT_EQ(store.SetAppInfoData(3000, large.data()), kOk);
     ASSERT_EQ(store.ExtractCategories(), kOk);
-    ASSERT_NE(store.GetCategoryMgr()->GetCategory(0), nullptr);
-    EXPECT_EQ(store.GetCategoryMgr()->GetCategory(0)->GetNameText(), u"Untitled");
+    ASSERT_NE(store.Categories()->GetCategory(0), nullptr);
+    EXPECT_EQ(store.Categories()->GetCategory(0)->GetNameText(), u"Untitled");
 }
 
 TEST_F(AppInfoTest, CompactCategoriesWritesOnlyADirtyTable) {
@@ -83,17 +81,17 @@ TEST_F(AppInfoTest, CompactCategoriesWritesOnlyADirtyTable) {
     run.SetIndex(2);
     run.SetId(5);
     ASSERT_EQ(run.SetName(u"Run"), kOk);
-    ASSERT_EQ(store.GetCategoryMgr()->Add(run), kOk);
-    EXPECT_EQ(store.PostAppInfoSync(), kOk);
+    ASSERT_EQ(store.Categories()->Add(run), kOk);
+    EXPECT_EQ(store.CompactCategories(), kOk);
     EXPECT_TRUE(store.IsDirty());
     EXPECT_EQ(std::memcmp(Block().Data() + 2 + 32, "Run", 4), 0);
     EXPECT_EQ(Block().Data()[258 + 2], 5);
-    EXPECT_TRUE(store.GetCategoryMgr()->IsDirty()) << "the manager stays dirty";
+    EXPECT_TRUE(store.Categories()->IsDirty()) << "the manager stays dirty";
 }
 
 TEST_F(AppInfoTest, ShortOrEmptyBlockGivesNoCategoryManager) {
     EXPECT_EQ(store.ExtractCategories(), kErrNoAppInfoData) << "data length 0";
-    EXPECT_EQ(store.GetCategoryMgr(), nullptr);
+    EXPECT_EQ(store.Categories(), nullptr);
 
     InfoBlockDesc desc;
     const std::uint8_t bytes[10] = {};
@@ -101,19 +99,21 @@ TEST_F(AppInfoTest, ShortOrEmptyBlockGivesNoCategoryManager) {
     desc.byteCount = 10;
     ASSERT_EQ(store.SetAppInfo(desc), kOk);
     ASSERT_EQ(store.ExtractCategories(), kOk);
-    EXPECT_EQ(store.GetCategoryMgr()->GetCount(), 0) << "shorter than a table: empty manager";
+    EXPECT_EQ(store.Categories()->GetCount(), 0) << "shorter than a table: empty manager";
 }
 
-TEST(AppInfoWithoutCategoriesTest, ProgramPartStartsAtTheData) {
-    DataFileStore store{0, u"Db", u"", u"", DataFileStore::kSyncDoNothing};
-    store.SetAppInfoSupported(true);
+// A block made for the program's part alone still keeps room for the table in
+// front of it.
+TEST(AppInfoWithoutBlockTest, ProgramPartStartsBehindTheTable) {
+    DataFileStore store{u"", u"Db"};
     const std::uint8_t bytes[3] = {7, 8, 9};
     ASSERT_EQ(store.SetAppInfoData(3, bytes), kOk);
-    EXPECT_EQ(store.GetAppInfoBlock()->GetBlockSize(), 59u);
+    EXPECT_EQ(store.GetAppInfoBlock()->GetBlockSize(), 56u + 276u + 3u);
     EXPECT_EQ(store.GetAppInfoDataSize(), 3u);
+    EXPECT_EQ(store.GetAppInfoDataPtr(), store.GetAppInfoBlock()->Data() + 276);
     EXPECT_EQ(store.GetAppInfoDataPtr()[0], 7);
     EXPECT_EQ(store.ExtractCategories(), kOk);
-    EXPECT_EQ(store.GetCategoryMgr(), nullptr);
+    EXPECT_EQ(store.Categories()->GetCount(), 0) << "an empty table";
 }
 
 } // namespace

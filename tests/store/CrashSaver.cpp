@@ -25,8 +25,9 @@ int main(int argc, char** argv) {
     RawRecord third;
     third.SetId(3);
     for (;;) {
-        const int changed = store->GetIndexById(3) >= 0 ? store->DeleteRecord(third)
-                                                        : test::AddRecord(*store, 3, data);
+        const int changed = store->Records().GetIndexById(3) >= 0
+                                ? store->DeleteRecord(third)
+                                : test::AddRecord(*store, 3, data);
         if (changed != kOk || test::SaveStore(*store) != kOk) {
             return 1;
         }

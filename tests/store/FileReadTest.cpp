@@ -22,9 +22,7 @@ protected:
     }
 
     static std::uint32_t Count(const DataFileStore& store) {
-        std::uint32_t count = 0;
-        EXPECT_EQ(store.GetRecordCount(count), kOk);
-        return count;
+        return static_cast<std::uint32_t>(store.Records().RecordCount());
     }
 };
 
@@ -44,7 +42,7 @@ TEST_F(FileReadTest, MinimalLogLoadsWhole) {
 
     ASSERT_EQ(Count(*store), 2u);
     RawRecord first;
-    ASSERT_EQ(store->ReadRecordByPosition(0, first), kOk);
+    ASSERT_EQ(store->Records().ReadRecordByPosition(0, first), kOk);
     EXPECT_EQ(first.GetId(), 1u);
     EXPECT_EQ(first.GetIndex(), 0);
     ASSERT_EQ(first.GetDataSize(), 3u);
@@ -52,15 +50,15 @@ TEST_F(FileReadTest, MinimalLogLoadsWhole) {
     EXPECT_EQ(first.GetAttributes(), 0u);
     EXPECT_FALSE(first.IsPrivate());
 
-    const RawRecord* second = store->RecordAtPosition(1);
+    const RawRecord* second = store->Records().RecordAtPosition(1);
     EXPECT_EQ(second->GetCategory(), 3);
     EXPECT_TRUE(second->IsModified());
     EXPECT_TRUE(second->IsPrivate());
     EXPECT_EQ(second->GetAttributes(), RawRecord::AttrModified);
 
-    ASSERT_NE(store->GetCategoryMgr(), nullptr);
-    EXPECT_EQ(store->GetCategoryMgr()->GetCount(), 1);
-    EXPECT_EQ(store->GetCategoryMgr()->GetCategory(0)->GetNameText(), u"Untitled");
+    ASSERT_NE(store->Categories(), nullptr);
+    EXPECT_EQ(store->Categories()->GetCount(), 1);
+    EXPECT_EQ(store->Categories()->GetCategory(0)->GetNameText(), u"Untitled");
 
     ASSERT_EQ(store->GetAppInfoDataSize(), 1222u);
     const Bytes part = test::ProgramPart();
@@ -91,7 +89,7 @@ TEST_F(FileReadTest, FileAttributeBitsMapToTheirFlags) {
     EXPECT_EQ(result, kErrNoAppInfoData) << "no application info block";
     ASSERT_EQ(Count(*store), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const RawRecord* record = store->RecordAtPosition(static_cast<int>(i));
+        const RawRecord* record = store->Records().RecordAtPosition(static_cast<int>(i));
         EXPECT_EQ(record->GetAttributes(), cases[i].flags) << i;
         EXPECT_EQ(record->IsPrivate(), cases[i].isPrivate) << i;
         EXPECT_EQ(record->GetDataSize(), 0u);

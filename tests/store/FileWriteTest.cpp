@@ -44,9 +44,7 @@ TEST_F(FileWriteTest, AuxiliaryBlockIsKeptInItsPlace) {
 
     auto store = Load(file);
     EXPECT_TRUE(store->HasAuxInfo());
-    std::uint32_t count = 0;
-    ASSERT_EQ(store->GetRecordCount(count), kOk);
-    EXPECT_EQ(count, 2u);
+    EXPECT_EQ(store->Records().RecordCount(), 2);
     ASSERT_EQ(test::SaveStore(*store), kOk);
     EXPECT_EQ(test::ReadBytes(path), file);
 }
@@ -54,12 +52,8 @@ TEST_F(FileWriteTest, AuxiliaryBlockIsKeptInItsPlace) {
 // A new log built through the store's operations, as the program builds one,
 // must give exactly the hand-built bytes.
 TEST_F(FileWriteTest, NewLogIsWrittenInTheFileLayout) {
-    DataFileStore store(0, u"FellstrideDB", FromUtf8(path), u"", DataFileStore::kSyncDoNothing);
-    ASSERT_EQ(store.SetSyncType(DataFileStore::kSyncSlow), kOk);
-    EXPECT_EQ(store.OpenStore(), kErrNewDatabase);
-    store.SetAppInfoSupported(true);
-    store.SetCategoriesSupported(true);
-    ASSERT_EQ(store.PreAppInfoSync(), kErrNewDatabase);
+    DataFileStore store(FromUtf8(path), u"FellstrideDB");
+    ASSERT_EQ(store.Load(), kErrNewDatabase);
     ASSERT_EQ(store.SetDBInfo(u"FellstrideDB", 8, 0x44415441, 0x5A656C6B, 1, 0, 0, 0, 0), kOk);
     InfoBlockDesc desc;
     std::strcpy(desc.name, "FellstrideDB");
@@ -71,7 +65,7 @@ TEST_F(FileWriteTest, NewLogIsWrittenInTheFileLayout) {
     untitled.SetIndex(0);
     untitled.SetId(0);
     ASSERT_EQ(untitled.SetName(u"Untitled"), kOk);
-    ASSERT_EQ(store.GetCategoryMgr()->Add(untitled), kOk);
+    ASSERT_EQ(store.Categories()->Add(untitled), kOk);
 
     RawRecord first;
     first.SetId(1);
@@ -121,7 +115,7 @@ TEST_F(FileWriteTest, EditsAmongUnchangedRecordsKeepTheLayout) {
         {"middle record's data changed",
          [](DataFileStore& store, const Bytes& bytes) {
              RawRecord record;
-             ASSERT_EQ(store.ReadRecordByPosition(1, record), kOk);
+             ASSERT_EQ(store.Records().ReadRecordByPosition(1, record), kOk);
              ASSERT_EQ(record.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data()), kOk);
              ASSERT_EQ(store.ModifyRecord(record), kOk);
          },
@@ -180,20 +174,26 @@ TEST_F(FileWriteTest, EntryHeadersAreWrittenAsTheLayoutHasThem) {
     EXPECT_EQ(test::ReadBytes(path), MinimalLog::Build());
 }
 
-TEST_F(FileWriteTest, PostSyncWithClearWritesEveryAttributeFieldAsZero) {
+// The attributes field holds the record's own flags: cleared, it is written as 0.
+TEST_F(FileWriteTest, ClearedFlagsAreWrittenAsAZeroAttributesField) {
     auto store = Load(MinimalLog::Build());
-    ASSERT_EQ(store->PostSync(1), kOk);
+    RawRecord second;
+    ASSERT_EQ(store->Records().ReadRecordByPosition(1, second), kOk);
+    second.ClearAllFlags();
+    second.SetPrivate(false);
+    ASSERT_EQ(store->ModifyRecord(second), kOk);
+    ASSERT_EQ(test::SaveStore(*store), kOk);
     const Bytes written = test::ReadBytes(path);
     Bytes expected = MinimalLog::Build();
     expected[MinimalLog::kSecondRecordAt + 24] = 0;
     EXPECT_EQ(written, expected);
-    EXPECT_EQ(store->RecordAtPosition(1)->GetAttributes(), 0u);
+    EXPECT_EQ(store->Records().RecordAtPosition(1)->GetAttributes(), 0u);
 }
 
 TEST_F(FileWriteTest, CleanStoreLeavesTheFileUntouched) {
     auto store = Load(MinimalLog::Build());
     test::WriteBytes(path, {1, 2, 3});
-    EXPECT_EQ(store->StoreDB(0), kOk);
+    EXPECT_EQ(store->Save(), kOk);
     EXPECT_EQ(test::ReadBytes(path), (Bytes{1, 2, 3}));
 }
 
@@ -202,7 +202,7 @@ TEST_F(FileWriteTest, EmptyFileIsWrittenBackAsABareHeader) {
     int result = -1;
     auto store = test::LoadStore(path, result);
     store->SetDirty(true);
-    ASSERT_EQ(store->PostSync(0), kOk);
+    ASSERT_EQ(store->Save(), kOk);
     Bytes expected(84, 0);
     expected[0] = 84;
     EXPECT_EQ(test::ReadBytes(path), expected);
@@ -212,9 +212,9 @@ TEST_F(FileWriteTest, EmptyFileIsWrittenBackAsABareHeader) {
 // the file on disk stays as it was instead of becoming empty.
 TEST_F(FileWriteTest, SaveWithoutAHeaderFailsAndKeepsTheFile) {
     test::WriteBytes(path, {1, 2, 3});
-    DataFileStore store(0, u"FellstrideDB", FromUtf8(path), u"", DataFileStore::kSyncSlow);
+    DataFileStore store(FromUtf8(path), u"FellstrideDB");
     store.SetDirty(true);
-    EXPECT_EQ(store.PostSync(0), kErrNoHeader);
+    EXPECT_EQ(store.Save(), kErrNoHeader);
     EXPECT_EQ(test::ReadBytes(path), (Bytes{1, 2, 3}));
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"log.dat"}) << "no temporary is left";
     EXPECT_TRUE(store.IsDirty());

@@ -13,28 +13,36 @@ namespace {
 using test::Bytes;
 using test::MinimalLog;
 
-TEST(StorePathTest, DirectoryAndFileNameAreJoinedOnce) {
+// What Load answers for each kind of path, and that a failed load leaves an
+// empty store that writes nothing.
+TEST(StoreLoadTest, ResultCodesByPath) {
+    test::TempDir dir;
+    test::WriteBytes(dir.File("log.dat"), MinimalLog::Build());
     struct Case {
-        std::u16string_view directory;
-        std::u16string_view fileName;
-        std::u16string_view expected;
+        const char* what;
+        std::u16string path;
+        int expected;
+        int records;
     };
     const Case cases[] = {
-        {u"/data", u"Log.dat", u"/data/Log.dat"},      {u"/data/", u"Log.dat", u"/data/Log.dat"},
-        {u"\\Data\\", u"Log.dat", u"\\Data\\Log.dat"}, {u"/data", u"", u"/data/GenericDB.DAT"},
-        {u"", u"/home/x/Log.dat", u"/home/x/Log.dat"}, {u"", u"", u""},
+        {"a log", FromUtf8(dir.File("log.dat")), kOk, 2},
+        {"no path", u"", kErrNoFilePath, 0},
+        {"no file", FromUtf8(dir.File("missing.dat")), kErrNewDatabase, 0},
+        {"no folder", FromUtf8(dir.File("missing/log.dat")), kErrNewDatabase, 0},
+        {"a folder", FromUtf8(dir.Path()), kErrNewDatabase, 0},
+        {"path too long", FromUtf8(dir.Path() + "/" + std::string(4096, 'x')), kErrNameTooLong, 0},
+        {"path with a NUL", FromUtf8(dir.File("log.dat")) + u'\0' + u"x", kErrNameTooLong, 0},
     };
     for (const Case& c : cases) {
-        DataFileStore store(0, u"FellstrideDB", c.fileName, c.directory, DataFileStore::kSyncSlow);
-        EXPECT_EQ(store.GetFilePath(), c.expected);
+        DataFileStore store(c.path, u"FellstrideDB");
+        EXPECT_EQ(store.GetFilePath(), c.path) << c.what;
+        EXPECT_EQ(store.Load(), c.expected) << c.what;
+        EXPECT_EQ(store.Records().RecordCount(), c.records) << c.what;
+        EXPECT_FALSE(store.IsDirty()) << c.what;
+        EXPECT_EQ(store.Save(), kOk) << c.what << ": a clean store writes nothing";
     }
-}
-
-TEST(StorePathTest, EmptyPathAndMissingHandleAreReported) {
-    DataFileStore unnamed(0, u"", u"", u"", DataFileStore::kSyncSlow);
-    EXPECT_EQ(unnamed.RetrieveDB(), kErrNoFilePath);
-    DataFileStore closed(0, u"", u"/nowhere/x.dat", u"", DataFileStore::kSyncSlow);
-    EXPECT_EQ(closed.RetrieveDB(), kErrNoFileHandle);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"log.dat"});
+    EXPECT_EQ(test::ReadBytes(dir.File("log.dat")), MinimalLog::Build());
 }
 
 class LifecycleTest : public ::testing::Test {
@@ -42,51 +50,43 @@ protected:
     test::TempDir dir;
     std::string path = dir.File("log.dat");
 
-    std::unique_ptr<DataFileStore> NewStore(const std::string& at, int syncMode) {
-        return std::make_unique<DataFileStore>(0, u"FellstrideDB", FromUtf8(at), u"", syncMode);
+    std::unique_ptr<DataFileStore> NewStore(const std::string& at) {
+        return std::make_unique<DataFileStore>(FromUtf8(at), u"FellstrideDB");
     }
 };
 
-TEST_F(LifecycleTest, MissingFileIsANewDatabaseInSlowMode) {
-    auto store = NewStore(path, DataFileStore::kSyncSlow);
-    EXPECT_EQ(store->OpenStore(), kErrNewDatabase);
-    store->SetAppInfoSupported(true);
-    store->SetCategoriesSupported(true);
-    EXPECT_EQ(store->PreAppInfoSync(), kErrNewDatabase);
+TEST_F(LifecycleTest, MissingFileLeavesNoFileBehind) {
+    auto store = NewStore(path);
+    EXPECT_EQ(store->Load(), kErrNewDatabase);
+    EXPECT_EQ(store->GetLastFileError().kind, FileKind::Missing);
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
-TEST_F(LifecycleTest, UnknownSyncModeOpensNothing) {
-    test::WriteBytes(path, MinimalLog::Build());
-    auto store = NewStore(path, 9);
-    EXPECT_EQ(store->OpenDB(), kErrBadSyncType);
-    EXPECT_EQ(store->RetrieveDB(), kErrNoFileHandle);
-    EXPECT_EQ(store->PostSync(0), kOk);
-}
-
-TEST_F(LifecycleTest, SecondPreAppInfoSyncDoesNotReadTheFileAgain) {
+// Loading again replaces what the store held with the file's content: nothing
+// is read twice, and unsaved changes go.
+TEST_F(LifecycleTest, LoadingAgainReadsTheFileAfresh) {
     test::WriteBytes(path, MinimalLog::Build());
     int result = -1;
     auto store = test::LoadStore(path, result);
     ASSERT_EQ(result, kOk);
-    EXPECT_EQ(store->OpenStore(), kOk);
-    EXPECT_EQ(store->PreAppInfoSync(), kOk);
-    std::uint32_t count = 0;
-    ASSERT_EQ(store->GetRecordCount(count), kOk);
-    EXPECT_EQ(count, 2u);
-    EXPECT_NE(store->GetCategoryMgr(), nullptr) << "categories are extracted again";
+    ASSERT_EQ(test::AddRecord(*store, 3, {'n'}), kOk);
+    EXPECT_EQ(store->Load(), kOk);
+    EXPECT_EQ(store->Records().RecordCount(), 2);
+    EXPECT_FALSE(store->IsDirty());
+    ASSERT_NE(store->Categories(), nullptr) << "categories are extracted again";
+    EXPECT_EQ(store->Categories()->GetCount(), 1);
+    store->SetDirty(true);
+    EXPECT_EQ(test::SaveStore(*store), kOk);
+    EXPECT_EQ(test::ReadBytes(path), MinimalLog::Build());
 }
 
-TEST_F(LifecycleTest, DoNothingModeNeitherReadsNorWrites) {
+TEST_F(LifecycleTest, UnloadedStoreReadsNothingAndSavesOnlyWithAHeader) {
     test::WriteBytes(path, MinimalLog::Build());
-    auto store = NewStore(path, DataFileStore::kSyncDoNothing);
-    EXPECT_EQ(store->OpenStore(), kOk);
-    EXPECT_EQ(store->PreSync(), kOk);
-    std::uint32_t count = 0;
-    ASSERT_EQ(store->GetRecordCount(count), kOk);
-    EXPECT_EQ(count, 0u);
+    auto store = NewStore(path);
+    EXPECT_EQ(store->Records().RecordCount(), 0);
+    EXPECT_EQ(store->Categories(), nullptr);
     store->SetDirty(true);
-    EXPECT_EQ(store->PostSync(0), kOk);
+    EXPECT_EQ(store->Save(), kErrNoHeader);
     EXPECT_EQ(test::ReadBytes(path), MinimalLog::Build());
 }
 
@@ -142,13 +142,10 @@ TEST_F(LifecycleTest, FailedSaveKeepsThePreviousFileAndStaysDirty) {
 }
 
 TEST_F(LifecycleTest, SaveIntoAMissingFolderFails) {
-    auto store = NewStore(dir.File("missing/log.dat"), DataFileStore::kSyncSlow);
-    EXPECT_EQ(store->OpenStore(), kErrNewDatabase);
-    store->SetAppInfoSupported(true);
-    store->SetCategoriesSupported(true);
-    ASSERT_EQ(store->PreAppInfoSync(), kErrNewDatabase);
+    auto store = NewStore(dir.File("missing/log.dat"));
+    ASSERT_EQ(store->Load(), kErrNewDatabase);
     ASSERT_EQ(store->SetDBInfo(u"FellstrideDB", 8, 0x44415441, 0x5A656C6B, 1, 0, 0, 0, 0), kOk);
-    EXPECT_EQ(store->PostSync(0), kErrWriteFailed);
+    EXPECT_EQ(store->Save(), kErrWriteFailed);
     EXPECT_TRUE(store->IsDirty());
 }
 
@@ -172,18 +169,15 @@ TEST_F(LifecycleTest, PathOfSeveralHundredCharactersWorks) {
 
 TEST_F(LifecycleTest, OverlongPathsAndNamesAreRefused) {
     const std::string tooLong = dir.Path() + "/" + std::string(4096, 'x');
-    auto store = NewStore(tooLong, DataFileStore::kSyncSlow);
-    EXPECT_EQ(store->OpenStore(), kErrNameTooLong);
-    store->SetAppInfoSupported(true);
-    EXPECT_EQ(store->PreAppInfoSync(), kErrNameTooLong);
+    auto store = NewStore(tooLong);
+    EXPECT_EQ(store->Load(), kErrNameTooLong);
     store->SetDirty(true);
-    EXPECT_EQ(store->StoreDB(0), kErrNameTooLong);
+    EXPECT_EQ(store->Save(), kErrNameTooLong);
 
-    const std::u16string withNul = FromUtf8(path) + u'\0' + u"x";
-    DataFileStore nul(0, u"FellstrideDB", withNul, u"", DataFileStore::kSyncSlow);
-    EXPECT_EQ(nul.OpenStore(), kErrNameTooLong);
+    DataFileStore longName(FromUtf8(path), std::u16string(32, u'n'));
+    EXPECT_EQ(longName.Load(), kErrNameTooLong);
 
-    auto named = NewStore(path, DataFileStore::kSyncSlow);
+    auto named = NewStore(path);
     EXPECT_EQ(named->SetDBInfo(std::u16string(32, u'n'), 8, 0, 0, 1, 0, 0, 0, 0), kErrNameTooLong);
     EXPECT_EQ(named->GetDBInfo(), nullptr);
     ASSERT_EQ(named->SetDBInfo(std::u16string(31, u'n'), 8, 0, 0, 1, 0, 0, 0, 0), kOk);
@@ -191,7 +185,7 @@ TEST_F(LifecycleTest, OverlongPathsAndNamesAreRefused) {
 }
 
 TEST_F(LifecycleTest, SetDBInfoFillsTheHeader) {
-    auto store = NewStore(path, DataFileStore::kSyncSlow);
+    auto store = NewStore(path);
     ASSERT_EQ(store->SetDBInfo(u"Name", 8, 0x44415441, 0x5A656C6B, 1, 2, 3, 1, 4), kOk);
     EXPECT_TRUE(store->IsDirty());
     const DatabaseHeader* header = store->GetDBInfo();

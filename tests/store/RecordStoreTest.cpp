@@ -8,7 +8,7 @@ namespace {
 
 class RecordStoreTest : public ::testing::Test {
 protected:
-    DataFileStore store{0, u"FellstrideDB", u"", u"", DataFileStore::kSyncDoNothing};
+    DataFileStore store{u"", u"FellstrideDB"};
 
     void AddWithIds(std::uint32_t first, int count) {
         for (int i = 0; i < count; ++i) {
@@ -19,23 +19,21 @@ protected:
     }
 
     std::uint32_t IdAt(int position) {
-        const RawRecord* record = store.RecordAtPosition(position);
+        const RawRecord* record = store.Records().RecordAtPosition(position);
         return record != nullptr ? record->GetId() : 0;
     }
 };
 
 TEST_F(RecordStoreTest, TableGrowsInStepsOfTwoThousand) {
-    EXPECT_EQ(store.GetTableSize(), 0);
+    EXPECT_EQ(store.Records().GetTableSize(), 0);
     AddWithIds(1, 1);
-    EXPECT_EQ(store.GetTableSize(), 2000);
+    EXPECT_EQ(store.Records().GetTableSize(), 2000);
     AddWithIds(2, 1999);
-    EXPECT_EQ(store.GetTableSize(), 2000);
+    EXPECT_EQ(store.Records().GetTableSize(), 2000);
     AddWithIds(2001, 1);
-    EXPECT_EQ(store.GetTableSize(), 4000);
-    EXPECT_EQ(store.GetLastAdded(), 2000);
-    std::uint32_t count = 0;
-    ASSERT_EQ(store.GetRecordCount(count), kOk);
-    EXPECT_EQ(count, 2001u);
+    EXPECT_EQ(store.Records().GetTableSize(), 4000);
+    EXPECT_EQ(store.Records().GetLastAdded(), 2000);
+    EXPECT_EQ(store.Records().RecordCount(), 2001);
 }
 
 TEST_F(RecordStoreTest, DeletedSlotIsSkippedByPositionAndReusedByTheNextAdd) {
@@ -45,13 +43,13 @@ TEST_F(RecordStoreTest, DeletedSlotIsSkippedByPositionAndReusedByTheNextAdd) {
     ASSERT_EQ(store.DeleteRecord(victim), kOk);
     EXPECT_EQ(IdAt(3), 5u);
     EXPECT_EQ(IdAt(8), 10u);
-    EXPECT_EQ(store.RecordAtPosition(9), nullptr);
+    EXPECT_EQ(store.Records().RecordAtPosition(9), nullptr);
 
     RawRecord fresh;
     fresh.SetId(99);
     ASSERT_EQ(store.AddNewRecord(fresh), kOk);
     EXPECT_EQ(fresh.GetIndex(), 3);
-    EXPECT_EQ(store.GetLastAdded(), 3);
+    EXPECT_EQ(store.Records().GetLastAdded(), 3);
     EXPECT_EQ(IdAt(3), 99u);
     EXPECT_EQ(IdAt(9), 10u);
 }
@@ -59,11 +57,11 @@ TEST_F(RecordStoreTest, DeletedSlotIsSkippedByPositionAndReusedByTheNextAdd) {
 TEST_F(RecordStoreTest, ReadRecordByPositionCopiesAndAnswers4367PastTheEnd) {
     AddWithIds(7, 2);
     RawRecord out;
-    EXPECT_EQ(store.ReadRecordByPosition(1, out), kOk);
+    EXPECT_EQ(store.Records().ReadRecordByPosition(1, out), kOk);
     EXPECT_EQ(out.GetId(), 8u);
     EXPECT_EQ(out.GetIndex(), 1);
-    EXPECT_EQ(store.ReadRecordByPosition(2, out), kErrNoSuchRecord);
-    EXPECT_EQ(store.ReadRecordByPosition(-1, out), kErrNoSuchRecord);
+    EXPECT_EQ(store.Records().ReadRecordByPosition(2, out), kErrNoSuchRecord);
+    EXPECT_EQ(store.Records().ReadRecordByPosition(-1, out), kErrNoSuchRecord);
 }
 
 TEST_F(RecordStoreTest, DeleteFindsTheSlotByIdOrByIndex) {
@@ -88,9 +86,7 @@ TEST_F(RecordStoreTest, DeleteFindsTheSlotByIdOrByIndex) {
         record.SetIndex(c.index);
         EXPECT_EQ(store.DeleteRecord(record), c.expected) << c.what;
     }
-    std::uint32_t count = 0;
-    ASSERT_EQ(store.GetRecordCount(count), kOk);
-    EXPECT_EQ(count, 1u);
+    EXPECT_EQ(store.Records().RecordCount(), 1);
     EXPECT_EQ(IdAt(0), 0u);
 }
 
@@ -111,7 +107,7 @@ TEST_F(RecordStoreTest, ModifyReplacesByIdAndRefusesUnknownIds) {
     ASSERT_EQ(edited.SetData(2, bytes), kOk);
     ASSERT_EQ(store.ModifyRecord(edited), kOk);
     EXPECT_TRUE(store.IsDirty());
-    const RawRecord* stored = store.RecordAtPosition(1);
+    const RawRecord* stored = store.Records().RecordAtPosition(1);
     EXPECT_EQ(stored->GetCategory(), 4);
     EXPECT_TRUE(stored->IsModified());
     EXPECT_EQ(stored->GetDataSize(), 2u);
@@ -136,20 +132,20 @@ TEST_F(RecordStoreTest, MoveCategoryRecords) {
     ASSERT_EQ(store.MoveCategoryRecords(2, 0), kOk);
     const int expected[] = {0, 5, 0};
     for (int position = 0; position < 3; ++position) {
-        const RawRecord* record = store.RecordAtPosition(position);
+        const RawRecord* record = store.Records().RecordAtPosition(position);
         EXPECT_EQ(record->GetCategory(), expected[position]);
         EXPECT_EQ(record->IsModified(), expected[position] == 0);
     }
 }
 
 TEST_F(RecordStoreTest, MaxRecordIdIgnoresTheNoneId) {
-    EXPECT_EQ(store.GetMaxRecordId(), 0u);
+    EXPECT_EQ(store.Records().GetMaxRecordId(), 0u);
     for (std::uint32_t id : {3u, 0xFFFFFFFFu, 0x80000000u, 12u}) {
         RawRecord record;
         record.SetId(id);
         ASSERT_EQ(store.AddNewRecord(record), kOk);
     }
-    EXPECT_EQ(store.GetMaxRecordId(), 0x80000000u);
+    EXPECT_EQ(store.Records().GetMaxRecordId(), 0x80000000u);
 }
 
 TEST_F(RecordStoreTest, AddNewRecordClearsTheCallersFlags) {
@@ -158,7 +154,7 @@ TEST_F(RecordStoreTest, AddNewRecordClearsTheCallersFlags) {
     record.SetModified(true);
     ASSERT_EQ(store.AddNewRecord(record), kOk);
     EXPECT_EQ(record.GetAttributes(), 0u);
-    EXPECT_EQ(store.RecordAtPosition(0)->GetAttributes(), 0u);
+    EXPECT_EQ(store.Records().RecordAtPosition(0)->GetAttributes(), 0u);
     EXPECT_TRUE(store.IsDirty());
 }
 

@@ -80,7 +80,7 @@ TEST(SaveCrashTest, KilledSavesLeaveTheOldOrTheNewFileWhole) {
         EXPECT_EQ(result, kOk);
 
         EXPECT_LE(dir.Entries().size(), 2u) << "at most one temporary file";
-        DataFileStore next(0, u"FellstrideDB", FromUtf8(path), u"", DataFileStore::kSyncSlow);
+        DataFileStore next(FromUtf8(path), u"FellstrideDB");
         next.RemoveLeftoverTemporaries();
         ASSERT_EQ(dir.Entries(), std::vector<std::string>{"log.dat"});
     }

@@ -97,7 +97,7 @@ TEST_F(SaveSafetyTest, LinkThatPointsNowhereIsReportedNotReplaced) {
     EXPECT_EQ(store->GetLastFileError().kind, FileKind::DanglingLink);
     ASSERT_EQ(store->SetDBInfo(u"FellstrideDB", 8, 0x44415441, 0x5A656C6B, 1, 0, 0, 0, 0), kOk);
 
-    EXPECT_EQ(store->PostSync(0), kErrWriteFailed);
+    EXPECT_EQ(store->Save(), kErrWriteFailed);
     EXPECT_EQ(store->GetLastFileError().kind, FileKind::DanglingLink);
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(std::filesystem::read_symlink(link), dir.File("gone/log.dat"));
@@ -150,7 +150,7 @@ TEST_F(SaveSafetyTest, SomethingOtherThanAFileIsNeverReplaced) {
     EXPECT_EQ(result, kErrNewDatabase);
     EXPECT_EQ(store->GetLastFileError().kind, FileKind::NamedPipe);
     store->SetDirty(true);
-    EXPECT_EQ(store->PostSync(0), kErrWriteFailed);
+    EXPECT_EQ(store->Save(), kErrWriteFailed);
     EXPECT_EQ(store->GetLastFileError().kind, FileKind::NamedPipe);
     EXPECT_EQ(std::filesystem::status(path).type(), std::filesystem::file_type::fifo);
 }
@@ -273,13 +273,10 @@ TEST_F(SaveSafetyTest, FailureNamesTheStepAndTheSystemsError) {
 
 TEST_F(SaveSafetyTest, ReadFailureIsKeptWithItsError) {
     test::WriteBytes(path, MinimalLog::Build());
-    DataFileStore store(0, u"FellstrideDB", FromUtf8(path), u"", DataFileStore::kSyncDoNothing);
+    DataFileStore store(FromUtf8(path), u"FellstrideDB");
     NthCallFails faulty(1); // the open succeeds, the first read fails
     store.SetFileCalls(faulty);
-    ASSERT_EQ(store.SetSyncType(DataFileStore::kSyncSlow), kOk);
-    ASSERT_EQ(store.OpenStore(), kOk);
-    store.SetAppInfoSupported(true);
-    EXPECT_EQ(store.PreAppInfoSync(), kErrHeaderRead);
+    EXPECT_EQ(store.Load(), kErrHeaderRead);
     EXPECT_EQ(store.GetLastFileError().step, FileStep::Read);
     EXPECT_EQ(store.GetLastFileError().error, EIO);
 }
@@ -303,7 +300,7 @@ TEST_F(SaveSafetyTest, LeftoverTemporariesOfTheFileAreRemovedAndNothingElse) {
     const std::string link = dir.File("link.dat");
     std::filesystem::create_symlink(path, link);
 
-    DataFileStore store(0, u"FellstrideDB", FromUtf8(link), u"", DataFileStore::kSyncSlow);
+    DataFileStore store(FromUtf8(link), u"FellstrideDB");
     EXPECT_EQ(store.RemoveLeftoverTemporaries(), 2);
     std::vector<std::string> expected = kept;
     expected.push_back("link.dat");

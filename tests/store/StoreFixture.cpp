@@ -157,24 +157,16 @@ Bytes ReadBytes(const std::string& path) {
 }
 
 std::unique_ptr<DataFileStore> LoadStore(const std::string& path, int& result) {
-    auto store = std::make_unique<DataFileStore>(0, u"FellstrideDB", FromUtf8(path), u"",
-                                                 DataFileStore::kSyncDoNothing);
-    // Setting the sync mode always answers 0.
-    (void)store->SetSyncType(DataFileStore::kSyncSlow);
-    // A file that cannot be opened shows up again, as 4387, when it is read.
-    (void)store->OpenStore();
-    store->SetAppInfoSupported(true);
-    store->SetCategoriesSupported(true);
-    result = store->PreAppInfoSync();
+    auto store = std::make_unique<DataFileStore>(FromUtf8(path), u"FellstrideDB");
+    result = store->Load();
     return store;
 }
 
 int SaveStore(DataFileStore& store) {
-    if (store.GetCategoryMgr() != nullptr) {
-        store.GetCategoryMgr()->SetDirty(true);
+    if (store.Categories() != nullptr) {
+        store.Categories()->SetDirty(true);
     }
-    const int compacted = store.PostAppInfoSync();
-    return compacted != 0 ? compacted : store.PostSync(0);
+    return store.Save();
 }
 
 Bytes CrashSaverRecord() {

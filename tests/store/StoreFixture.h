@@ -59,10 +59,9 @@ private:
 void WriteBytes(const std::string& path, const Bytes& bytes);
 Bytes ReadBytes(const std::string& path);
 
-// Built as the program builds its store, switched to "Slow" and opened, with
-// app info and categories supported; result holds PreAppInfoSync's answer.
+// Loaded as the program loads its store; result holds Load's answer.
 std::unique_ptr<DataFileStore> LoadStore(const std::string& path, int& result);
-// The program's save sequence.
+// Saves as the program saves: the category table is written into the block.
 int SaveStore(DataFileStore& store);
 // The record the crash test's saver adds and removes in turn: large enough
 // that a kill often lands inside its write.

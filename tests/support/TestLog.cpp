@@ -17,10 +17,10 @@ int AddRecord(DataFileStore& store, const std::vector<std::uint8_t>& bytes, int 
         result != kOk) {
         return result;
     }
-    record.SetId(store.GetMaxRecordId() + 1);
+    record.SetId(store.Records().GetMaxRecordId() + 1);
     record.SetCategory(category);
     record.SetDeleted(deleted);
-    return store.AddRec(record);
+    return store.AddRecord(record);
 }
 
 } // namespace
@@ -43,11 +43,11 @@ void TestLog::AddCategory(int position, std::u16string_view name, int id) {
     EXPECT_EQ(category.SetName(name), kOk);
     category.SetIndex(position);
     category.SetId(id);
-    EXPECT_EQ(Store().GetCategoryMgr()->Add(category), kOk);
+    EXPECT_EQ(Store().Categories()->Add(category), kOk);
 }
 
 void TestLog::RemoveCategory(int id) {
-    EXPECT_EQ(Store().GetCategoryMgr()->RemoveById(id), kOk);
+    EXPECT_EQ(Store().Categories()->RemoveById(id), kOk);
 }
 
 int TestLog::Add(const EntryValues& values) {
@@ -64,7 +64,7 @@ int TestLog::Add(LogEntry entry, std::u16string_view notes, int category) {
 RawRecord TestLog::Record(int index) const {
     RawRecord record;
     // A missing record stays empty, which the callers check.
-    (void)Store().ReadRecordByPosition(index, record);
+    (void)Store().Records().ReadRecordByPosition(index, record);
     return record;
 }
 

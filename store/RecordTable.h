@@ -1,10 +1,9 @@
 #pragma once
 
-// The record part of the store: a table of slots that grows in steps of 2000,
-// the category manager, the sync mode and the capability flags. Operations
-// whose body only the file-backed store supplies answer 4364 here.
+// The records of a store: a table of slots that grows in steps of 2000, where
+// a new record takes the lowest empty slot and positions count the filled
+// slots in slot order.
 
-#include "store/CategoryTable.h"
 #include "store/FileRecordRun.h"
 #include "store/RawRecord.h"
 #include "store/RecordPool.h"
@@ -15,31 +14,16 @@
 
 namespace fellstride {
 
-class CPDbBaseMgr {
+class RecordTable {
 public:
-    static constexpr std::uint32_t kCapCategories = 1;
-    static constexpr std::uint32_t kCapAppInfo = 2;
-    static constexpr std::uint32_t kCapAuxInfo = 4;
     static constexpr int kTableGrowth = 2000;
 
-    CPDbBaseMgr(std::uint32_t capabilityFlags, int syncMode);
-    virtual ~CPDbBaseMgr();
-    CPDbBaseMgr(const CPDbBaseMgr&) = delete;
-    CPDbBaseMgr& operator=(const CPDbBaseMgr&) = delete;
+    RecordTable() = default;
+    ~RecordTable() { Clear(); }
+    RecordTable(const RecordTable&) = delete;
+    RecordTable& operator=(const RecordTable&) = delete;
 
-    CategoryTable* GetCategoryMgr() { return m_catMgr.get(); }
-    const CategoryTable* GetCategoryMgr() const { return m_catMgr.get(); }
-
-    [[nodiscard]] virtual int Open(int mode);
-    [[nodiscard]] virtual int OpenStore();
-    [[nodiscard]] virtual int Close();
-
-    bool AreCategoriesSupported() const;
-    void SetCategoriesSupported(bool on);
-    bool IsAppInfoSupported() const { return (m_capabilities & kCapAppInfo) != 0; }
-    void SetAppInfoSupported(bool on);
-
-    [[nodiscard]] virtual int GetRecordCount(std::uint32_t& count) const;
+    int RecordCount() const { return m_recordCount; }
     // The first filled slot holding that id, or -1.
     int GetIndexById(std::uint32_t id) const;
     // Copies the n-th filled slot, counted in slot order; 4367 past the end.
@@ -50,6 +34,11 @@ public:
     std::uint32_t GetMaxRecordId() const;
     int GetLastAdded() const { return m_lastAdded; }
     int GetTableSize() const { return static_cast<int>(m_records.size()); }
+    // One past the highest slot ever filled; empty slots may lie below it.
+    int HighWater() const { return m_highWater; }
+    // The record in a slot below HighWater, nullptr for an empty one.
+    const RawRecord* SlotAt(int slot) const { return m_records[static_cast<std::size_t>(slot)]; }
+    RawRecord* SlotAt(int slot) { return m_records[static_cast<std::size_t>(slot)]; }
     // The file's bytes that unchanged records are views into. Holding them
     // keeps such views valid beyond the store, as a snapshot of the records
     // as read does; the bytes never change while kept.
@@ -61,20 +50,13 @@ public:
     // were not read from a file).
     const FileRecordRun& RecordsAsRead() const { return m_recordsAsRead; }
 
-    [[nodiscard]] virtual int MoveCategoryRecords(int from, int to);
-    // Clears every flag of the caller's record, then AddRec.
-    [[nodiscard]] int AddNewRecord(RawRecord& record);
     // Stores a copy in the lowest empty slot and sets the caller's index to it.
-    [[nodiscard]] virtual int AddRec(RawRecord& record);
-    [[nodiscard]] virtual int DeleteRecord(RawRecord& record);
-    [[nodiscard]] int SetSyncType(int syncType);
+    [[nodiscard]] int Add(RawRecord& record);
+    // Empties a filled slot; the high-water mark stays.
+    void RemoveAt(int slot);
+    // Frees every record and the kept file bytes.
+    void Clear();
 
-    [[nodiscard]] virtual int ExtractCategories();
-    [[nodiscard]] virtual int CompactCategories();
-
-protected:
-    // A copy of the record in the store's keeping; nullptr when out of memory.
-    RawRecord* NewRecordCopy(const RawRecord& record);
     // The file reader's path, which copies no record's bytes: room for count
     // more records at once (false when out of memory, as a hint only), a fresh
     // record, and storing it without a copy (given back to the pool on failure).
@@ -85,19 +67,11 @@ protected:
     std::uint8_t* KeepFileBytes(std::shared_ptr<std::uint8_t[]> bytes);
     // The newest kept bytes hold count whole entries from their start.
     void KeepRecordsAsRead(std::uint32_t count);
-    [[nodiscard]] int ReAllocateRecordList(int size);
-    void FreeRecords();
-    // Empties a filled slot; the high-water mark stays.
-    void RemoveAt(int slot);
-    RawRecord* SlotAt(int slot) { return m_records[static_cast<std::size_t>(slot)]; }
-    int HighWater() const { return m_highWater; }
-    int RecordCount() const { return m_recordCount; }
-
-    std::unique_ptr<CategoryTable> m_catMgr;
-    int m_SyncType;
-    std::uint32_t m_capabilities;
 
 private:
+    // A copy of the record in the table's keeping; nullptr when out of memory.
+    RawRecord* NewRecordCopy(const RawRecord& record);
+    [[nodiscard]] int ReAllocateRecordList(int size);
     int FindEmptySlot();
     // The lowest empty slot in slot, growing the table when none is left.
     [[nodiscard]] int ReserveSlot(int& slot);
