@@ -1,7 +1,7 @@
 #include "import/DuplicateIndex.h"
 
+#include "model/LiveEntries.h"
 #include "model/LogEntry.h"
-#include "store/DataFileStore.h"
 
 #include <cmath>
 
@@ -16,12 +16,10 @@ constexpr std::int64_t kSecondsTolerance = 2;
 } // namespace
 
 void DuplicateIndex::AddStoreEntries(const DataFileStore& store) {
-    const auto count = static_cast<std::uint32_t>(store.Records().RecordCount());
-    for (std::uint32_t index = 0; index < count; ++index) {
-        LogEntry entry;
-        if (entry.ReadFromRecord(store, static_cast<int>(index), nullptr)) {
-            Add(entry);
-        }
+    LogEntry entry;
+    for (const LiveEntry& live : LiveEntries(store)) {
+        live.Decode(entry);
+        Add(entry);
     }
 }
 

@@ -18,8 +18,7 @@ struct EntryUse {
     std::map<int, int> categories;          // by category position
 };
 
-// Counts over every record of the store; a record too short to decode counts
-// for its category only.
+// Counts over the store's live entries.
 EntryUse CountEntryUse(const DataFileStore& store);
 // The same over the open log's records.
 EntryUse CountEntryUse(const LogDocument& log);

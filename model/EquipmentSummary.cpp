@@ -2,12 +2,12 @@
 
 #include "model/AppInfoBlock.h"
 #include "model/EntryFormat.h"
+#include "model/LiveEntries.h"
 #include "model/LogDocument.h"
 #include "model/LogEntry.h"
 #include "model/NumberText.h"
 #include "model/SummaryFormat.h"
 #include "model/TimeFormat.h"
-#include "store/DataFileStore.h"
 
 #include <array>
 
@@ -18,21 +18,6 @@ namespace {
 constexpr std::array<std::u16string_view, kEquipmentColumnCount> kEquipmentTitles{
     u"Equipment",  u"Count",     u"Distance", u"Total Duration",
     u"First Used", u"Last Used", u"Retire At"};
-
-// Calls visit(record, entry) for every record that decodes and is not marked
-// deleted.
-template <typename Visit>
-void ForEachLiveEntry(const DataFileStore& store, LogEntry& entry, Visit visit) {
-    const auto count = static_cast<std::uint32_t>(store.Records().RecordCount());
-    for (int k = 0; k < static_cast<int>(count); ++k) {
-        const RawRecord* record = store.Records().RecordAtPosition(k);
-        if (record != nullptr &&
-            entry.DecodeRecordBytes(record->GetDataPtr(), record->GetDataSize(), nullptr) &&
-            PassesFilters(Filters{}, *record, entry)) {
-            visit(*record, entry);
-        }
-    }
-}
 
 void AddToRow(EquipmentRow& row, const LogEntry& entry, bool inKm) {
     const LocalDate date{entry.GetYear(), entry.GetMonth(), entry.GetDay()};
@@ -58,11 +43,12 @@ EquipmentDistances EquipmentDistancesKm(const DataFileStore& store, const AppInf
         return totals;
     }
     LogEntry entry(&prefs, appInfo);
-    ForEachLiveEntry(store, entry, [&](const RawRecord&, const LogEntry& live) {
-        if (appInfo->FindEquipmentSlot(live.GetEquipmentId()) >= 0) {
-            totals[live.GetEquipmentId()] += SummaryDistance(live, true);
+    for (const LiveEntry& live : LiveEntries(store)) {
+        live.Decode(entry);
+        if (appInfo->FindEquipmentSlot(entry.GetEquipmentId()) >= 0) {
+            totals[entry.GetEquipmentId()] += SummaryDistance(entry, true);
         }
-    });
+    }
     return totals;
 }
 
@@ -81,13 +67,14 @@ EquipmentSummary ComputeEquipmentSummary(const DataFileStore& store, const Summa
         summary.rows.push_back(std::move(row));
     }
     LogEntry entry(&input.prefs, appInfo);
-    ForEachLiveEntry(store, entry, [&](const RawRecord& record, const LogEntry& live) {
-        const int slot = appInfo->FindEquipmentSlot(live.GetEquipmentId());
+    for (const LiveEntry& live : LiveEntries(store)) {
+        live.Decode(entry);
+        const int slot = appInfo->FindEquipmentSlot(entry.GetEquipmentId());
         if (slot >= 0 && slot < static_cast<int>(summary.rows.size()) &&
-            PassesFilters(input.filters, record, live)) {
-            AddToRow(summary.rows[static_cast<std::size_t>(slot)], live, summary.inKm);
+            PassesFilters(input.filters, *live.record, entry)) {
+            AddToRow(summary.rows[static_cast<std::size_t>(slot)], entry, summary.inKm);
         }
-    });
+    }
     const EquipmentDistances totals = EquipmentDistancesKm(store, appInfo, input.prefs);
     for (EquipmentRow& row : summary.rows) {
         const float retirementKm = ReadRetirementKm(settings, row.id);

@@ -15,9 +15,6 @@ bool PassesFilters(const Filters& filters, const RawRecord& record, const LogEnt
     if (filters.category != -1 && record.GetCategory() != filters.category) {
         return false;
     }
-    if (record.IsDeleted()) {
-        return false;
-    }
     if (filters.activity != -1 && entry.GetActivity() != filters.activity) {
         return false;
     }

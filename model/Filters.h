@@ -23,7 +23,8 @@ struct Filters {
 // "EventFilter").
 Filters LoadFilters(const SettingsStore& settings);
 
-// Category, deleted mark, activity, equipment slot and event slot, in that order.
+// Category, activity, equipment slot and event slot, in that order. Records
+// marked deleted never get here: they are no live entries (LiveEntries).
 bool PassesFilters(const Filters& filters, const RawRecord& record, const LogEntry& entry);
 
 } // namespace fellstride

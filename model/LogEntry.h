@@ -107,9 +107,14 @@ public:
     // -1, 0 or 1 by year, month and day only.
     static int CompareByDate(const LogEntry& first, const LogEntry& second);
 
-    // Decodes record bytes of the current layout or of the 64- and 106-byte
-    // legacy layouts, never reading past size. False (fixed part unchanged) for
-    // a current-layout record shorter than its fixed part.
+    // Record bytes hold an entry: the current layout with its whole fixed
+    // part, or one of the 64- and 106-byte legacy layouts.
+    static bool HoldsEntry(const std::uint8_t* bytes, std::size_t size) {
+        return bytes != nullptr && size >= kEntryFixedSize;
+    }
+    // Decodes record bytes of the current layout or of the legacy layouts,
+    // never reading past size. False (fixed part unchanged) for bytes that
+    // hold no entry.
     bool DecodeRecordBytes(const std::uint8_t* bytes, std::size_t size, std::u16string* notes);
     // As DecodeRecordBytes, handing back the notes as the record's own 8-bit
     // bytes (valid while the record is) so that a caller can convert them later.

@@ -80,19 +80,20 @@ EntryFixedPart DecodeCurrent(const std::uint8_t* bytes, std::size_t size, std::s
 
 } // namespace
 
+// HoldsEntry asks for the current fixed part's length, the least any layout has.
+static_assert(kLegacyLayouts[0].size >= kEntryFixedSize &&
+              kLegacyLayouts[1].size >= kEntryFixedSize);
+
 bool LogEntry::DecodeRecordView(const std::uint8_t* bytes, std::size_t size,
                                 std::string_view& notesBytes) {
-    if (bytes == nullptr) {
+    if (!HoldsEntry(bytes, size)) {
         return false;
     }
     if (const LegacyLayout* layout = FindLegacyLayout(size)) {
         m_fixed = DecodeLegacy(bytes, *layout, notesBytes);
-        return true;
+    } else {
+        m_fixed = DecodeCurrent(bytes, size, notesBytes);
     }
-    if (size < kEntryFixedSize) {
-        return false;
-    }
-    m_fixed = DecodeCurrent(bytes, size, notesBytes);
     return true;
 }
 

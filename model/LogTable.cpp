@@ -1,6 +1,7 @@
 #include "model/LogTable.h"
 
 #include "model/EntryFormat.h"
+#include "model/LiveEntries.h"
 #include "model/LogDocument.h"
 #include "model/RadixOrder.h"
 #include "model/SortKey.h"
@@ -39,8 +40,8 @@ void LogTable::Fill(const DataFileStore& store, const Filters& filters, const Di
     m_appInfo = appInfo;
     m_fileBytes = store.Records().FileBytes();
     m_ownNotes.clear();
-    const auto count = static_cast<std::uint32_t>(store.Records().RecordCount());
-    m_rows.reserve(count);
+    const LiveEntries entries(store);
+    m_rows.reserve(static_cast<std::size_t>(entries.RecordCount()));
     // Rows whose notes are copied, and where: they point there once no more
     // notes are added.
     std::vector<std::pair<std::size_t, std::size_t>> ownNotesAt;
@@ -50,28 +51,23 @@ void LogTable::Fill(const DataFileStore& store, const Filters& filters, const Di
         m_categoryNames[static_cast<std::size_t>(position)] =
             found ? found->GetNameText() : std::u16string();
     }
-    for (int k = 0; k < static_cast<int>(count); ++k) {
-        const RawRecord* record = store.Records().RecordAtPosition(k);
-        if (record == nullptr) {
-            continue;
-        }
-        LogEntry entry(prefs, appInfo);
-        std::string_view notes;
-        if (!entry.DecodeRecordView(record->GetDataPtr(), record->GetDataSize(), notes) ||
-            !PassesFilters(filters, *record, entry)) {
+    LogEntry entry(prefs, appInfo);
+    for (const LiveEntry& live : entries) {
+        std::string_view notes = live.Decode(entry);
+        if (!PassesFilters(filters, *live.record, entry)) {
             continue;
         }
         // At most kMaxNotesChars characters are ever shown. The text ends at
         // the first NUL, looked for only when the notes are read: opening the
         // log need not touch them.
         notes = notes.substr(0, kMaxNotesChars);
-        if (!record->IsDataView()) {
+        if (!live.record->IsDataView()) {
             // Such bytes go with the record's next change.
             ownNotesAt.emplace_back(m_rows.size(), m_ownNotes.size());
             m_ownNotes.append(notes);
         }
         m_rows.push_back({entry.Fixed(), static_cast<std::uint8_t>(notes.size()),
-                          record->GetCategory(), k, notes.data()});
+                          live.record->GetCategory(), live.position, notes.data()});
     }
     for (const auto& [row, at] : ownNotesAt) {
         m_rows[row].notes = m_ownNotes.data() + at;

@@ -2,6 +2,7 @@
 
 #include "model/AppInfoBlock.h"
 #include "model/Calories.h"
+#include "model/LiveEntries.h"
 #include "model/LogDocument.h"
 #include "model/LogEntry.h"
 #include "store/DataFileStore.h"
@@ -11,10 +12,6 @@
 namespace fellstride {
 
 namespace {
-
-// How many records ahead the scan asks for a record's bytes: the dates of a
-// large log lie megabytes apart in all, beyond the caches.
-constexpr int kPrefetchDistance = 16;
 
 void AddEntry(SummaryRow& row, const LogEntry& entry, bool inKm) {
     ++row.entryCount;
@@ -61,19 +58,6 @@ void ComputeAverages(SummaryRow& row) {
     }
 }
 
-LocalDate DateOf(const LogEntry& entry) {
-    return {entry.GetYear(), entry.GetMonth(), entry.GetDay()};
-}
-
-// Records dated outside every period are passed over on their date alone, so
-// that a weekly or monthly summary of a long log decodes only its recent part.
-bool OutsideAllPeriods(const RawRecord& record, const LocalDate& first, const LocalDate& last) {
-    LocalDate date;
-    return LogEntry::PeekDate(record.GetDataPtr(), record.GetDataSize(), date.year, date.month,
-                              date.day) &&
-           (date < first || last < date);
-}
-
 bool ShowsSpeed(const AppInfoBlock* appInfo, int activityFilter) {
     return appInfo != nullptr &&
            appInfo->ActivityShowsSpeed(activityFilter == -1 ? 0 : activityFilter);
@@ -96,7 +80,6 @@ Summary ComputeSummary(const DataFileStore& store, const SummaryInput& input, in
     Summary summary;
     summary.inKm = input.prefs.SummaryInKm();
     summary.rows = MakeSummaryPeriods(mode, clock.Today(), input.weekStarts);
-    const auto count = static_cast<std::uint32_t>(store.Records().RecordCount());
     if (summary.rows.empty()) {
         return summary;
     }
@@ -107,17 +90,18 @@ Summary ComputeSummary(const DataFileStore& store, const SummaryInput& input, in
         first = std::min(first, row.start);
         last = std::max(last, row.end);
     }
-    for (int k = 0; k < static_cast<int>(count); ++k) {
-        const RawRecord* record = store.Records().RecordAtPosition(k);
-        if (const RawRecord* ahead = store.Records().RecordAtPosition(k + kPrefetchDistance)) {
-            __builtin_prefetch(ahead->GetDataPtr());
-        }
-        if (record == nullptr || OutsideAllPeriods(*record, first, last) ||
-            !entry.DecodeRecordBytes(record->GetDataPtr(), record->GetDataSize(), nullptr) ||
-            !PassesFilters(input.filters, *record, entry)) {
+    for (const LiveEntry& live : LiveEntries(store)) {
+        // Entries dated outside every period are passed over on their date
+        // alone, so that a weekly or monthly summary of a long log decodes only
+        // its recent part.
+        const LocalDate date = live.Date();
+        if (date < first || last < date) {
             continue;
         }
-        const LocalDate date = DateOf(entry);
+        live.Decode(entry);
+        if (!PassesFilters(input.filters, *live.record, entry)) {
+            continue;
+        }
         for (SummaryRow& row : summary.rows) {
             if (row.Contains(date)) {
                 AddEntry(row, entry, summary.inKm);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace fellstride {
@@ -36,6 +37,10 @@ public:
     int GetTableSize() const { return static_cast<int>(m_records.size()); }
     // One past the highest slot ever filled; empty slots may lie below it.
     int HighWater() const { return m_highWater; }
+    // Every slot below HighWater in order, nullptr for an empty one.
+    std::span<const RawRecord* const> Slots() const {
+        return {m_records.data(), static_cast<std::size_t>(m_highWater)};
+    }
     // The record in a slot below HighWater, nullptr for an empty one.
     const RawRecord* SlotAt(int slot) const { return m_records[static_cast<std::size_t>(slot)]; }
     RawRecord* SlotAt(int slot) { return m_records[static_cast<std::size_t>(slot)]; }

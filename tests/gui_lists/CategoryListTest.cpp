@@ -4,6 +4,7 @@
 
 #include "dialogs/CategoryListEditor.h"
 #include "model/LogDocument.h"
+#include "model/LogEntry.h"
 #include "res/EditListTemplate.h"
 #include "store/DataFileStore.h"
 #include "store/ResultCodes.h"
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <map>
+#include <vector>
 
 namespace fellstride::test {
 namespace {
@@ -56,8 +58,8 @@ protected:
         RawRecord record;
         record.SetId(id);
         record.SetCategory(category);
-        const std::uint8_t bytes[] = {1, 2, 3};
-        ASSERT_EQ(record.SetData(sizeof bytes, bytes), kOk);
+        const std::vector<std::uint8_t> bytes = LogEntry().BuildRecordBytes(u"");
+        ASSERT_EQ(record.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data()), kOk);
         ASSERT_EQ(m_log.Store().AddRecord(record), kOk);
     }
 

@@ -17,7 +17,6 @@ TEST(PassesFilters, EveryFilterMustMatch) {
     struct Case {
         const char* name;
         int category;
-        bool deleted;
         int activity;
         int equipmentSlot;
         int eventSlot;
@@ -25,25 +24,22 @@ TEST(PassesFilters, EveryFilterMustMatch) {
         bool passes;
     };
     const Case cases[] = {
-        {"no filters", 3, false, 2, -1, -1, {}, true},
-        {"deleted", 0, true, 0, -1, -1, {}, false},
-        {"deleted in the filtered category", 1, true, 0, -1, -1, {.category = 1}, false},
-        {"category", 1, false, 0, -1, -1, {.category = 1}, true},
-        {"other category", 2, false, 0, -1, -1, {.category = 1}, false},
-        {"activity", 0, false, 2, -1, -1, {.activity = 2}, true},
-        {"Run is activity 0", 0, false, 0, -1, -1, {.activity = 2}, false},
-        {"equipment", 0, false, 0, 0, -1, {.equipment = 0}, true},
-        {"no equipment never matches", 0, false, 0, -1, -1, {.equipment = 0}, false},
-        {"event", 0, false, 0, -1, 1, {.event = 1}, true},
-        {"other event", 0, false, 0, -1, 0, {.event = 1}, false},
-        {"no event never matches", 0, false, 0, -1, -1, {.event = 0}, false},
-        {"all four", 4, false, 1, 0, 0, {4, 1, 0, 0}, true},
+        {"no filters", 3, 2, -1, -1, {}, true},
+        {"category", 1, 0, -1, -1, {.category = 1}, true},
+        {"other category", 2, 0, -1, -1, {.category = 1}, false},
+        {"activity", 0, 2, -1, -1, {.activity = 2}, true},
+        {"Run is activity 0", 0, 0, -1, -1, {.activity = 2}, false},
+        {"equipment", 0, 0, 0, -1, {.equipment = 0}, true},
+        {"no equipment never matches", 0, 0, -1, -1, {.equipment = 0}, false},
+        {"event", 0, 0, -1, 1, {.event = 1}, true},
+        {"other event", 0, 0, -1, 0, {.event = 1}, false},
+        {"no event never matches", 0, 0, -1, -1, {.event = 0}, false},
+        {"all four", 4, 1, 0, 0, {4, 1, 0, 0}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RawRecord record;
         record.SetCategory(c.category);
-        record.SetDeleted(c.deleted);
         LogEntry entry(nullptr, &appInfo);
         entry.SetActivity(c.activity);
         if (c.equipmentSlot >= 0) {
