@@ -60,7 +60,7 @@ void Sort(benchmark::State& state, BenchLog* log, int column, bool descending) {
     }
 }
 
-void Summarize(benchmark::State& state, BenchLog* log, int mode) {
+void Summarize(benchmark::State& state, BenchLog* log, SummaryMode mode) {
     OpenedLog& opened = log->Opened();
     SummaryInput input;
     input.appInfo = &opened.document.AppInfo();
@@ -112,14 +112,15 @@ void SqliteSort(benchmark::State& state, BenchLog* log, int column, bool descend
     }
 }
 
-void SqliteSummary(benchmark::State& state, BenchLog* log, int mode) {
+void SqliteSummary(benchmark::State& state, BenchLog* log, SummaryMode mode) {
     long today = DaysFromCivil(kToday);
     long weekStart = today - DayOfWeek(kToday);
     for (auto _ : state) {
-        std::size_t rows = mode == 0   ? log->Sqlite().OverviewTotals(static_cast<int>(weekStart),
-                                                                      kToday.year, kToday.month)
-                           : mode == 1 ? log->Sqlite().WeeklyTotals(static_cast<int>(weekStart))
-                                       : log->Sqlite().MonthlyTotals(kToday.year, kToday.month);
+        std::size_t rows =
+            mode == kSummaryOverview ? log->Sqlite().OverviewTotals(static_cast<int>(weekStart),
+                                                                    kToday.year, kToday.month)
+            : mode == kSummaryWeekly ? log->Sqlite().WeeklyTotals(static_cast<int>(weekStart))
+                                     : log->Sqlite().MonthlyTotals(kToday.year, kToday.month);
         benchmark::DoNotOptimize(rows);
     }
 }
@@ -131,7 +132,7 @@ void SqliteCommit(benchmark::State& state, BenchLog* log) {
 }
 
 void RegisterSorts(BenchLog& log) {
-    for (int column = 0; column < 16; ++column) {
+    for (int column = 0; column < kLogColumnCount; ++column) {
         for (bool descending : {false, true}) {
             std::string suffix = std::to_string(column) + (descending ? "/desc" : "/asc");
             benchmark::RegisterBenchmark(Name("sort/" + suffix, log).c_str(), Sort, &log, column,
@@ -150,7 +151,7 @@ void RegisterActions(BenchLog& log) {
     benchmark::RegisterBenchmark(Name("sqlite_load", log).c_str(), SqliteLoad, &log);
     benchmark::RegisterBenchmark(Name("refill", log).c_str(), Refill, &log);
     RegisterSorts(log);
-    for (int mode = 0; mode < 3; ++mode) {
+    for (const SummaryMode mode : kTimedModes) {
         std::string mode_name = kModeNames[mode];
         benchmark::RegisterBenchmark(Name("summary/" + mode_name, log).c_str(), Summarize, &log,
                                      mode);

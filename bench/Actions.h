@@ -4,6 +4,7 @@
 // and file-floor references.
 
 #include "bench/BenchLog.h"
+#include "model/SummaryPeriods.h"
 #include "platform/core/LocalDate.h"
 
 namespace fellstride::bench {
@@ -17,6 +18,8 @@ inline constexpr int kScreenRows = 30;
 inline constexpr LocalDate kToday{2025, 12, 31};
 inline constexpr const char* kTodayText = "2025-12-31";
 
+// The summary modes timed, named by the index of their mode.
+inline constexpr SummaryMode kTimedModes[] = {kSummaryOverview, kSummaryWeekly, kSummaryMonthly};
 const char* const kModeNames[] = {"overview", "weekly", "monthly"};
 
 void RegisterActions(BenchLog& log);

@@ -8,6 +8,7 @@
 #include "bench/MemoryProbe.h"
 #include "bench/ProcessTimer.h"
 #include "bench/TargetReport.h"
+#include "model/LogColumn.h"
 #include "platform/core/MemoryTuning.h"
 #ifdef FELLSTRIDE_BENCH_QT
 #include "bench/QtListModelActions.h"
@@ -38,7 +39,7 @@ std::string MakeFolder() {
 
 std::vector<std::string> ComparedActions() {
     std::vector<std::string> actions = {"open", "refill", "save"};
-    for (int column = 0; column < 16; ++column) {
+    for (int column = 0; column < fellstride::kLogColumnCount; ++column) {
         actions.push_back("sort/" + std::to_string(column) + "/asc");
         actions.push_back("sort/" + std::to_string(column) + "/desc");
     }

@@ -4,16 +4,11 @@
 
 #include "model/SettingsStore.h"
 #include "platform/core/Utf8.h"
+#include "store/CategoryTable.h"
 
 #include <ostream>
 
 namespace fellstride::cli {
-
-namespace {
-
-constexpr int kCategoryPositions = 16;
-
-} // namespace
 
 bool OpenChosenLog(const CliOptions& options, const SettingsStore& settings, LogDocument& log,
                    std::ostream& err, bool* programBlockMissing) {

@@ -38,18 +38,18 @@ std::optional<std::uint16_t> ParseSortKey(std::string_view text) {
     return SortKeyOf(column->id, descending);
 }
 
-std::optional<int> ParseMode(std::string_view text) {
+std::optional<SummaryMode> ParseMode(std::string_view text) {
     if (text == "overview") {
-        return 0;
+        return kSummaryOverview;
     }
     if (text == "weekly") {
-        return 1;
+        return kSummaryWeekly;
     }
     if (text == "monthly") {
-        return 2;
+        return kSummaryMonthly;
     }
     if (text == "equipment") {
-        return 3;
+        return kSummaryEquipment;
     }
     return std::nullopt;
 }

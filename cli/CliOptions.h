@@ -3,6 +3,7 @@
 // The command line's commands and options, checked before anything is read.
 
 #include "model/SortKey.h"
+#include "model/SummaryPeriods.h"
 #include "platform/core/LocalDate.h"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ struct CliOptions {
     std::optional<std::string> file;
     std::vector<std::string> settings; // SECTION/KEY=VALUE, in order
     std::uint16_t sortKey = kInitialSortKey;
-    int summaryMode = 1; // weekly
+    SummaryMode summaryMode = kSummaryWeekly;
     std::optional<LocalDate> today;
     std::vector<std::string> importFiles; // import: the files, in order
 };

@@ -5,6 +5,7 @@
 #include "model/LogDocument.h"
 #include "platform/qt/Prompts.h"
 #include "platform/settings/QtText.h"
+#include "store/CategoryTable.h"
 
 #include <algorithm>
 #include <map>
@@ -14,8 +15,6 @@ namespace fellstride {
 
 namespace {
 
-constexpr int kCategoryEditorCapacity = 16;
-constexpr int kCategoryNameChars = 15;
 // A category id is one byte in the file.
 constexpr std::uint16_t kMaxCategoryId = 255;
 
@@ -27,8 +26,9 @@ const QString kRemoveQuestion =
 
 std::unique_ptr<ListEditDialog> MakeCategoryEditor(QWidget* owner, const LogDocument& log,
                                                    const EntryUse& use) {
-    auto editor = std::make_unique<ListEditDialog>(
-        QStringLiteral("Category"), kCategoryEditorCapacity, kCategoryNameChars, owner);
+    auto editor =
+        std::make_unique<ListEditDialog>(QStringLiteral("Category"), kCategoryPositions,
+                                         static_cast<int>(Category::kMaxNameLength), owner);
     editor->SetRemoveQuestion(kRemoveQuestion);
     std::vector<ListItem> items;
     std::map<std::uint16_t, int> counts;

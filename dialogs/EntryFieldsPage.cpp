@@ -16,6 +16,7 @@
 #include "platform/settings/QtText.h"
 #include "res/DataEntryTemplate.h"
 #include "res/ProgramErrors.h"
+#include "store/CategoryTable.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -33,8 +34,6 @@ namespace fellstride {
 
 namespace {
 
-constexpr int kCategoryPositions = 16;
-constexpr int kLastEnteredActivity = 7;
 constexpr std::uint8_t kKmBit = 0x02;
 
 // Control texts are read as the old platform read them: a limit of n keeps at
@@ -212,9 +211,9 @@ void EntryFieldsPage::FillCategories() {
 }
 
 void EntryFieldsPage::FillActivities() {
-    m_activity->addItem(QStringLiteral("Run"));
-    m_activities.push_back(0);
-    for (int activity = 1; activity <= kLastEnteredActivity; ++activity) {
+    m_activity->addItem(ToQString(kDefaultActivityName));
+    m_activities.push_back(kDefaultActivity);
+    for (int activity = kDefaultActivity + 1; activity < kActivityCount; ++activity) {
         const std::u16string name = m_context.appInfo->ActivityName(activity);
         if (!name.empty()) {
             m_activity->addItem(ToQString(name));
@@ -417,9 +416,9 @@ void EntryFieldsPage::StoreCategoryAndActivity() {
     }
     const std::u16string name =
         LimitedText(m_activity->currentText(), kActivityLimit).toStdU16String();
-    int activity = 0;
-    if (name != u"Run") {
-        for (int candidate = 1; candidate <= kLastEnteredActivity; ++candidate) {
+    int activity = kDefaultActivity;
+    if (name != kDefaultActivityName) {
+        for (int candidate = kDefaultActivity + 1; candidate < kActivityCount; ++candidate) {
             if (m_context.appInfo->ActivityName(candidate) == name) {
                 activity = candidate;
             }

@@ -14,10 +14,6 @@ namespace fellstride {
 
 namespace {
 
-constexpr int kActivityEditorCapacity = 8;
-constexpr int kActivityNameChars = 15;
-constexpr int kEventNameChars = 12;
-constexpr int kEquipmentNameChars = 15;
 constexpr std::uint16_t kRunId = 1;
 
 // Activity k (1-7) is item k with id k + 2; "Run" is item 0 with id 1.
@@ -54,8 +50,8 @@ void WriteIdList(const std::vector<ListItem>& items, std::uint16_t* ids, int slo
 
 std::unique_ptr<ListEditDialog> MakeActivityEditor(QWidget* owner, const AppInfoBlock& appInfo,
                                                    const EntryUse& use) {
-    auto editor = std::make_unique<ListEditDialog>(
-        QStringLiteral("Activity"), kActivityEditorCapacity, kActivityNameChars, owner);
+    auto editor = std::make_unique<ListEditDialog>(QStringLiteral("Activity"), kActivityCount,
+                                                   kActivityNameChars, owner);
     editor->SetFirstRemovable(1);
     editor->SetFirstRenamable(1);
     std::map<std::uint16_t, int> counts;
@@ -67,8 +63,8 @@ std::unique_ptr<ListEditDialog> MakeActivityEditor(QWidget* owner, const AppInfo
                            QStringLiteral("They keep its place: an activity named there later "
                                           "takes them over."));
     editor->SetPlaceholders(true);
-    std::vector<ListItem> items{ListItem{appInfo.ActivityName(0), kRunId}};
-    for (int activity = 1; activity < kActivityCount; ++activity) {
+    std::vector<ListItem> items{ListItem{appInfo.ActivityName(kDefaultActivity), kRunId}};
+    for (int activity = kDefaultActivity + 1; activity < kActivityCount; ++activity) {
         std::u16string name = appInfo.ActivityName(activity);
         if (name.empty()) {
             name = ActivityPlaceholder(activity + 1);
@@ -82,7 +78,7 @@ std::unique_ptr<ListEditDialog> MakeActivityEditor(QWidget* owner, const AppInfo
 
 void StoreActivityItems(const ListEditDialog& editor, AppInfoBlock& appInfo) {
     const std::vector<ListItem> items = editor.Items();
-    for (int activity = 1; activity < kActivityCount; ++activity) {
+    for (int activity = kDefaultActivity + 1; activity < kActivityCount; ++activity) {
         const auto index = static_cast<std::size_t>(activity);
         if (index >= items.size() || items[index].id != ActivityItemId(activity)) {
             ShowProgramError(res::kErrorListOutOfStep);

@@ -72,7 +72,7 @@ void FillLogScreen(const LogDocument& log, const DisplayPrefs& prefs, std::uint1
 void ComputeSummaries(const LogDocument& log, const DisplayPrefs& prefs) {
     const FixedClock clock(LocalDate{2004, 1, 15});
     const SummaryInput input{&log.AppInfo(), prefs, Filters{}, 0};
-    for (const int mode : {kSummaryOverview, kSummaryWeekly, kSummaryMonthly}) {
+    for (const SummaryMode mode : {kSummaryOverview, kSummaryWeekly, kSummaryMonthly}) {
         const Summary summary = ComputeSummary(log, input, mode, clock);
         for (const SummaryRow& row : summary.rows) {
             for (int kind = 0; kind < kStatisticKindCount; ++kind) {

@@ -37,8 +37,8 @@ bool InRange(int value, int count) {
 } // namespace
 
 std::u16string AppInfoBlock::ActivityName(int activity) const {
-    if (activity == 0) {
-        return u"Run";
+    if (activity == kDefaultActivity) {
+        return std::u16string(kDefaultActivityName);
     }
     if (!InRange(activity - 1, kActivityNameSlots)) {
         return {};

@@ -25,7 +25,15 @@ inline constexpr int kRecentLocationBytes = 21;
 inline constexpr int kUserFieldLabelBytes = 10;
 inline constexpr int kEventSlots = 16;
 inline constexpr int kEventNameBytes = 13;
-// Activities an entry can store: "Run" and slots 1-7.
+// The longest names the lists hold: their bytes end with a NUL.
+inline constexpr int kEquipmentNameChars = kEquipmentNameBytes - 1;
+inline constexpr int kActivityNameChars = kActivityNameBytes - 1;
+inline constexpr int kEventNameChars = kEventNameBytes - 1;
+// Activity 0 is always "Run": it has no name slot and is never renamed.
+inline constexpr int kDefaultActivity = 0;
+inline constexpr std::u16string_view kDefaultActivityName = u"Run";
+// Activities an entry can store, 3 bits' worth: "Run" and slots 1-7. Slots 8
+// and 9 have names in the block but no entry can refer to them.
 inline constexpr int kActivityCount = 8;
 
 struct AppInfoBlock {
@@ -45,7 +53,8 @@ struct AppInfoBlock {
     std::uint16_t reserved1200;
     std::uint8_t reserved1202[20];
 
-    // "Run" for 0, the name slot for 1-9 (empty when unused), empty otherwise.
+    // kDefaultActivityName for 0, the name slot for 1-9 (empty when unused),
+    // empty otherwise.
     std::u16string ActivityName(int activity) const;
     void SetActivityName(int activity, std::u16string_view name);
     CalorieRule ActivityCalorieRule(int activity) const;

@@ -29,7 +29,7 @@ bool LogDocument::HasCategories() const {
 }
 
 std::optional<std::u16string> LogDocument::CategoryName(int position) const {
-    if (!HasCategories() || position < 0 || position >= CategoryTable::kPositions) {
+    if (!HasCategories() || position < 0 || position >= kCategoryPositions) {
         return std::nullopt;
     }
     const Category* category = m_store->Categories()->GetCategory(position);
@@ -47,7 +47,7 @@ std::vector<int> LogDocument::EditablePositions() const {
         return positions;
     }
     const CategoryTable& categories = *m_store->Categories();
-    for (int position = 1; position < CategoryTable::kPositions; ++position) {
+    for (int position = 1; position < kCategoryPositions; ++position) {
         const Category* category = categories.GetCategory(position);
         if (category != nullptr && IsEditableId(category->GetId()) &&
             categories.FindById(category->GetId()) == category) {
@@ -73,7 +73,7 @@ std::vector<std::uint16_t> LogDocument::ReservedCategoryIds() const {
         return ids;
     }
     const std::vector<int> listed = EditablePositions();
-    for (int position = 0; position < CategoryTable::kPositions; ++position) {
+    for (int position = 0; position < kCategoryPositions; ++position) {
         const Category* category = m_store->Categories()->GetCategory(position);
         const bool isListed = std::find(listed.begin(), listed.end(), position) != listed.end();
         if (category != nullptr && !isListed && IsEditableId(category->GetId())) {

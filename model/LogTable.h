@@ -12,6 +12,7 @@
 #include "model/Filters.h"
 #include "model/LogColumn.h"
 #include "model/LogEntry.h"
+#include "store/CategoryTable.h"
 
 #include <array>
 #include <cstdint>
@@ -77,7 +78,6 @@ private:
     void SortByNotes(bool descending);
     const std::u16string& CategoryNameOf(int category) const;
 
-    static constexpr int kCategoryPositions = 16;
     std::array<std::u16string, kCategoryPositions> m_categoryNames; // empty: no category
     const DisplayPrefs* m_prefs = nullptr;
     const AppInfoBlock* m_appInfo = nullptr;

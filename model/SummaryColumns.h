@@ -9,7 +9,22 @@ namespace fellstride {
 
 class SettingsStore;
 
-inline constexpr int kStatisticKindCount = 9;
+// The statistic kinds, numbered as the "StatCol" settings hold them. A setting
+// may hold any number, so the functions below take an int and answer nothing
+// for a number outside the kinds.
+enum StatisticKind : int {
+    kStatTimePeriod = 0,
+    kStatCount,
+    kStatDistance,
+    kStatTotalDuration,
+    kStatAveDistance,
+    kStatAveTime,
+    kStatAvePace,
+    kStatCalories,
+    kStatAveWeight,
+};
+
+inline constexpr int kStatisticKindCount = kStatAveWeight + 1;
 inline constexpr int kStatisticPositions = 9;
 
 // The column title of a kind, or empty for a kind outside 0-8.

@@ -60,7 +60,7 @@ void ComputeAverages(SummaryRow& row) {
 
 bool ShowsSpeed(const AppInfoBlock* appInfo, int activityFilter) {
     return appInfo != nullptr &&
-           appInfo->ActivityShowsSpeed(activityFilter == -1 ? 0 : activityFilter);
+           appInfo->ActivityShowsSpeed(activityFilter == -1 ? kDefaultActivity : activityFilter);
 }
 
 } // namespace
@@ -75,7 +75,7 @@ float SummaryDistance(const LogEntry& entry, bool inKm) {
     return d;
 }
 
-Summary ComputeSummary(const DataFileStore& store, const SummaryInput& input, int mode,
+Summary ComputeSummary(const DataFileStore& store, const SummaryInput& input, SummaryMode mode,
                        const Clock& clock) {
     Summary summary;
     summary.inKm = input.prefs.SummaryInKm();
@@ -118,7 +118,7 @@ Summary ComputeSummary(const DataFileStore& store, const SummaryInput& input, in
     return summary;
 }
 
-Summary ComputeSummary(const LogDocument& log, const SummaryInput& input, int mode,
+Summary ComputeSummary(const LogDocument& log, const SummaryInput& input, SummaryMode mode,
                        const Clock& clock) {
     return ComputeSummary(log.Store(), input, mode, clock);
 }

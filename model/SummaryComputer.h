@@ -35,10 +35,10 @@ struct Summary {
 // The entry's distance in the summary unit (km or miles), converted per entry.
 float SummaryDistance(const LogEntry& entry, bool inKm);
 
-Summary ComputeSummary(const DataFileStore& store, const SummaryInput& input, int mode,
+Summary ComputeSummary(const DataFileStore& store, const SummaryInput& input, SummaryMode mode,
                        const Clock& clock);
 // The same over the open log's records.
-Summary ComputeSummary(const LogDocument& log, const SummaryInput& input, int mode,
+Summary ComputeSummary(const LogDocument& log, const SummaryInput& input, SummaryMode mode,
                        const Clock& clock);
 
 } // namespace fellstride

@@ -1,6 +1,7 @@
 #include "model/SummaryFormat.h"
 
 #include "model/NumberText.h"
+#include "model/SummaryColumns.h"
 #include "model/TimeFormat.h"
 
 #include <charconv>
@@ -55,23 +56,23 @@ std::optional<std::u16string> FormatStatistic(const SummaryRow& row, int kind, b
                                               bool km) {
     const std::u16string unit = km ? u"km" : u"miles";
     switch (kind) {
-    case 0:
+    case kStatTimePeriod:
         return row.label;
-    case 1:
+    case kStatCount:
         return IntText(row.entryCount);
-    case 2:
+    case kStatDistance:
         return DistanceTotalText(row.distanceSum, km);
-    case 3:
+    case kStatTotalDuration:
         return FormatClock(row.durationSum);
-    case 4:
+    case kStatAveDistance:
         return FixedTwoText(row.averageDistance) + unit;
-    case 5:
+    case kStatAveTime:
         return FormatClock(WholeSeconds(row.averageDuration));
-    case 6:
+    case kStatAvePace:
         return PaceText(row, speed, km);
-    case 7:
+    case kStatCalories:
         return FixedTwoText(row.caloriesSum);
-    case 8:
+    case kStatAveWeight:
         return OneDecimalText(row.averageWeight);
     default:
         return std::nullopt;

@@ -13,12 +13,12 @@ namespace fellstride {
 inline constexpr std::u16string_view kUnhandledStatisticText = u"Unhandled statistic type!";
 inline constexpr std::u16string_view kUnhandledStatisticCaption = u"Runtime Error";
 
-// Kinds 0-8 (see SummaryColumns); nothing for any other kind, which the
-// caller reports with kUnhandledStatisticText once per such cell. speed picks
-// speed over pace for kind 6; km picks the unit words.
 // A distance total as the Summary Screen shows it: two decimals and the unit.
 std::u16string DistanceTotalText(float distance, bool km);
 
+// A StatisticKind's text (see SummaryColumns); nothing for any other number,
+// which the caller reports with kUnhandledStatisticText once per such cell.
+// speed picks speed over pace for kStatAvePace; km picks the unit words.
 std::optional<std::u16string> FormatStatistic(const SummaryRow& row, int kind, bool speed, bool km);
 
 } // namespace fellstride

@@ -77,7 +77,8 @@ std::u16string_view FullMonthName(int month) {
     return kMonthNames[static_cast<std::size_t>(month - 1)];
 }
 
-std::vector<SummaryRow> MakeSummaryPeriods(int mode, const LocalDate& today, long weekStarts) {
+std::vector<SummaryRow> MakeSummaryPeriods(SummaryMode mode, const LocalDate& today,
+                                           long weekStarts) {
     switch (mode) {
     case kSummaryOverview:
         return OverviewRows(today, weekStarts);

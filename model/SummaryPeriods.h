@@ -24,7 +24,8 @@ inline constexpr int kHistoryRows = 25;
 // monthly: the current period and the 24 before it. Another mode gives none.
 // weekStarts is the first day of the week, 0 Sunday to 6 Saturday; other
 // values count modulo 7.
-std::vector<SummaryRow> MakeSummaryPeriods(int mode, const LocalDate& today, long weekStarts);
+std::vector<SummaryRow> MakeSummaryPeriods(SummaryMode mode, const LocalDate& today,
+                                           long weekStarts);
 
 // "January" to "December"; empty outside 1-12.
 std::u16string_view FullMonthName(int month);

@@ -10,10 +10,10 @@ namespace fellstride {
 namespace {
 
 constexpr std::size_t kNamesOffset = 2;
-constexpr std::size_t kIdsOffset = kNamesOffset + CategoryTable::kPositions * Category::kNameField;
+constexpr std::size_t kIdsOffset = kNamesOffset + kCategoryPositions * Category::kNameField;
 
 bool IsPosition(int position) {
-    return position >= 0 && position < CategoryTable::kPositions;
+    return position >= 0 && position < kCategoryPositions;
 }
 
 } // namespace
@@ -33,7 +33,7 @@ int CategoryTable::FromTable(const std::uint8_t* bytes, std::uint32_t length) {
     }
     const std::uint16_t changedMask = LoadBE16(bytes);
     m_dirty = false;
-    for (int i = 0; i < kPositions; ++i) {
+    for (int i = 0; i < kCategoryPositions; ++i) {
         const auto* field =
             reinterpret_cast<const char*>(bytes + kNamesOffset + i * Category::kNameField);
         if (field[0] == '\0') {
@@ -66,7 +66,7 @@ int CategoryTable::ToTable(std::uint8_t* buffer, std::uint32_t& size) const {
     }
     std::memset(buffer, 0, kTableSize);
     int result = kOk;
-    for (int i = 0; i < kPositions && result == kOk; ++i) {
+    for (int i = 0; i < kCategoryPositions && result == kOk; ++i) {
         if (!m_table[i]) {
             continue;
         }
@@ -96,7 +96,7 @@ const Category* CategoryTable::FindById(int id) const {
 
 Category* CategoryTable::GetCategory(int position) {
     const auto index = static_cast<std::uint16_t>(position);
-    return index < kPositions ? m_table[index].get() : nullptr;
+    return index < kCategoryPositions ? m_table[index].get() : nullptr;
 }
 
 const Category* CategoryTable::GetCategory(int position) const {
@@ -104,7 +104,7 @@ const Category* CategoryTable::GetCategory(int position) const {
 }
 
 int CategoryTable::FindFreeIndex() const {
-    for (int i = 1; i < kPositions; ++i) {
+    for (int i = 1; i < kCategoryPositions; ++i) {
         if (!m_table[i]) {
             return i;
         }
@@ -152,7 +152,7 @@ void CategoryTable::RemoveAll() {
 }
 
 int CategoryTable::AddCategory(const Category& category) {
-    if (m_count >= kPositions) {
+    if (m_count >= kCategoryPositions) {
         return kErrCategoryTableFull;
     }
     Category placed = category;

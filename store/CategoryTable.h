@@ -13,9 +13,12 @@
 
 namespace fellstride {
 
+// Records refer to a category by its position in the table, 0-15; position 0
+// is "Untitled".
+inline constexpr int kCategoryPositions = 16;
+
 class CategoryTable {
 public:
-    static constexpr int kPositions = 16;
     static constexpr std::uint32_t kTableSize = 276;
 
     CategoryTable() = default;
@@ -50,7 +53,7 @@ public:
     [[nodiscard]] int AddCategory(const Category& category);
 
 private:
-    std::array<std::unique_ptr<Category>, kPositions> m_table;
+    std::array<std::unique_ptr<Category>, kCategoryPositions> m_table;
     int m_count = 0;
     bool m_dirty = false;
 };

@@ -9,7 +9,7 @@ namespace fellstride {
 namespace {
 
 bool IsCategoryNumber(int category) {
-    return category >= 0 && category < CategoryTable::kPositions;
+    return category >= 0 && category < kCategoryPositions;
 }
 
 } // namespace

@@ -6,36 +6,25 @@ namespace fellstride {
 
 namespace {
 
-enum Kind {
-    kCount = 1,
-    kDistance,
-    kDuration,
-    kAveDistance,
-    kAveTime,
-    kAvePace,
-    kCalories,
-    kWeight
-};
-
 constexpr float kSecondsPerHour = 3600.0f;
 constexpr float kSecondsPerMinute = 60.0f;
 
 QString UnitOf(int kind, bool speed, bool km) {
     const QString distance = km ? QStringLiteral("km") : QStringLiteral("miles");
     switch (kind) {
-    case kDistance:
-    case kAveDistance:
+    case kStatDistance:
+    case kStatAveDistance:
         return distance;
-    case kDuration:
+    case kStatTotalDuration:
         return QStringLiteral("hours");
-    case kAveTime:
+    case kStatAveTime:
         return QStringLiteral("minutes");
-    case kAvePace:
+    case kStatAvePace:
         if (speed) {
             return km ? QStringLiteral("kph") : QStringLiteral("mph");
         }
         return km ? QStringLiteral("minutes per km") : QStringLiteral("minutes per mile");
-    case kWeight:
+    case kStatAveWeight:
         return QStringLiteral("lbs");
     default:
         return {};
@@ -45,22 +34,22 @@ QString UnitOf(int kind, bool speed, bool km) {
 } // namespace
 
 bool IsChartableStatistic(int kind) {
-    return kind >= kCount && kind <= kWeight;
+    return kind > kStatTimePeriod && kind < kStatisticKindCount;
 }
 
 float ChartValue(const SummaryRow& row, int kind, bool speed) {
     switch (kind) {
-    case kCount:
+    case kStatCount:
         return static_cast<float>(row.entryCount);
-    case kDistance:
+    case kStatDistance:
         return row.distanceSum;
-    case kDuration:
+    case kStatTotalDuration:
         return static_cast<float>(row.durationSum) / kSecondsPerHour;
-    case kAveDistance:
+    case kStatAveDistance:
         return row.averageDistance;
-    case kAveTime:
+    case kStatAveTime:
         return row.averageDuration / kSecondsPerMinute;
-    case kAvePace:
+    case kStatAvePace:
         // As the table shows it: the speed from the pace rounded to a second.
         if (speed) {
             return static_cast<double>(row.averagePace) > 0.001
@@ -68,9 +57,9 @@ float ChartValue(const SummaryRow& row, int kind, bool speed) {
                        : 0.0f;
         }
         return row.averagePace / kSecondsPerMinute;
-    case kCalories:
+    case kStatCalories:
         return row.caloriesSum;
-    case kWeight:
+    case kStatAveWeight:
         return row.averageWeight;
     default:
         return 0.0f;

@@ -9,7 +9,7 @@
 
 namespace fellstride {
 
-// Kinds 1-8 of the statistic columns; kind 0 is the period's name.
+// The numeric StatisticKinds (SummaryColumns): all but the period's name.
 bool IsChartableStatistic(int kind);
 // The value of a row's statistic in the chart's unit (hours, minutes, ...).
 float ChartValue(const SummaryRow& row, int kind, bool speed);

@@ -6,6 +6,7 @@
 #include "model/Filters.h"
 #include "model/LogDocument.h"
 #include "res/ProgramErrors.h"
+#include "store/CategoryTable.h"
 #include "ui/FilterDialog.h"
 #include "ui/LogContext.h"
 
@@ -16,9 +17,7 @@ namespace fellstride {
 
 namespace {
 
-constexpr int kCategoryPositions = 16;
-constexpr int kFirstNamedActivity = 1;
-constexpr int kLastNamedActivity = 8;
+constexpr int kFirstNamedActivity = kDefaultActivity + 1;
 
 std::optional<std::u16string> CategoryNameAt(const LogContext& log, int position) {
     if (log.document == nullptr) {
@@ -28,8 +27,8 @@ std::optional<std::u16string> CategoryNameAt(const LogContext& log, int position
 }
 
 std::u16string ActivityNameOf(const LogContext& log, int activity) {
-    if (activity == 0 || log.appInfo == nullptr) {
-        return activity == 0 ? u"Run" : u"";
+    if (activity == kDefaultActivity || log.appInfo == nullptr) {
+        return std::u16string(activity == kDefaultActivity ? kDefaultActivityName : u"");
     }
     return log.appInfo->ActivityName(activity);
 }
@@ -43,8 +42,8 @@ void AddCategoryItems(FilterDialog& dialog, const LogContext& log) {
 }
 
 void AddActivityItems(FilterDialog& dialog, const LogContext& log) {
-    dialog.AddItem(u"Run", 0);
-    for (int activity = kFirstNamedActivity; activity <= kLastNamedActivity; ++activity) {
+    dialog.AddItem(kDefaultActivityName, kDefaultActivity);
+    for (int activity = kFirstNamedActivity; activity < kActivityCount; ++activity) {
         const std::u16string name = ActivityNameOf(log, activity);
         if (!name.empty()) {
             dialog.AddItem(name, activity);
@@ -91,7 +90,7 @@ std::optional<std::u16string> ChoiceName(FilterKind kind, int value, const LogCo
     case FilterKind::Category:
         return CategoryNameAt(log, value);
     case FilterKind::Activity:
-        if (value >= 0 && value <= kLastNamedActivity) {
+        if (value >= 0 && value < kActivityCount) {
             return ActivityNameOf(log, value);
         }
         break;
@@ -133,8 +132,9 @@ bool NamesAnItem(FilterKind kind, int value, const LogContext& log) {
     case FilterKind::Category:
         return CategoryNameAt(log, value).has_value();
     case FilterKind::Activity:
-        return value == 0 || (value >= kFirstNamedActivity && value <= kLastNamedActivity &&
-                              !ActivityNameOf(log, value).empty());
+        return value == kDefaultActivity ||
+               (value >= kFirstNamedActivity && value < kActivityCount &&
+                !ActivityNameOf(log, value).empty());
     case FilterKind::Equipment:
         return log.appInfo != nullptr && value >= 0 && value < kEquipmentSlots &&
                !log.appInfo->EquipmentName(value).empty();

@@ -50,8 +50,6 @@ std::vector<int> DefaultKinds() {
     return kinds;
 }
 
-constexpr int kDistanceKind = 2;
-
 } // namespace
 
 SummaryView::SummaryView(const LogContext& log, QWidget* parent)
@@ -131,10 +129,11 @@ QWidget* SummaryView::BuildChartChoice() {
             m_chartStatistic->addItem(ToQString(StatisticTitle(kind)), kind);
         }
     }
+    const int distance = kStatDistance;
     if (m_chartStatistic->count() == 0) {
-        m_chartStatistic->addItem(ToQString(StatisticTitle(kDistanceKind)), kDistanceKind);
+        m_chartStatistic->addItem(ToQString(StatisticTitle(distance)), distance);
     }
-    m_chartStatistic->setCurrentIndex(std::max(0, m_chartStatistic->findData(kDistanceKind)));
+    m_chartStatistic->setCurrentIndex(std::max(0, m_chartStatistic->findData(distance)));
     connect(m_chartStatistic, &QComboBox::currentIndexChanged, this, &SummaryView::FillChart);
     m_chartChoice = new QWidget(this);
     auto* label = new QLabel(QStringLiteral("Chart:"), m_chartChoice);
@@ -158,7 +157,7 @@ int SummaryView::ChartStatistic() const {
     return m_chartStatistic->currentData().toInt();
 }
 
-void SummaryView::SetMode(int mode) {
+void SummaryView::SetMode(SummaryMode mode) {
     m_timeFrame->setCurrentIndex(mode);
 }
 
@@ -166,7 +165,7 @@ void SummaryView::OnTimeFrameChanged(int index) {
     if (index < 0) {
         return;
     }
-    m_mode = index;
+    m_mode = static_cast<SummaryMode>(index);
     RefreshSummary();
 }
 

@@ -31,10 +31,11 @@ public:
     // Recomputes the rows of the current time frame from the whole log.
     void RefreshSummary();
 
-    // 0 "Overview", 1 "Weekly", 2 "Monthly", 3 "Equipment": selects it in the combo box, which
-    // refreshes as a choice of the user does.
-    void SetMode(int mode);
-    int Mode() const { return m_mode; }
+    // Selects the time frame in the combo box ("Overview", "Weekly",
+    // "Monthly", "Equipment" in mode order), which refreshes as a choice of
+    // the user does.
+    void SetMode(SummaryMode mode);
+    SummaryMode Mode() const { return m_mode; }
 
     const std::vector<SummaryRow>& Rows() const { return m_rows; }
     const std::vector<EquipmentRow>& EquipmentRows() const { return m_equipment; }
@@ -65,7 +66,7 @@ private:
     QWidget* BuildChartChoice();
 
     LogContext m_log;
-    int m_mode = 1;
+    SummaryMode m_mode = kSummaryWeekly;
     std::vector<int> m_kinds;
     int m_columns = 0;
     bool m_reportedKinds = false;

@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(EquipmentFrameTest, OneRowPerItemAndNoChart) {
-    EXPECT_EQ(screen->Mode(), 3);
+    EXPECT_EQ(screen->Mode(), kSummaryEquipment);
     ASSERT_EQ(list->columnCount(), 7);
     EXPECT_EQ(list->headerItem()->text(kFirstUsed), "First Used");
     EXPECT_EQ(list->headerItem()->text(kRetireAt), "Retire At");
@@ -77,7 +77,7 @@ TEST_F(EquipmentFrameTest, OneRowPerItemAndNoChart) {
     screen->RefreshSummary();
     EXPECT_EQ(Row(0).mid(0, 3), QStringList({"Trail shoes", "1", "3.00 km"}));
 
-    screen->SetMode(1);
+    screen->SetMode(kSummaryWeekly);
     EXPECT_EQ(list->columnCount(), 9);
     EXPECT_EQ(list->headerItem()->text(0), "Time Period");
     EXPECT_TRUE(screen->Chart()->isVisible());

@@ -32,6 +32,8 @@ protected:
     FilterDialogTest() {
         log.AddCategory(3, u"Races", 103);
         log.AppInfo().SetActivityName(5, u"Swim");
+        // Another writer's name in a slot that no entry can refer to.
+        log.AppInfo().SetActivityName(8, u"Yoga");
         log.AppInfo().AddEquipment(u"Shoes A");
         log.AppInfo().AddEquipment(u"Shoes B");
     }
@@ -63,7 +65,8 @@ TEST_F(FilterDialogTest, OffersAllAndTheNamedItemsAndHandsBackTheirValues) {
     };
     const Case cases[] = {
         {FilterKind::Category, {"All", "Untitled", "Races"}, {-1, 0, 3}},
-        // Activity slot 4 has no name and is left out.
+        // Activity slot 4 has no name and is left out, as is slot 8, beyond
+        // what an entry holds.
         {FilterKind::Activity,
          {"All", "Run", "Hike/Walk", "Bike", "Other", "Swim"},
          {-1, 0, 1, 2, 3, 5}},

@@ -66,6 +66,7 @@ TEST_F(FilterMenuTextTest, ValueNamingNothingIsReportedEachTimeTheMenuOpens) {
     };
     const Case cases[] = {
         {FilterKind::Category, 16, res::kErrorUnexpected},
+        {FilterKind::Activity, 8, res::kErrorUnexpected}, // no entry holds activity 8
         {FilterKind::Activity, 9, res::kErrorUnexpected},
         {FilterKind::Activity, -2, res::kErrorUnexpected},
         {FilterKind::Equipment, 30, res::kErrorSelectionOutOfRange},

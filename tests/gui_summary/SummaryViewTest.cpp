@@ -93,7 +93,7 @@ TEST_F(SummaryViewTest, StartsWeeklyWithTheNineColumns) {
     EXPECT_EQ(timeFrame->itemText(2), "Monthly");
     EXPECT_EQ(timeFrame->itemText(3), "Equipment");
     EXPECT_EQ(timeFrame->currentText(), "Weekly");
-    EXPECT_EQ(screen->Mode(), 1);
+    EXPECT_EQ(screen->Mode(), kSummaryWeekly);
 
     const QTreeWidget* list = screen->List();
     const QStringList titles{"Time Period",    "Count",        "Distance",
@@ -148,12 +148,12 @@ TEST_F(SummaryViewTest, SummaryInKmConvertsEachEntry) {
 TEST_F(SummaryViewTest, ChoosingATimeFrameRefreshes) {
     const auto screen = MakeScreen();
     screen->TimeFrame()->setCurrentIndex(0);
-    EXPECT_EQ(screen->Mode(), 0);
+    EXPECT_EQ(screen->Mode(), kSummaryOverview);
     EXPECT_EQ(ColumnTexts(*screen, kPeriod),
               QStringList({"This week", "This month", "This year", "Last year", "Total"}));
     EXPECT_EQ(ColumnTexts(*screen, kCount), QStringList({"2", "3", "4", "1", "5"}));
 
-    screen->SetMode(2);
+    screen->SetMode(kSummaryMonthly);
     const QStringList periods = ColumnTexts(*screen, kPeriod);
     ASSERT_EQ(periods.size(), 17) << "back to May 2002, the oldest month with an entry";
     EXPECT_EQ(periods[0], "September 2003");
@@ -204,7 +204,7 @@ TEST_F(SummaryViewTest, FilterChangedWhileTheScreenShows) {
 
 TEST_F(SummaryViewTest, ChartBarsAreTheRowsDistancesOldestFirst) {
     const auto screen = MakeScreen();
-    for (int mode : {1, 2, 0}) {
+    for (SummaryMode mode : {kSummaryWeekly, kSummaryMonthly, kSummaryOverview}) {
         SCOPED_TRACE(mode);
         screen->SetMode(mode);
         screen->RefreshSummary();
@@ -220,15 +220,15 @@ TEST_F(SummaryViewTest, ChartBarsAreTheRowsDistancesOldestFirst) {
         }
     }
     // Named like the table's rows.
-    screen->SetMode(1);
+    screen->SetMode(kSummaryWeekly);
     EXPECT_EQ(screen->Chart()->BarLabels(),
               (std::vector<QString>{"8/17 - 8/23", "8/24 - 8/30", "8/31 - 9/6", "This week"}));
     EXPECT_FALSE(screen->Chart()->SeparateScales());
-    screen->SetMode(2);
+    screen->SetMode(kSummaryMonthly);
     EXPECT_EQ(screen->Chart()->BarLabels().back(), "September 2003");
     EXPECT_EQ(screen->Chart()->BarLabels().front(), "May 2002");
     // The overview's periods cannot share one axis.
-    screen->SetMode(0);
+    screen->SetMode(kSummaryOverview);
     EXPECT_TRUE(screen->Chart()->SeparateScales());
 }
 
@@ -267,7 +267,7 @@ TEST_F(SummaryViewTest, ChartShowsTheChosenNumericColumnWithExactTooltips) {
 TEST_F(SummaryViewTest, ChartSaysWhenNoEntryMatches) {
     log.filters.activity = 5; // no entry of that activity
     const auto screen = MakeScreen();
-    for (int mode : {0, 1, 2}) {
+    for (SummaryMode mode : {kSummaryOverview, kSummaryWeekly, kSummaryMonthly}) {
         screen->SetMode(mode);
         screen->RefreshSummary();
         EXPECT_TRUE(screen->Chart()->BarValues().empty()) << mode;

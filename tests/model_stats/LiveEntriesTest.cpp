@@ -122,7 +122,7 @@ TEST_F(EveryReaderTest, CountsTheLiveEntryOnly) {
 
     const SummaryInput input{&log.AppInfo(), log.prefs, {}, 0};
     const FixedClock clock{{2003, 9, 7}};
-    for (const int mode : {kSummaryOverview, kSummaryWeekly, kSummaryMonthly}) {
+    for (const SummaryMode mode : {kSummaryOverview, kSummaryWeekly, kSummaryMonthly}) {
         const Summary summary = ComputeSummary(log.Store(), input, mode, clock);
         ASSERT_FALSE(summary.rows.empty()) << "mode " << mode;
         EXPECT_EQ(summary.rows.front().entryCount, 1u) << "mode " << mode;

@@ -24,7 +24,7 @@ protected:
         log.AppInfo().activitySpeedFlags = 0x0002; // "Hike/Walk" shows speed
     }
 
-    Summary Compute(int mode, long weekStarts = 0, Filters filters = {}) {
+    Summary Compute(SummaryMode mode, long weekStarts = 0, Filters filters = {}) {
         SummaryInput input{&log.AppInfo(), log.prefs, filters, weekStarts};
         return ComputeSummary(log.Store(), input, mode, clock);
     }

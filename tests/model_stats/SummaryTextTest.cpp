@@ -11,7 +11,7 @@ namespace {
 
 TEST(SummaryPeriods, LabelAndDateEachPeriod) {
     struct Case {
-        int mode;
+        SummaryMode mode;
         LocalDate today;
         long weekStarts;
         std::size_t row;
@@ -46,7 +46,7 @@ TEST(SummaryPeriods, LabelAndDateEachPeriod) {
         EXPECT_EQ(rows[c.row].start, c.start);
         EXPECT_EQ(rows[c.row].end, c.end);
     }
-    EXPECT_TRUE(MakeSummaryPeriods(3, sunday, 0).empty());
+    EXPECT_TRUE(MakeSummaryPeriods(kSummaryEquipment, sunday, 0).empty());
 }
 
 SummaryRow FilledRow() {
