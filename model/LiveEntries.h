@@ -5,6 +5,7 @@
 // Log Screen, the summaries, the lists' use counts, the import's duplicates)
 // walks this range, so that an entry counts the same everywhere. Walking it
 // allocates nothing and decodes nothing; each reader decodes what it needs.
+// The records must not change during a walk.
 
 #include "model/LogEntry.h"
 #include "platform/core/LocalDate.h"

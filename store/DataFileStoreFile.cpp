@@ -113,6 +113,7 @@ int DataFileStore::Save() {
     if (result != kOk) {
         m_lastFileError = m_writer.LastError();
     }
+    // Drops the temporary file of a failed save; after a commit there is none.
     m_writer.Abort();
     if (result == kOk) {
         m_dirty = false;

@@ -87,23 +87,21 @@ protected:
     using EntryValues = test::EntryValues;
     static constexpr int kShoes = 0;
     static constexpr int kMarathon = 0;
-    static inline const EntryValues kLive{.date = {2003, 9, 7},
-                                          .hundredths = 500,
-                                          .km = true,
-                                          .minutes = 30,
-                                          .activity = 2,
-                                          .category = 1,
-                                          .equipmentSlot = kShoes,
-                                          .eventSlot = kMarathon};
-    // Another workout on the same day.
-    static inline const EntryValues kGone{.date = {2003, 9, 7},
-                                          .hundredths = 900,
-                                          .km = true,
-                                          .minutes = 30,
-                                          .activity = 2,
-                                          .category = 1,
-                                          .equipmentSlot = kShoes,
-                                          .eventSlot = kMarathon};
+
+    // 30 minutes on 2003-09-07 in "Hills", activity 2, with shoes at the
+    // Marathon; the live entry and the deleted one differ in distance alone.
+    static EntryValues Workout(int hundredths) {
+        return {.date = {2003, 9, 7},
+                .hundredths = hundredths,
+                .km = true,
+                .minutes = 30,
+                .activity = 2,
+                .category = 1,
+                .equipmentSlot = kShoes,
+                .eventSlot = kMarathon};
+    }
+    static inline const EntryValues kLive = Workout(500);
+    static inline const EntryValues kGone = Workout(900);
 
     LogEntry EntryOf(const EntryValues& values) {
         const std::vector<std::uint8_t> bytes = test::EntryRecordBytes(values, log.AppInfo());
