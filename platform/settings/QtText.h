@@ -1,6 +1,7 @@
 #pragma once
 
-// The one conversion from the core's UTF-16 text to QString; the other way is
+// The conversions from the core's text to QString: UTF-16 as it stands, and a
+// UserText translated into the program's language. The other way is
 // QString::toStdU16String().
 
 #include <QString>
@@ -10,8 +11,14 @@
 
 namespace fellstride {
 
+class UserText;
+
 inline QString ToQString(std::u16string_view text) {
     return QStringView(text.data(), static_cast<qsizetype>(text.size())).toString();
 }
+
+// The source translated in its context (the plural form chosen by its count),
+// then its arguments, translated in turn, put in their places.
+QString ToQString(const UserText& text);
 
 } // namespace fellstride

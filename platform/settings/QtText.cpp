@@ -1,0 +1,26 @@
+#include "platform/settings/QtText.h"
+
+#include "platform/core/UserText.h"
+
+#include <QCoreApplication>
+
+#include <vector>
+
+namespace fellstride {
+
+QString ToQString(const UserText& text) {
+    if (text.Source() == nullptr) {
+        return ToQString(text.PlainText());
+    }
+    const int count = text.CountValue() ? static_cast<int>(*text.CountValue()) : -1;
+    const QString translated =
+        QCoreApplication::translate(text.Context(), text.Source(), nullptr, count);
+    std::vector<std::u16string> args;
+    args.reserve(text.Args().size());
+    for (const UserText& arg : text.Args()) {
+        args.push_back(ToQString(arg).toStdU16String());
+    }
+    return ToQString(FillPlaceholders(translated.toStdU16String(), args, text.CountValue()));
+}
+
+} // namespace fellstride
