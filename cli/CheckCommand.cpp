@@ -1,40 +1,22 @@
 #include "cli/Commands.h"
-#include "cli/DataFilePath.h"
 #include "cli/OpenedLog.h"
 
-#include "model/SettingsStore.h"
 #include "platform/core/Utf8.h"
+#include "session/LogSession.h"
 #include "store/CategoryTable.h"
 
 #include <ostream>
 
 namespace fellstride::cli {
 
-bool OpenChosenLog(const CliOptions& options, const SettingsStore& settings, LogDocument& log,
-                   std::ostream& err, bool* programBlockMissing) {
-    const DataFileChoice choice = ChooseDataFile(options.file, settings);
-    if (choice.path.empty()) {
-        ReportError(err, choice.error);
-        return false;
-    }
-    bool missing = false;
-    if (std::string problem = OpenLogReadOnly(choice.path, log, missing); !problem.empty()) {
-        ReportError(err, problem);
-        return false;
-    }
-    if (programBlockMissing != nullptr) {
-        *programBlockMissing = missing;
-    }
-    return true;
-}
-
 int RunCheck(const CliOptions& options, const SettingsStore& settings, std::ostream& out,
              std::ostream& err) {
-    LogDocument log;
+    LogSession session;
     bool programBlockMissing = false;
-    if (!OpenChosenLog(options, settings, log, err, &programBlockMissing)) {
+    if (!OpenChosenLog(options, settings, session, err, &programBlockMissing)) {
         return kExitFailure;
     }
+    const LogDocument& log = session.Log();
     out << "records: " << log.RecordCount() << '\n';
     for (int position = 0; position < kCategoryPositions; ++position) {
         if (const std::optional<std::u16string> name = log.CategoryName(position)) {

@@ -8,7 +8,6 @@
 #include <iosfwd>
 
 namespace fellstride {
-class LogDocument;
 class SettingsStore;
 } // namespace fellstride
 
@@ -26,13 +25,6 @@ int RunCheck(const CliOptions& options, const SettingsStore& settings, std::ostr
              std::ostream& err);
 int RunImport(const CliOptions& options, const SettingsStore& settings, std::ostream& out,
               std::ostream& err);
-
-// Chooses and loads the data file; false (with the reason on err) when it
-// cannot be read completely. A file without a program block (an empty file
-// too) is read as a log with the default block, as the window reads it; the
-// caller may ask whether that was so.
-bool OpenChosenLog(const CliOptions& options, const SettingsStore& settings, LogDocument& log,
-                   std::ostream& err, bool* programBlockMissing = nullptr);
 
 void ReportError(std::ostream& err, const std::string& sentence);
 

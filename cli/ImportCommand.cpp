@@ -1,64 +1,58 @@
 // "fellstride-cli import": adds the workouts of activity files and of the Log
-// Screen's CSV to the data file, saved once at the end with the program's
-// own atomic save, under the program's lock.
+// Screen's CSV to the data file, saved once at the end. The log is opened and
+// saved through the session, as the window opens and saves it, and the import
+// decides where the window would ask: a lock held here or elsewhere refuses,
+// and a file not read whole is kept aside, as the window keeps it.
 
 #include "cli/Commands.h"
 #include "cli/DataFilePath.h"
-#include "cli/OpenedLog.h"
 
 #include "import/LogImport.h"
 #include "model/SettingsStore.h"
 #include "platform/core/Utf8.h"
-#include "platform/settings/DataFolder.h"
-#include "platform/settings/LogFileLock.h"
+#include "session/LogSession.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
-#include <filesystem>
 #include <ostream>
 
 namespace fellstride::cli {
 
 namespace {
 
-// Reads the log, or when there is no file yet gives it the content of a new
-// log, as the program's first start does. An empty text on success. The path
-// is looked at as bytes: a name that is not UTF-8 must not read as absent and
-// become a new log in place of the file.
-std::string OpenLogForImport(const std::string& path, LogDocument& log) {
-    std::error_code unknown;
-    if (std::filesystem::exists(path, unknown) || unknown) {
-        bool programBlockMissing = false;
-        if (std::string problem = OpenLogReadOnly(path, log, programBlockMissing);
-            !problem.empty()) {
-            return problem;
-        }
-        // The program keeps such a file aside before its first save; here it
-        // would be lost, so only an empty one becomes a new log.
-        if (programBlockMissing && std::filesystem::file_size(path, unknown) != 0) {
-            return "The data file \"" + path +
-                   "\" has no program block; open it in the program first, which keeps "
-                   "the original aside.";
-        }
-    } else {
-        (void)log.Load(FromPathBytes(path));
-    }
-    if (!log.HasProgramBlock()) {
-        if (const LogResult created = log.CreateNewContent(); !created.Ok()) {
-            return ToUtf8(created.message);
-        }
-    }
-    return {};
+const char kNothingImported[] = " Nothing was imported.";
+
+void ReportNote(std::ostream& err, const UserText& note) {
+    ReportError(err, "note: " + ToUtf8(note.English()));
 }
 
-// The program's data folder is made on first use, as the program makes it.
-void MakeProgramDataFolder(const QString& path) {
-    const QString folder = ProgramDataFolder();
-    if (QFileInfo(path).absolutePath() == QDir::cleanPath(folder)) {
-        QDir().mkpath(folder);
+// Whether the import may go on into the log the session opened; the reason
+// on err when not.
+bool MayImportInto(const SessionResult& opened, const LogSession& session, const std::string& path,
+                   std::ostream& err) {
+    switch (opened.outcome) {
+    case SessionOutcome::Opened:
+    case SessionOutcome::Created:
+    case SessionOutcome::CreatedFromEmpty:
+        break;
+    case SessionOutcome::NoProgramBlock:
+    case SessionOutcome::Damaged:
+        ReportNote(err, opened.message);
+        break;
+    case SessionOutcome::LockedHere:
+    case SessionOutcome::LockedElsewhere:
+        ReportError(err, "The data file \"" + path +
+                             "\" is open in the program; nothing was imported. Close the "
+                             "program and try again.");
+        return false;
+    default:
+        ReportError(err, ToUtf8(opened.message.English()) + kNothingImported);
+        return false;
     }
+    if (session.IsReadOnly()) {
+        ReportError(err, "The data file \"" + path + "\" cannot be changed, because " +
+                             ToUtf8(session.ReadOnlyReason().English()) + "." + kNothingImported);
+        return false;
+    }
+    return true;
 }
 
 // Imports each file, one line each on out; true when every file imported or
@@ -86,37 +80,21 @@ int RunImport(const CliOptions& options, const SettingsStore& settings, std::ost
         ReportError(err, choice.error);
         return kExitFailure;
     }
-    const QString path = QFile::decodeName(QByteArray::fromStdString(choice.path));
-    MakeProgramDataFolder(path);
-    // The window's lock: held while the log is read and written.
-    LogFileLock lock(path);
-    switch (lock.TryTake()) {
-    case LogFileLock::State::Taken:
-    case LogFileLock::State::NoFolder: // the save will say so
-        break;
-    case LogFileLock::State::HeldHere:
-    case LogFileLock::State::HeldElsewhere:
-        ReportError(err, "The data file \"" + choice.path +
-                             "\" is open in the program; nothing was imported. Close the "
-                             "program and try again.");
-        return kExitFailure;
-    case LogFileLock::State::Unavailable:
-        ReportError(err, "The data file \"" + choice.path + "\" cannot be locked: " +
-                             lock.Failure().toStdString() + " Nothing was imported.");
-        return kExitFailure;
-    }
-    LogDocument log;
-    if (std::string problem = OpenLogForImport(choice.path, log); !problem.empty()) {
-        ReportError(err, problem + " Nothing was imported.");
+    LogSession session;
+    if (!MayImportInto(session.Open(choice.path), session, choice.path, err)) {
         return kExitFailure;
     }
     const DisplayPrefs prefs = LoadDisplayPrefs(settings);
-    import::LogImport session(log, prefs);
-    const bool allRead = ImportEach(session, options.importFiles, out);
-    if (session.AddedCount() > 0) {
-        if (const LogResult saved = log.Save(); !saved.Ok()) {
-            ReportError(err, ToUtf8(saved.message) + " Nothing was imported.");
+    import::LogImport import(session.Log(), prefs);
+    const bool allRead = ImportEach(import, options.importFiles, out);
+    if (import.AddedCount() > 0) {
+        const SessionResult saved = session.Save();
+        if (saved.outcome != SessionOutcome::Saved && saved.outcome != SessionOutcome::Merged) {
+            ReportError(err, ToUtf8(saved.message.English()) + kNothingImported);
             return kExitFailure;
+        }
+        if (!saved.message.IsEmpty()) {
+            ReportNote(err, saved.message);
         }
     }
     return allRead ? kExitOk : kExitFailure;

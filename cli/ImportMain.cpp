@@ -1,7 +1,6 @@
 // fellstride-import: the import command of fellstride-cli, which runs it with
-// the same arguments. A program of its own because taking the window's lock
-// and finding the program's data folder need QtCore, which the other commands
-// do without; reading the activity files needs no Qt.
+// the same arguments. A program of its own so that the other commands start
+// without the activity file readers; like them, it needs no Qt.
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"

@@ -6,6 +6,7 @@
 #include "model/LogTableCsv.h"
 #include "model/SettingsStore.h"
 #include "platform/core/Utf8.h"
+#include "session/LogSession.h"
 
 #include <algorithm>
 #include <ostream>
@@ -24,10 +25,11 @@ void ReportHiddenColumns(std::ostream& err) {
 
 int RunList(const CliOptions& options, const SettingsStore& settings, std::ostream& out,
             std::ostream& err) {
-    LogDocument log;
-    if (!OpenChosenLog(options, settings, log, err)) {
+    LogSession session;
+    if (!OpenChosenLog(options, settings, session, err)) {
         return kExitFailure;
     }
+    LogDocument& log = session.Log();
     const DisplayPrefs prefs = LoadDisplayPrefs(settings);
     const ColumnLayout layout = BuildColumnLayout(settings, &log.AppInfo());
     if (layout.warningDue) {

@@ -1,56 +1,34 @@
 #include "cli/OpenedLog.h"
 
-#include "platform/core/ReadableFileCheck.h"
+#include "cli/Commands.h"
+#include "cli/DataFilePath.h"
+
 #include "platform/core/Utf8.h"
-#include "store/DataFileStore.h"
-#include "store/ResultCodes.h"
+#include "session/LogSession.h"
 
 namespace fellstride::cli {
 
-namespace {
-
-// Looked at before it is opened: a file that does not exist must never turn
-// into a new log here, and a pipe or a device must not hold the command up.
-std::string CheckIsFile(const std::string& path) {
-    const FileError refusal = CheckReadablePath(path);
-    return refusal.Failed() ? ToUtf8(DescribeFileError(refusal, path)) : std::string();
-}
-
-// The store's own words for why the file failed, when it has them.
-std::string Detail(const DataFileStore& store, const std::string& path) {
-    const FileError& failure = store.GetLastFileError();
-    return failure.Failed() ? " " + ToUtf8(DescribeFileError(failure, path)) : std::string();
-}
-
-std::string StoreResult(int code) {
-    return "(store result " + std::to_string(code) + ": " + ToUtf8(ResultCodeText(code)) + ").";
-}
-
-} // namespace
-
-std::string OpenLogReadOnly(const std::string& path, LogDocument& log, bool& programBlockMissing) {
-    programBlockMissing = false;
-    if (std::string problem = CheckIsFile(path); !problem.empty()) {
-        return problem;
+bool OpenChosenLog(const CliOptions& options, const SettingsStore& settings, LogSession& session,
+                   std::ostream& err, bool* programBlockMissing) {
+    const DataFileChoice choice = ChooseDataFile(options.file, settings);
+    if (choice.path.empty()) {
+        ReportError(err, choice.error);
+        return false;
     }
-    LogResult loaded = log.Load(FromPathBytes(path));
-    if ((loaded.Ok() || loaded.code == kErrNoAppInfoData) && !log.HasProgramBlock()) {
-        programBlockMissing = true;
-        loaded = log.CreateNewContent();
-        if (!loaded.Ok()) {
-            return "The data file \"" + path + "\" has no program block, and a log with the " +
-                   "default block could not be made " + StoreResult(loaded.code);
-        }
+    const SessionResult opened = session.Open(choice.path, LogSession::Access::Inspect);
+    switch (opened.outcome) {
+    case SessionOutcome::Opened:
+    case SessionOutcome::CreatedFromEmpty:
+    case SessionOutcome::NoProgramBlock:
+        break;
+    default:
+        ReportError(err, ToUtf8(opened.message.English()));
+        return false;
     }
-    if (loaded.code == kErrNewDatabase) {
-        return "The data file \"" + path + "\" could not be opened for reading " +
-               StoreResult(loaded.code) + Detail(log.Store(), path);
+    if (programBlockMissing != nullptr) {
+        *programBlockMissing = opened.outcome != SessionOutcome::Opened;
     }
-    if (!loaded.Ok()) {
-        return "The data file \"" + path + "\" could not be read completely " +
-               StoreResult(loaded.code) + Detail(log.Store(), path);
-    }
-    return {};
+    return true;
 }
 
 } // namespace fellstride::cli

@@ -1,19 +1,25 @@
 #pragma once
 
-// A data file opened for reading only: the log is loaded as the program loads
-// it, and nothing is ever written back.
+// A data file opened for reading only: the session reads it as the window
+// reads it, without its lock, and nothing is ever written back.
 
-#include "model/LogDocument.h"
+#include <iosfwd>
 
-#include <string>
+namespace fellstride {
+class LogSession;
+class SettingsStore;
+} // namespace fellstride
 
 namespace fellstride::cli {
 
-// Loads the file at path into log. Returns an empty text on success, else one
-// sentence naming the store's result code in words. A file without a program
-// block, an empty one too, is given the default block and the category
-// "Untitled" in memory, as the program gives it; programBlockMissing then
-// says so.
-std::string OpenLogReadOnly(const std::string& path, LogDocument& log, bool& programBlockMissing);
+struct CliOptions;
+
+// Chooses and reads the data file; false (with the reason on err, naming the
+// store's result code in words) when it gives no log. A file without a
+// program block, an empty one too, is read as a log with the default block
+// and the category "Untitled", as the window reads it; programBlockMissing
+// then says so.
+bool OpenChosenLog(const CliOptions& options, const SettingsStore& settings, LogSession& session,
+                   std::ostream& err, bool* programBlockMissing = nullptr);
 
 } // namespace fellstride::cli

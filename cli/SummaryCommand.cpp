@@ -9,6 +9,7 @@
 #include "model/SummaryFormat.h"
 #include "model/SummaryPeriods.h"
 #include "platform/core/Utf8.h"
+#include "session/LogSession.h"
 
 #include <ostream>
 #include <string>
@@ -69,10 +70,11 @@ bool ReportUnhandledKinds(const std::vector<int>& kinds, std::ostream& err) {
 
 int RunSummary(const CliOptions& options, const SettingsStore& settings, std::ostream& out,
                std::ostream& err) {
-    LogDocument log;
-    if (!OpenChosenLog(options, settings, log, err)) {
+    LogSession session;
+    if (!OpenChosenLog(options, settings, session, err)) {
         return kExitFailure;
     }
+    LogDocument& log = session.Log();
     const SummaryInput input{&log.AppInfo(), LoadDisplayPrefs(settings), LoadFilters(settings),
                              settings.Read(setting::WeekStarts)};
     if (options.summaryMode == kSummaryEquipment) {

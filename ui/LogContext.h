@@ -1,7 +1,8 @@
 #pragma once
 
 // What the screens and dialogs need of the open log. The main view owns every
-// object; the pointers stay valid while the view lives. The log may be unusable
+// object (the document through its session, which keeps it in place when
+// another file is opened); the pointers stay valid while the view lives. The log may be unusable
 // (no file name, or no categories), and both log pointers are null only in tests
 // of a screen that needs no log.
 

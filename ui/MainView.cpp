@@ -3,6 +3,7 @@
 #include "dialogs/PreferenceCommands.h"
 #include "model/EntryUse.h"
 #include "model/SettingsStore.h"
+#include "platform/core/LogFileLock.h"
 #include "ui/FilterCommands.h"
 #include "ui/LogView.h"
 #include "ui/SummaryView.h"
@@ -33,6 +34,15 @@ MainView::MainView(SettingsStore& settings, const Clock& clock, QWidget* parent)
     layout->addWidget(m_statusLine, 1, 0);
     ConnectList();
     MakeHeartbeat();
+    connect(&m_watcher, &DataFileWatcher::changed, this, &MainView::OnDataFileChanged);
+}
+
+// The session renews its lock on every beat; a log without one ignores it.
+void MainView::MakeHeartbeat() {
+    m_heartbeat = new QTimer(this);
+    m_heartbeat->setInterval(std::chrono::milliseconds(LogFileLock::kHeartbeat));
+    connect(m_heartbeat, &QTimer::timeout, this, [this] { m_session.RefreshLock(); });
+    m_heartbeat->start();
 }
 
 void MainView::ConnectList() {
@@ -51,11 +61,7 @@ MainView::~MainView() {
 }
 
 LogContext MainView::Context() {
-    return LogContext{&m_log, &m_log.AppInfo(), &m_prefs, &m_settings, &m_filters, &m_clock};
-}
-
-bool MainView::HasLog() const {
-    return m_log.IsUsable();
+    return LogContext{&Log(), &Log().AppInfo(), &m_prefs, &m_settings, &m_filters, &m_clock};
 }
 
 void MainView::CreateSummary() {
@@ -91,7 +97,7 @@ void MainView::ShowAllEntries() {
 }
 
 void MainView::EditList(ListEditor edit) {
-    if (edit(this, m_settings, m_log, CountEntryUse(m_log))) {
+    if (edit(this, m_settings, Log(), CountEntryUse(Log()))) {
         // Names shown on both screens, and the filters, may have changed.
         ForgetRemovedFilterItems(Context());
         CommitChanges(true);
@@ -107,7 +113,7 @@ void MainView::RunPreferences() {
     if (m_commandBar != nullptr) {
         m_commandBar->hide();
     }
-    const bool accepted = fellstride::RunPreferences(this, m_log.AppInfo(), m_settings);
+    const bool accepted = fellstride::RunPreferences(this, Log().AppInfo(), m_settings);
     if (m_commandBar != nullptr) {
         m_commandBar->show();
     }

@@ -1,23 +1,23 @@
 #pragma once
 
-// The main window's client: the owner of the open log. It opens or creates the
-// data file, saves after every change, shows the Log Screen or the Summary
-// Screen, keeps the four filters and carries out the entry commands.
+// The main window's client. It holds the open log's session (which owns the
+// log, its lock and its file) and is the window's side of it: it asks what the
+// session leaves to the user, shows what it says, and refills the screens. It
+// shows the Log Screen or the Summary Screen, keeps the four filters and
+// carries out the entry commands.
 
 #include "model/DisplayPrefs.h"
 #include "model/Filters.h"
 #include "model/LogDocument.h"
 #include "model/ViewMode.h"
-#include "platform/settings/LogFileLock.h"
+#include "session/LogSession.h"
+#include "ui/DataFileWatcher.h"
 #include "ui/LogContext.h"
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
-#include <memory>
-
-class QFileSystemWatcher;
 class QLabel;
 class QTimer;
 
@@ -87,14 +87,14 @@ public:
     // Sets every filter back to all.
     void ShowAllEntries();
 
-    LogDocument& Log() { return m_log; }
+    LogDocument& Log() { return m_session.Log(); }
     // A log with its program part and categories is open.
-    bool HasLog() const;
+    bool HasLog() const { return m_session.HasLog(); }
     Filters& GetFilters() { return m_filters; }
     ViewMode GetViewMode() const { return m_viewMode; }
-    bool IsModified() const { return m_modified; }
+    bool IsModified() const { return m_session.IsModified(); }
     // No lock could be taken, or the file could not be read: changes are refused.
-    bool IsReadOnly() const { return !m_readOnlyReason.isEmpty(); }
+    bool IsReadOnly() const { return m_session.IsReadOnly(); }
     // True, after a message, when the log is read-only.
     bool RefuseChange();
     const QString& DataFile() const { return m_dataFile; }
@@ -116,50 +116,25 @@ private:
     void SaveChanges(bool changed);
     // Re-reads "DataFile" into DataFile().
     void ReadDataFileSetting();
-    // After the Data File dialog's OK: saves, then opens the file now in
-    // "DataFile" with the start's lock, messages and backup rules. When the
-    // save fails or the file is open in another window, the log stays and the
-    // setting is put back.
+    // Opens the file "DataFile" names, asking what the session leaves to the
+    // user; false when another window has it and the program should end.
+    bool OpenDataFile();
+    // After a file that is there could not be read: true when the user chose
+    // to try again or picked another file (now in "DataFile").
+    bool RetryAfterReadFailure(const SessionResult& failure);
+    // After the Data File dialog's OK: the session saves, then opens the file
+    // now in "DataFile". When the save fails or the file is open in another
+    // window, the log stays and the setting is put back.
     void OpenChosenDataFile(const QString& previousSetting);
-    struct LoadOutcome {
-        bool usable = false;      // a log with its block and categories
-        bool fileExisted = false; //
-        bool unreadable = false;  // there, but nothing of it could be used
-        bool readFailed = false;  // the disk or the path refused the reading
-    };
-    // Reads the file into the log, a new log where it has no program block.
-    LoadOutcome LoadLog(const QString& fullPath);
-    // Columns, rows, title and the message on how the file was read.
-    void ShowLoadedLog(const QString& fullPath, const LoadOutcome& outcome);
+    // Columns, rows and title of the log the session opened, and what it said.
+    void ShowOpenedLog(const SessionResult& opened);
     // "Fellstride - (N)" with every record counted, and " (*)" while a save has failed.
     void UpdateTitle();
     void ConnectList();
     void UpdateStatusLine();
-    // Takes the lock of the data file, asking the user about a lock from
-    // another computer; false when the program should end.
-    bool LockDataFile(const QString& path);
-    LogFileLock::State AskToTakeOverLock(LogFileLock& lock, const QString& path);
-    // Refuses every change from now on, for the reason given, and says so.
-    void EnterReadOnly(const QString& reason);
     void MakeHeartbeat();
-    // After a file that is there could not be read: true when the user chose
-    // to try again or picked another file (now in "DataFile"), false when the
-    // log stays closed.
-    bool RetryAfterReadFailure(const QString& path);
-    bool KeepUnreadableOriginal();
-    // The start-up message for a data file that exists but was not read whole.
-    void TellFileNotReadWhole(const QString& path, bool unreadable);
-    // Before a save, when another program changed the file: merges its
-    // version, or keeps it beside the file; report is what the user is told
-    // once the save succeeded. False when the save must not go ahead.
-    bool MergeOtherVersion(QString& report);
-    void ShowMergeReport(const QString& report);
-    // Watches the data file and its folder for changes by other programs.
-    void WatchDataFile();
+    // Another program changed the data file: read again when nothing waits.
     void OnDataFileChanged();
-    // Names the file being written, which the "DataFile" setting may no longer name.
-    void ShowSaveError();
-    void ShowSaveError(const QString& path);
     // Saves the log to a file the user chooses, which it lives in from then on:
     // "DataFile" names it and the lock moves to it. False (the log stays where
     // it was) when cancelled, locked by another window or not saved.
@@ -173,19 +148,11 @@ private:
     QWidget* m_commandBar = nullptr;
     SettingsStore& m_settings;
     const Clock& m_clock;
-    LogDocument m_log;
-    std::unique_ptr<LogFileLock> m_lock;
+    // The session points the watcher at its file; it goes after the session.
+    DataFileWatcher m_watcher;
+    LogSession m_session{&m_watcher};
     QTimer* m_heartbeat = nullptr;
-    QFileSystemWatcher* m_watcher = nullptr;
-    // Why changes are refused; empty while they are saved.
-    QString m_readOnlyReason;
     QString m_dataFile;
-    bool m_modified = false;
-    // The data file existed but was not read as a log; it is copied aside before
-    // the first save replaces it.
-    bool m_keepOriginal = false;
-    // Where it is kept, named at start so that the message then names it.
-    QString m_keptPath;
     Filters m_filters;
     DisplayPrefs m_prefs;
     ViewMode m_viewMode = ViewMode::LogScreen;

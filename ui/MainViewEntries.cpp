@@ -46,11 +46,11 @@ void MainView::NewEntryWithPresetDate() {
 }
 
 EntrySheetContext MainView::SheetContext() {
-    return EntrySheetContext{this, m_commandBar, &m_log, &m_log.AppInfo(), &m_settings};
+    return EntrySheetContext{this, m_commandBar, &Log(), &Log().AppInfo(), &m_settings};
 }
 
 void MainView::NewEntry(const LocalDate& date, const LogEntry* pTemplate) {
-    EntryDraft draft{LogEntry(&m_prefs, &m_log.AppInfo()), {}, 0};
+    EntryDraft draft{LogEntry(&m_prefs, &Log().AppInfo()), {}, 0};
     LogEntry& entry = draft.entry;
     if (pTemplate != nullptr) {
         entry.Fixed() = pTemplate->Fixed();
@@ -63,7 +63,7 @@ void MainView::NewEntry(const LocalDate& date, const LogEntry* pTemplate) {
         entry.SetExactTemperature(kNoTemperatureValue,
                                   m_settings.Read(setting::ExactTempUnits) == 1);
     }
-    if (!HasLog() || m_log.IsFull()) {
+    if (!HasLog() || Log().IsFull()) {
         ShowProgramError(res::kErrorNewRecord);
         return;
     }
@@ -75,8 +75,8 @@ void MainView::NewEntry(const LocalDate& date, const LogEntry* pTemplate) {
     // The log learns of the entry only on OK; Cancel leaves it untouched.
     int recordIndex = -1;
     if (RunDataEntrySheet(SheetContext(), true, draft)) {
-        const RetirementWatch retirements(m_log, m_prefs, m_settings);
-        if (m_log.AddEntry(draft, recordIndex).Ok()) {
+        const RetirementWatch retirements(Log(), m_prefs, m_settings);
+        if (Log().AddEntry(draft, recordIndex).Ok()) {
             ShowAddedEntry(entry, recordIndex);
             retirements.TellCrossed(this);
         } else {
@@ -105,14 +105,14 @@ void MainView::EditSelectedEntry() {
         return;
     }
     const int recordIndex = RecordIndexOfRow(-1);
-    EntryDraft draft{LogEntry(&m_prefs, &m_log.AppInfo()), {}, 0};
-    if (!m_log.ReadEntry(recordIndex, draft).Ok()) {
+    EntryDraft draft{LogEntry(&m_prefs, &Log().AppInfo()), {}, 0};
+    if (!Log().ReadEntry(recordIndex, draft).Ok()) {
         ShowProgramError(res::kErrorDatabaseRead);
         return;
     }
-    const RetirementWatch retirements(m_log, m_prefs, m_settings);
+    const RetirementWatch retirements(Log(), m_prefs, m_settings);
     if (RunDataEntrySheet(SheetContext(), false, draft)) {
-        if (const LogResult replaced = m_log.ReplaceEntry(recordIndex, draft); !replaced.Ok()) {
+        if (const LogResult replaced = Log().ReplaceEntry(recordIndex, draft); !replaced.Ok()) {
             ShowFailure(this, replaced);
         } else {
             CommitChanges(true);
@@ -129,8 +129,8 @@ void MainView::DuplicateSelectedEntry() {
     if (!HasLog() || m_logView->SelectedRow() < 0) {
         return;
     }
-    EntryDraft original{LogEntry(&m_prefs, &m_log.AppInfo()), {}, 0};
-    if (!m_log.ReadEntry(RecordIndexOfRow(-1), original).Ok()) {
+    EntryDraft original{LogEntry(&m_prefs, &Log().AppInfo()), {}, 0};
+    if (!Log().ReadEntry(RecordIndexOfRow(-1), original).Ok()) {
         ShowProgramError(res::kErrorDatabaseRead);
         return;
     }
@@ -143,14 +143,14 @@ void MainView::DeleteSelectedEntry() {
         return;
     }
     const int recordIndex = RecordIndexOfRow(-1);
-    if (!HasLog() || recordIndex < 0 || recordIndex >= m_log.RecordCount()) {
+    if (!HasLog() || recordIndex < 0 || recordIndex >= Log().RecordCount()) {
         ShowProgramError(res::kErrorDatabaseRead);
         return;
     }
     if (RefuseChange()) {
         return;
     }
-    if (const LogResult deleted = m_log.DeleteEntry(recordIndex); !deleted.Ok()) {
+    if (const LogResult deleted = Log().DeleteEntry(recordIndex); !deleted.Ok()) {
         ShowFailure(this, deleted);
         return;
     }

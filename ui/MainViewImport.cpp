@@ -75,11 +75,12 @@ void MainView::ChooseFilesToImport() {
 }
 
 void MainView::ImportFiles(const QStringList& paths) {
+    // Dropped files come here without a command: a read-only log refuses them too.
     if (!HasLog() || paths.isEmpty() || RefuseChange()) {
         return;
     }
     std::unique_ptr<QProgressDialog> progress = MakeProgress(this, static_cast<int>(paths.size()));
-    import::LogImport session(m_log, m_prefs);
+    import::LogImport session(Log(), m_prefs);
     std::vector<import::FileReport> reports;
     for (const QString& path : paths) {
         if (progress) {

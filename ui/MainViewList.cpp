@@ -20,7 +20,7 @@ void MainView::FillLogList() {
         m_summaryView->RefreshSummary();
     }
     m_logView->hide();
-    m_logView->Model().Refill(&m_log, m_filters, &m_prefs);
+    m_logView->Model().Refill(&Log(), m_filters, &m_prefs);
     if (m_viewMode == ViewMode::LogScreen) {
         m_logView->show();
         m_logView->setFocus();
@@ -38,7 +38,7 @@ void MainView::SaveColumnWidths() const {
 }
 
 void MainView::UpdateStatusLine() {
-    const int total = HasLog() ? m_log.RecordCount() : 0;
+    const int total = HasLog() ? Log().RecordCount() : 0;
     const LogStatus status = DescribeLogStatus(ActiveFilterNames(Context()),
                                                m_logView->Model().rowCount(), total, HasLog());
     m_statusLine->setText(status.line);
@@ -47,7 +47,7 @@ void MainView::UpdateStatusLine() {
 
 void MainView::BuildColumns() {
     ColumnLayout layout =
-        BuildColumnLayout(m_settings, m_log.HasProgramBlock() ? &m_log.AppInfo() : nullptr);
+        BuildColumnLayout(m_settings, Log().HasProgramBlock() ? &Log().AppInfo() : nullptr);
     if (layout.warningDue) {
         AppPrompts().Message(this, ToQString(kColumnsDisabledWarning), ToQString(kDisplayName),
                              Prompts::Icon::Information, Prompts::Buttons::Ok);

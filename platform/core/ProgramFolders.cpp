@@ -5,6 +5,9 @@
 #include "platform/core/Utf8.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fellstride {
 
@@ -35,6 +38,25 @@ std::string ProgramName() {
 
 std::string ProgramDataFolderPath() {
     return XdgFolder("XDG_DATA_HOME", "/.local/share") + "/" + ProgramName();
+}
+
+std::string RuntimeFolderPath() {
+    const std::string folder = Environment("XDG_RUNTIME_DIR");
+    struct stat info {};
+    if (folder.empty() || ::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::getuid()) {
+        return {};
+    }
+    return folder;
+}
+
+void MakeDataFolderFor(const std::string& dataPath) {
+    const std::string folder = ProgramDataFolderPath();
+    if (CleanPath(FolderOf(dataPath)) == CleanPath(folder)) {
+        // A folder that cannot be made shows up as the save's own error.
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
+    }
 }
 
 std::string ResolveDataFilePath(std::string_view dataFile) {

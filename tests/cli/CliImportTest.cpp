@@ -1,11 +1,13 @@
 // "fellstride-cli import": each outcome with its line and exit status, the
-// program's lock, a new log, and the CSV round trip through list and import.
+// program's lock, a new log, the table of situations the window meets too,
+// and the CSV round trip through list and import.
 
 #include "CliRun.h"
 
+#include "platform/core/LogFileLock.h"
 #include "platform/core/Utf8.h"
-#include "platform/settings/LogFileLock.h"
 #include "tests/import/TrackFixtures.h"
+#include "tests/support/LogSituations.h"
 #include "tests/support/TestLog.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +90,7 @@ TEST_F(CliImportTest, UsageErrorsWriteNothing) {
 TEST_F(CliImportTest, RefusesWhileTheProgramHoldsTheLog) {
     const std::string before = ReadFile(sandbox.File("log.dat"));
     {
-        LogFileLock held(QString::fromStdString(sandbox.File("log.dat")));
+        LogFileLock held(sandbox.File("log.dat"));
         ASSERT_EQ(held.TryTake(), LogFileLock::State::Taken);
         const CliResult result = sandbox.Run({"import", "--file", "log.dat", "run.tcx"});
         EXPECT_EQ(result.exitCode, 1);
@@ -111,11 +113,62 @@ TEST_F(CliImportTest, CreatesAMissingLogAsTheProgramsFirstSave) {
     EXPECT_NE(check.out.find("program block: present"), std::string::npos);
 }
 
-TEST_F(CliImportTest, LeavesAFileThatIsNoLogAlone) {
+// The window keeps such a file aside before its first save; the import
+// refused it. It now keeps it aside the same way and goes on.
+TEST_F(CliImportTest, KeepsAFileThatIsNoLogAsideAsTheWindowDoes) {
     WriteFile(sandbox.File("notes.dat"), "shopping list\n");
     const CliResult result = sandbox.Run({"import", "--file", "notes.dat", "run.tcx"});
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(ReadFile(sandbox.File("notes.dat")), "shopping list\n");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "run.tcx: imported 1 entry\n");
+    EXPECT_NE(result.err.find("fellstride-cli: note: The data file \"notes.dat\" exists but "
+                              "could not be read as a log."),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(Records("notes.dat"), "records: 1");
+    const std::vector<std::string> kept = CopiesBeside(sandbox.File("notes.dat"), "unreadable");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadFile(kept[0]), "shopping list\n");
+    EXPECT_NE(result.err.find("the original has been kept as:\n\"" +
+                              kept[0].substr(kept[0].rfind('/') + 1)),
+              std::string::npos)
+        << result.err;
+}
+
+// The table the session and the window run too. The import decides where the
+// window asks: a lock held here or elsewhere refuses.
+TEST_F(CliImportTest, EverySituationEndsAsTheTableSays) {
+    int number = 0;
+    for (const LogSituation& situation : LogSituations()) {
+        // The import opens, imports and saves in one run: nothing can change
+        // the file in between on cue.
+        if (situation.meanwhile) {
+            continue;
+        }
+        SCOPED_TRACE(situation.name);
+        const std::string folder = sandbox.File("situation-" + std::to_string(++number));
+        std::filesystem::create_directory(folder);
+        const std::string log = folder + "/log.dat";
+        const std::shared_ptr<void> kept = situation.prepare(log);
+        const std::string before = Snapshot(log);
+        const CliResult result = sandbox.Run({"import", "--file", log, "run.tcx"});
+        EXPECT_EQ(result.exitCode, situation.entriesAfter < 0 ? 1 : 0) << result.err;
+        for (const char* phrase : {situation.importSays, situation.savedTold}) {
+            EXPECT_NE(result.err.find(phrase), std::string::npos) << phrase << "\n" << result.err;
+        }
+        if (*situation.importSays == '\0' && *situation.savedTold == '\0') {
+            EXPECT_EQ(result.err, "");
+        }
+        if (situation.entriesAfter < 0) {
+            EXPECT_EQ(Snapshot(log), before);
+        } else {
+            EXPECT_EQ(EntriesIn(log), situation.entriesAfter);
+        }
+        const std::vector<std::string> keptAside = CopiesBeside(log, "unreadable");
+        ASSERT_EQ(keptAside.size(), situation.keptAside ? 1u : 0u);
+        if (situation.keptAside) {
+            EXPECT_EQ(Snapshot(keptAside[0]), before);
+        }
+    }
 }
 
 // Drops the column named title from every line of a CSV without quoted line breaks.

@@ -254,7 +254,7 @@ TEST_F(LogSafetyTest, VersionWrittenElsewhereIsMergedBeforeTheSave) {
     m_prompts.QueueAnswer(Answer::Ok);
     AddEntryAndCommit({.date = {2004, 5, 3}, .hundredths = 100});
     ASSERT_EQ(m_prompts.MessageTexts().size(), 1);
-    EXPECT_TRUE(m_prompts.MessageTexts()[0].contains("1 entries from its version were merged"))
+    EXPECT_TRUE(m_prompts.MessageTexts()[0].contains("1 entry from its version was merged"))
         << m_prompts.MessageTexts()[0].toStdString();
     // Both computers' new entries are in the file and on the screen.
     EXPECT_EQ(RecordsInFile(m_path), 4);
@@ -273,8 +273,9 @@ TEST_F(LogSafetyTest, VersionThatCannotBeMergedIsKeptBesideTheLog) {
         bool readable; // a log that changed the same entry, else no log at all
         const char* said;
     };
-    for (const Case& c : {Case{"both changed one entry", true, "were changed in both places"},
-                          Case{"not a log", false, "could not be read"}}) {
+    for (const Case& c :
+         {Case{"both changed one entry", true, "1 entry was changed in both places"},
+          Case{"not a log", false, "could not be read"}}) {
         SCOPED_TRACE(c.name);
         QFile::remove(m_path);
         WriteLogFile(m_path, {{.date = {2004, 5, 1}, .hundredths = 500}});

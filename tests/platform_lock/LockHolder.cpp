@@ -1,19 +1,16 @@
 // Holds the lock of the data file named by its argument until it is killed,
 // as a second window on the same log would.
 
-#include "platform/settings/LogFileLock.h"
-
-#include <QCoreApplication>
+#include "platform/core/LogFileLock.h"
 
 #include <cstdio>
 #include <unistd.h>
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
     if (argc != 2) {
         return 2;
     }
-    fellstride::LogFileLock lock(QString::fromLocal8Bit(argv[1]));
+    fellstride::LogFileLock lock(argv[1]);
     const bool taken = lock.TryTake() == fellstride::LogFileLock::State::Taken;
     std::puts(taken ? "locked" : "refused");
     std::fflush(stdout);

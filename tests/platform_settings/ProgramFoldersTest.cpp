@@ -5,8 +5,10 @@
 #include "platform/core/PathParts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QString>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -91,6 +93,28 @@ TEST(ProgramFolders, GiveTheWindowsDataPathInEveryEnvironment) {
                       QtDataFilePath(QString::fromUtf8(dataFile)).toStdString())
                 << dataFile;
         }
+    }
+}
+
+// The locks by inode live where Qt's runtime folder is, when that is the
+// user's own; elsewhere there is none (Qt would make one in /tmp).
+TEST(ProgramFolders, RuntimeFolderIsTheUsersOwnOrNone) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string own = folder.path().toStdString();
+    QFile::setPermissions(folder.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    {
+        const ScopedEnvironment runtime("XDG_RUNTIME_DIR", own);
+        EXPECT_EQ(RuntimeFolderPath(), own);
+        EXPECT_EQ(RuntimeFolderPath(),
+                  QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toStdString());
+    }
+    for (const std::optional<std::string>& value :
+         {std::optional<std::string>(), std::optional<std::string>(""),
+          std::optional<std::string>(own + "/missing")}) {
+        const ScopedEnvironment runtime("XDG_RUNTIME_DIR", value);
+        EXPECT_EQ(RuntimeFolderPath(), "") << value.value_or("(unset)");
     }
 }
 

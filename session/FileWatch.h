@@ -1,0 +1,21 @@
+#pragma once
+
+// How the session hears of other programs changing its data file: the window
+// gives it a watcher of the file and its folder, and calls
+// LogSession::ReloadIfChanged() when the watcher fires; the command line
+// gives none.
+
+#include <string>
+
+namespace fellstride {
+
+class FileWatch {
+public:
+    virtual ~FileWatch() = default;
+    // Watches the file at path and its folder from now on, in place of what was
+    // watched before; an empty path ends the watch. A rename over the file ends
+    // a watch on it, so the session calls this again after every change.
+    virtual void Watch(const std::string& path) = 0;
+};
+
+} // namespace fellstride

@@ -1,0 +1,300 @@
+#include "session/LogSession.h"
+
+#include "platform/core/BackupCopy.h"
+#include "platform/core/LockKey.h"
+#include "platform/core/ProgramFolders.h"
+#include "platform/core/Utf8.h"
+#include "session/FileWatch.h"
+#include "session/KeptCopy.h"
+#include "session/LogReading.h"
+#include "session/OtherVersionMerge.h"
+#include "session/SessionMessages.h"
+
+#include <sys/stat.h>
+
+namespace fellstride {
+namespace {
+
+// Every spelling of one file, links included, names the same lock.
+bool SameFile(const std::string& a, const std::string& b) {
+    return !a.empty() && !b.empty() && LockKeyFor(a).besidePath == LockKeyFor(b).besidePath;
+}
+
+bool Exists(const std::string& path) {
+    struct stat file {};
+    return ::stat(path.c_str(), &file) == 0;
+}
+
+} // namespace
+
+LogSession::LogSession(FileWatch* watch) : m_watch(watch) {}
+
+LogSession::~LogSession() = default;
+
+SessionResult LogSession::Open(const std::string& path, Access access) {
+    m_pending.reset();
+    if (access == Access::Inspect) {
+        return Inspect(path);
+    }
+    MakeDataFolderFor(path);
+    return Lock(Purpose::Open, path);
+}
+
+SessionResult LogSession::Inspect(const std::string& path) {
+    m_lock.reset();
+    Reset(path, Access::Inspect);
+    m_readOnlyReason = OnlyReadReason();
+    const LogReading reading = ReadLogFile(m_log, path, false);
+    return {reading.outcome, InspectFailure(path, reading)};
+}
+
+SessionResult LogSession::SwitchTo(const std::string& path) {
+    m_pending.reset();
+    UserText saved;
+    if (m_modified) {
+        SessionResult save = Save();
+        if (m_modified) {
+            return {SessionOutcome::NotSwitched, std::move(save.message)};
+        }
+        saved = std::move(save.message);
+    }
+    if (HasLog() && SameFile(path, m_path)) {
+        return {SessionOutcome::SameFile, std::move(saved)};
+    }
+    MakeDataFolderFor(path);
+    SessionResult opened = Lock(Purpose::Open, path);
+    opened.message = Paragraphs(std::move(saved), std::move(opened.message));
+    return opened;
+}
+
+// A log already open here keeps its own lock until the new one is settled.
+SessionResult LogSession::Lock(Purpose purpose, const std::string& path) {
+    LockStep step{purpose, path, nullptr};
+    if (HoldsLock() && SameFile(path, m_path)) {
+        // Held here already: the same file read again.
+        step.lock = std::move(m_lock);
+        return Settle(std::move(step), LogFileLock::State::Taken);
+    }
+    step.lock = std::make_unique<LogFileLock>(path);
+    const LogFileLock::State state = step.lock->TryTake();
+    return Settle(std::move(step), state);
+}
+
+SessionResult LogSession::Settle(LockStep step, LogFileLock::State state) {
+    switch (state) {
+    case LogFileLock::State::HeldHere:
+        return {SessionOutcome::LockedHere, LockedHereMessage(step.path)};
+    case LogFileLock::State::HeldElsewhere: {
+        // A sync tool may carry a lock from another computer, and a program
+        // may have stopped without its lock going: the user, who knows, decides.
+        SessionResult asked{SessionOutcome::LockedElsewhere,
+                            LockedElsewhereMessage(step.path, step.lock->Holder(),
+                                                   step.purpose == Purpose::SaveAs)};
+        m_pending = std::move(step);
+        return asked;
+    }
+    case LogFileLock::State::Unavailable: {
+        if (step.purpose == Purpose::SaveAs) {
+            return {SessionOutcome::NotSaved,
+                    SaveAsWithoutLockMessage(step.path, step.lock->Failure())};
+        }
+        // Taken before the step moves into Read.
+        UserText reason = NoLockReason(step.lock->Failure());
+        return Read(std::move(step), std::move(reason));
+    }
+    case LogFileLock::State::Taken:
+    case LogFileLock::State::NoFolder:
+        // No folder yet: nothing to protect, and the first save says why it fails.
+        break;
+    }
+    return step.purpose == Purpose::SaveAs ? MoveTo(std::move(step)) : Read(std::move(step), {});
+}
+
+SessionResult LogSession::TakeOverLock() {
+    if (!m_pending) {
+        return {SessionOutcome::Refused, {}};
+    }
+    LockStep step = std::move(*m_pending);
+    m_pending.reset();
+    const LogFileLock::State state = step.lock->TakeOver();
+    // A lock that would not go is not asked about again.
+    if (state == LogFileLock::State::HeldElsewhere) {
+        return Decline(std::move(step));
+    }
+    return Settle(std::move(step), state);
+}
+
+SessionResult LogSession::DeclineLock() {
+    if (!m_pending) {
+        return {SessionOutcome::Refused, {}};
+    }
+    LockStep step = std::move(*m_pending);
+    m_pending.reset();
+    return Decline(std::move(step));
+}
+
+SessionResult LogSession::Decline(LockStep step) {
+    if (step.purpose == Purpose::SaveAs) {
+        return {SessionOutcome::NotSaved, {}};
+    }
+    UserText reason = HeldElsewhereReason(step.lock->Holder());
+    return Read(std::move(step), std::move(reason));
+}
+
+SessionResult LogSession::Read(LockStep step, UserText readOnlyReason) {
+    m_lock = std::move(step.lock);
+    Reset(step.path, Access::Edit);
+    m_readOnlyReason = std::move(readOnlyReason);
+    const LogReading reading = ReadLogFile(m_log, m_path, true);
+    if (reading.outcome == SessionOutcome::Unreadable ||
+        reading.outcome == SessionOutcome::CouldNotCreate) {
+        // No new log may take the place of a file that is there.
+        m_lock.reset();
+        m_readOnlyReason = UnreadableReason();
+        UpdateWatch();
+        return {reading.outcome, OpenedMessage(m_path, reading, {})};
+    }
+    if (HoldsLock()) {
+        // Killed saves of an earlier run left these; only the lock holder may remove them.
+        (void)m_log.RemoveLeftoverTemporaries();
+    }
+    // A file that was there but not read whole, or not a log at all, must not
+    // vanish under the first save.
+    if (reading.outcome == SessionOutcome::NoProgramBlock ||
+        reading.outcome == SessionOutcome::Damaged) {
+        m_keepAs = KeptCopyPath(m_path, kUnreadableCopy);
+    }
+    UpdateWatch();
+    UserText told = OpenedMessage(m_path, reading, m_keepAs);
+    if (IsReadOnly()) {
+        told = Paragraphs(ReadOnlyMessage(m_path, m_readOnlyReason), std::move(told));
+    }
+    return {reading.outcome, std::move(told)};
+}
+
+SessionResult LogSession::Save() {
+    if (!HasLog()) {
+        return {SessionOutcome::Refused, {}};
+    }
+    if (IsReadOnly()) {
+        return {SessionOutcome::Refused, Refusal()};
+    }
+    m_modified = true;
+    if (SessionResult failure; !KeepOriginal(failure)) {
+        return failure;
+    }
+    MakeDataFolderFor(m_path);
+    OtherVersionMerge merge;
+    const bool changedOnDisk = m_log.ChangedOnDisk();
+    if (changedOnDisk) {
+        merge = MergeOtherVersion(m_log, m_path);
+        if (!merge.mayGoOn) {
+            return {SessionOutcome::NotSaved, std::move(merge.message)};
+        }
+    }
+    if (!m_log.Save().Ok()) {
+        return {SessionOutcome::NotSaved, SaveErrorMessage(m_path, m_log.LastFileError())};
+    }
+    m_modified = false;
+    UpdateWatch();
+    UserText told = std::move(merge.message);
+    if (!m_keptAt.empty()) {
+        told = Paragraphs(KeptOriginalMessage(m_keptAt, m_path), std::move(told));
+        m_keptAt.clear();
+    }
+    return {changedOnDisk ? SessionOutcome::Merged : SessionOutcome::Saved, std::move(told)};
+}
+
+bool LogSession::KeepOriginal(SessionResult& failure) {
+    if (m_keepAs.empty()) {
+        return true;
+    }
+    if (Exists(m_path)) {
+        if (const FileError copy = CopyForBackup(m_path, m_keepAs); copy.Failed()) {
+            // Saving now would lose the only copy of what could not be read.
+            m_readOnlyReason = NoBackupReason();
+            UpdateWatch();
+            failure = {SessionOutcome::BecameReadOnly, BackupFailedMessage(m_path, copy)};
+            return false;
+        }
+        m_keptAt = m_keepAs;
+    }
+    m_keepAs.clear();
+    return true;
+}
+
+SessionResult LogSession::SaveAs(const std::string& path) {
+    if (!HasLog()) {
+        return {SessionOutcome::Refused, {}};
+    }
+    if (SameFile(path, m_path)) {
+        return Save();
+    }
+    m_pending.reset();
+    MakeDataFolderFor(path);
+    return Lock(Purpose::SaveAs, path);
+}
+
+SessionResult LogSession::MoveTo(LockStep step) {
+    if (!m_log.SaveAs(FromPathBytes(step.path)).Ok()) {
+        // The step's lock goes with it; the log's own stays.
+        return {SessionOutcome::NotSaved, SaveErrorMessage(step.path, m_log.LastFileError())};
+    }
+    m_lock = std::move(step.lock);
+    // The file left behind is not replaced, so nothing of it needs keeping aside.
+    Reset(step.path, Access::Edit);
+    UpdateWatch();
+    return {SessionOutcome::Saved, {}};
+}
+
+SessionResult LogSession::ReloadIfChanged() {
+    UpdateWatch();
+    // A change waiting to be saved is merged by that save instead.
+    if (!HasLog() || IsReadOnly() || m_modified || !m_log.ChangedOnDisk()) {
+        return {SessionOutcome::Unchanged, {}};
+    }
+    if (!m_log.ReloadFromDisk().Ok()) {
+        // Not complete yet: its next change brings another notice.
+        return {SessionOutcome::Unchanged, {}};
+    }
+    // What is on the disk now read whole: nothing of it needs keeping aside.
+    m_keepAs.clear();
+    return {SessionOutcome::Reloaded, ReloadedMessage()};
+}
+
+SessionResult LogSession::ReadyToClose() const {
+    if (m_modified) {
+        return {SessionOutcome::ChangesWaiting, ChangesWaitingMessage(m_path)};
+    }
+    return {SessionOutcome::NothingWaiting, {}};
+}
+
+void LogSession::RefreshLock() {
+    if (m_lock) {
+        m_lock->Refresh();
+    }
+}
+
+UserText LogSession::Refusal() const {
+    return IsReadOnly() ? RefusalMessage(m_path, m_readOnlyReason) : UserText();
+}
+
+void LogSession::Reset(const std::string& path, Access access) {
+    m_access = access;
+    m_path = path;
+    m_readOnlyReason = {};
+    m_modified = false;
+    m_keepAs.clear();
+    m_keptAt.clear();
+}
+
+// Only a log that may be saved follows other programs' changes.
+void LogSession::UpdateWatch() {
+    if (m_watch == nullptr) {
+        return;
+    }
+    const bool follows = m_access == Access::Edit && HasLog() && !IsReadOnly();
+    m_watch->Watch(follows ? m_path : std::string());
+}
+
+} // namespace fellstride
