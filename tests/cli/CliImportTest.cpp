@@ -158,16 +158,7 @@ TEST_F(CliImportTest, EverySituationEndsAsTheTableSays) {
         if (*situation.importSays == '\0' && *situation.savedTold == '\0') {
             EXPECT_EQ(result.err, "");
         }
-        if (situation.entriesAfter < 0) {
-            EXPECT_EQ(Snapshot(log), before);
-        } else {
-            EXPECT_EQ(EntriesIn(log), situation.entriesAfter);
-        }
-        const std::vector<std::string> keptAside = CopiesBeside(log, "unreadable");
-        ASSERT_EQ(keptAside.size(), situation.keptAside ? 1u : 0u);
-        if (situation.keptAside) {
-            EXPECT_EQ(Snapshot(keptAside[0]), before);
-        }
+        ExpectWhatIsLeft(situation, log, before);
     }
 }
 

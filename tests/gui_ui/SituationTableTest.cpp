@@ -86,17 +86,7 @@ TEST_F(SituationTableTest, EverySituationEndsAsTheTableSays) {
         EXPECT_TRUE(m_prompts.AllAnswersUsed());
         Stop();
 
-        if (situation.entriesAfter < 0) {
-            EXPECT_EQ(test::Snapshot(log), before);
-        } else {
-            EXPECT_EQ(test::EntriesIn(log), situation.entriesAfter);
-        }
-        const std::vector<std::string> keptAside = test::CopiesBeside(log, "unreadable");
-        ASSERT_EQ(keptAside.size(), situation.keptAside ? 1u : 0u);
-        if (situation.keptAside) {
-            EXPECT_EQ(test::Snapshot(keptAside[0]), before);
-        }
-        EXPECT_EQ(test::CopiesBeside(log, "conflict").size(), situation.conflictCopy ? 1u : 0u);
+        test::ExpectWhatIsLeft(situation, log, before);
     }
 }
 

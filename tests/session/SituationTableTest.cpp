@@ -55,17 +55,7 @@ TEST_F(SituationTableTest, EverySituationEndsAsTheTableSays) {
             }
             EXPECT_EQ(session.IsModified(), situation.saved == SessionOutcome::NotSaved);
         }
-        if (situation.entriesAfter < 0) {
-            EXPECT_EQ(Snapshot(log), before);
-        } else {
-            EXPECT_EQ(EntriesIn(log), situation.entriesAfter);
-        }
-        const std::vector<std::string> keptAside = CopiesBeside(log, "unreadable");
-        ASSERT_EQ(keptAside.size(), situation.keptAside ? 1u : 0u);
-        if (situation.keptAside) {
-            EXPECT_EQ(Snapshot(keptAside[0]), before);
-        }
-        EXPECT_EQ(CopiesBeside(log, "conflict").size(), situation.conflictCopy ? 1u : 0u);
+        ExpectWhatIsLeft(situation, log, before);
     }
 }
 

@@ -251,6 +251,21 @@ std::vector<std::string> CopiesBeside(const std::string& log, const std::string&
     return copies;
 }
 
+void ExpectWhatIsLeft(const LogSituation& situation, const std::string& log,
+                      const std::string& before) {
+    if (situation.entriesAfter < 0) {
+        EXPECT_EQ(Snapshot(log), before);
+    } else {
+        EXPECT_EQ(EntriesIn(log), situation.entriesAfter);
+    }
+    const std::vector<std::string> keptAside = CopiesBeside(log, "unreadable");
+    ASSERT_EQ(keptAside.size(), situation.keptAside ? 1u : 0u);
+    if (situation.keptAside) {
+        EXPECT_EQ(Snapshot(keptAside[0]), before);
+    }
+    EXPECT_EQ(CopiesBeside(log, "conflict").size(), situation.conflictCopy ? 1u : 0u);
+}
+
 void MakeTheChange(LogDocument& log, const LogSituation& situation) {
     if (situation.editsFirstEntry) {
         EntryDraft draft{LogEntry(nullptr, &log.AppInfo()), {}, 0};

@@ -50,6 +50,11 @@ int EntriesIn(const std::string& path);
 // The copies "<log>.<what>-STAMP" beside the log.
 std::vector<std::string> CopiesBeside(const std::string& log, const std::string& what);
 
+// Checks what the situation left on the disk: log.dat (before is its
+// Snapshot from before it was opened), the copy kept aside and the conflict copy.
+void ExpectWhatIsLeft(const LogSituation& situation, const std::string& log,
+                      const std::string& before);
+
 // The change every runner makes: one new entry, and an edit of the first
 // entry where the situation asks for it.
 void MakeTheChange(LogDocument& log, const LogSituation& situation);
