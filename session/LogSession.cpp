@@ -180,7 +180,7 @@ SessionResult LogSession::Save() {
         return {SessionOutcome::Refused, Refusal()};
     }
     m_modified = true;
-    if (SessionResult failure; !KeepOriginal(failure)) {
+    if (SessionResult failure; !LockOnceTheFolderIsThere(failure) || !KeepOriginal(failure)) {
         return failure;
     }
     MakeDataFolderFor(m_path);
@@ -203,6 +203,31 @@ SessionResult LogSession::Save() {
         m_keptAt.clear();
     }
     return {changedOnDisk ? SessionOutcome::Merged : SessionOutcome::Saved, std::move(told)};
+}
+
+// A log opened while its folder did not exist had nothing to lock; the first
+// save that finds the folder takes the lock before it writes.
+bool LogSession::LockOnceTheFolderIsThere(SessionResult& failure) {
+    if (!m_lock || m_lock->IsTaken()) {
+        return true;
+    }
+    MakeDataFolderFor(m_path);
+    switch (m_lock->TryTake()) {
+    case LogFileLock::State::Taken:
+    case LogFileLock::State::NoFolder:
+        return true;
+    case LogFileLock::State::HeldHere:
+        failure = {SessionOutcome::NotSaved, LockedHereMessage(m_path)};
+        return false;
+    case LogFileLock::State::HeldElsewhere:
+        failure = {SessionOutcome::NotSaved,
+                   SaveAsWithoutLockMessage(m_path, HeldElsewhereReason(m_lock->Holder()))};
+        return false;
+    case LogFileLock::State::Unavailable:
+        break;
+    }
+    failure = {SessionOutcome::NotSaved, SaveAsWithoutLockMessage(m_path, m_lock->Failure())};
+    return false;
 }
 
 bool LogSession::KeepOriginal(SessionResult& failure) {

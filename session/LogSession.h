@@ -101,6 +101,9 @@ private:
     SessionResult Inspect(const std::string& path);
     // Saves the log to the file the step locked, which it lives in from then on.
     SessionResult MoveTo(LockStep step);
+    // False, with the reason, when a log opened without its folder finds the
+    // lock taken by another program once the folder is there.
+    bool LockOnceTheFolderIsThere(SessionResult& failure);
     // The original of a file not read whole, copied aside before the first
     // save replaces it; false (and read-only) when no copy could be made.
     bool KeepOriginal(SessionResult& failure);

@@ -65,7 +65,29 @@ TEST_F(LogSessionTest, FailedSaveLeavesTheChangesWaitingUntilOneSucceeds) {
 }
 
 // A new log whose folder did not exist opens without a lock; it is taken by
-// the first save that can take it, before the file is written.
+// the first save that finds the folder, before the file is written.
+TEST_F(LogSessionTest, LogOpenedWithoutItsFolderLocksItWithTheFirstSave) {
+    const std::string folder = File("later");
+    const std::string log = folder + "/log.dat";
+    LogSession session(&m_watch);
+    ASSERT_EQ(session.Open(log).outcome, O::Created);
+    EXPECT_FALSE(session.HoldsLock());
+    fs::create_directory(folder);
+    {
+        LogFileLock other(log);
+        ASSERT_EQ(other.TryTake(), LogFileLock::State::Taken);
+        const SessionResult refused = session.Save();
+        EXPECT_EQ(refused.outcome, O::NotSaved);
+        EXPECT_NE(Told(refused).find("already open in another"), std::string::npos)
+            << Told(refused);
+        EXPECT_FALSE(fs::exists(log));
+    }
+    EXPECT_EQ(session.Save().outcome, O::Saved);
+    EXPECT_TRUE(session.HoldsLock());
+    LogFileLock other(log);
+    EXPECT_EQ(other.TryTake(), LogFileLock::State::HeldHere);
+}
+
 TEST_F(LogSessionTest, SaveAsMovesTheLogAndItsLock) {
     LogSession session(&m_watch);
     ASSERT_EQ(session.Open(m_log).outcome, O::Opened);
