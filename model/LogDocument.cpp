@@ -2,6 +2,7 @@
 
 #include "model/LogDocument.h"
 
+#include "platform/core/Utf8.h"
 #include "store/DataFileStore.h"
 #include "store/ResultCodes.h"
 
@@ -34,7 +35,8 @@ LogResult LogDocument::Load(std::u16string_view path) {
     m_store = std::make_unique<DataFileStore>(path, kDatabaseName);
     m_loadResult = m_store->Load();
     ReadProgramBlock();
-    RememberDiskState(RecordSnapshot::JustRead(*m_store));
+    RememberDiskState(RecordSnapshot::JustRead(*m_store), m_store->ReadStamp());
+    m_readLinks = m_store->ReadLinkCount();
     if (m_hasProgramBlock && !HasCategories()) {
         // A file cut short keeps its lists; its category table is read from
         // them so that the records that did load can be used and saved. A table
@@ -107,7 +109,7 @@ LogResult LogDocument::CreateNewContent() {
     return LogResult::Success();
 }
 
-LogResult LogDocument::Save() {
+LogResult LogDocument::Save(const std::string& keepOtherAs) {
     constexpr std::u16string_view kFailed = u"The log could not be saved";
     if (!m_store) {
         return LogResult::Failure(kErrNoFilePath, kFailed);
@@ -125,11 +127,27 @@ LogResult LogDocument::Save() {
     if (CategoryTable* categories = m_store->Categories()) {
         categories->SetDirty(true);
     }
-    const int result = m_store->Save();
-    if (result == kOk) {
-        RememberDiskState(RecordSnapshot(*m_store));
+    const ReplaceGuard guard{m_diskStamp, keepOtherAs};
+    const int result = m_store->Save(&guard);
+    if (result != kOk) {
+        return LogResult::Failure(result, kFailed);
     }
-    return result == kOk ? LogResult::Success() : LogResult::Failure(result, kFailed);
+    NoteSaved();
+    return LogResult::Success();
+}
+
+// The stamp is the written file's own: another version renamed over it a
+// moment later is never taken for it.
+void LogDocument::NoteSaved() {
+    const Replacement& done = m_store->LastReplacement();
+    m_displaced = done.displaced;
+    m_replacedAfterSave = done.replacedSince;
+    if (done.replacedSince) {
+        // What replaced it grew from the version before this save, which stays the common ground.
+        m_diskStamp = done.written;
+    } else {
+        RememberDiskState(RecordSnapshot(*m_store), done.written);
+    }
 }
 
 LogResult LogDocument::SaveAs(std::u16string_view path) {
@@ -138,9 +156,14 @@ LogResult LogDocument::SaveAs(std::u16string_view path) {
     }
     const std::u16string previous = m_store->GetFilePath();
     m_store->SetFilePath(path);
+    // Whatever is at path is replaced: the user chose it.
+    const FileStamp there = LookAtStamp(ToUtf8(path)).value_or(FileStamp{});
+    const FileStamp before = m_diskStamp;
+    m_diskStamp = there;
     LogResult saved = Save();
     if (!saved.Ok()) {
         m_store->SetFilePath(previous);
+        m_diskStamp = before;
     }
     return saved;
 }

@@ -51,8 +51,11 @@ public:
     // header, the default block and the category "Untitled".
     LogResult CreateNewContent();
     // Writes the whole file: the block in file byte order, the category table,
-    // the records.
-    LogResult Save();
+    // the records. It replaces only the version last read, merged or saved
+    // here: another program's version found in its place is not replaced
+    // (the file error's step is then FileStep::Overtaken), or, when it landed
+    // during the save itself, is set aside as keepOtherAs (DisplacedVersion).
+    LogResult Save(const std::string& keepOtherAs = {});
     // Saves the log, as Save does, to the file at path, which the log names from
     // then on; after a failure it still names the file it named before.
     LogResult SaveAs(std::u16string_view path);
@@ -77,16 +80,31 @@ public:
     // What a merge with the file's version on the disk did.
     struct DiskMerge {
         bool otherRead = false; // the other version read completely as a log
+        bool gone = false;      // no file was there to read
         int takenFromTheirs = 0;
         int conflicts = 0;
     };
     // Another program changed or replaced the file since it was read or last
-    // saved here.
+    // saved here. False when the file cannot be looked at: nothing is known.
     bool ChangedOnDisk() const;
     // Reads the version on the disk and merges its records into this log by
     // id (RecordMerge); the program block and categories stay ours. When the
-    // other version cannot be read whole, nothing changes and otherRead is false.
+    // other version cannot be read whole, nothing changes and otherRead is
+    // false; gone says that no file is there any more.
     DiskMerge MergeChangesOnDisk();
+    // The same for another program's version that the last save set aside
+    // (DisplacedVersion), read from where it was put.
+    DiskMerge MergeDisplacedVersion(const std::string& path);
+    // Where the last Save put another program's version that it found in
+    // the file's place; empty when it found none.
+    const std::string& DisplacedVersion() const { return m_displaced; }
+    // Looked at once more after the last save, the file was no longer the
+    // one written: another program replaced it at once, and what it put there
+    // is merged with the next save, against the version before that save.
+    bool ReplacedRightAfterSave() const { return m_replacedAfterSave; }
+    // The file read last has other names as well (hard links), which a save
+    // does not reach: it puts a new file under this name.
+    bool ReadFileHasOtherNames() const { return m_readLinks > 1; }
     // Reads the file again, when it reads completely as a log; otherwise the
     // log stays as it was (the other program may not be done writing).
     LogResult ReloadFromDisk();
@@ -138,7 +156,9 @@ private:
     void ReadProgramBlock();
     // Remembers the records and the file as they are now, as the common
     // ground of a later merge.
-    void RememberDiskState(RecordSnapshot records);
+    void RememberDiskState(RecordSnapshot records, const FileStamp& stamp);
+    DiskMerge MergeVersion(std::u16string_view path, bool onDisk);
+    void NoteSaved();
     LogResult ReplaceRecords(const RecordSet& records);
     std::vector<int> EditablePositions() const;
     LogResult AddCategoryItem(const CategoryItem& item);
@@ -149,6 +169,9 @@ private:
     int m_loadResult = 0;
     RecordSnapshot m_diskRecords;
     FileStamp m_diskStamp;
+    std::uint64_t m_readLinks = 0;
+    std::string m_displaced;
+    bool m_replacedAfterSave = false;
 };
 
 } // namespace fellstride

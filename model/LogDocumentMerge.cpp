@@ -9,19 +9,45 @@
 
 namespace fellstride {
 
-void LogDocument::RememberDiskState(RecordSnapshot records) {
+void LogDocument::RememberDiskState(RecordSnapshot records, const FileStamp& stamp) {
     m_diskRecords = std::move(records);
-    m_diskStamp = StampOf(ToUtf8(FilePath()));
+    m_diskStamp = stamp;
+    m_replacedAfterSave = false;
 }
 
 bool LogDocument::ChangedOnDisk() const {
-    return m_store && StampOf(ToUtf8(FilePath())) != m_diskStamp;
+    if (!m_store) {
+        return false;
+    }
+    const std::optional<FileStamp> now = LookAtStamp(ToUtf8(FilePath()));
+    return now && *now != m_diskStamp;
 }
 
 LogDocument::DiskMerge LogDocument::MergeChangesOnDisk() {
+    return MergeVersion(FilePath(), true);
+}
+
+LogDocument::DiskMerge LogDocument::MergeDisplacedVersion(const std::string& path) {
+    return MergeVersion(FromPathBytes(path), false);
+}
+
+// onDisk: the version is the one in the file's place, whose stamp the next
+// save expects to replace. A version set aside is merged, but the file's
+// place holds what this log last wrote.
+LogDocument::DiskMerge LogDocument::MergeVersion(std::u16string_view path, bool onDisk) {
     DiskMerge merge;
     LogDocument other;
-    if (!m_store || !other.Load(FilePath()).Ok() || !other.HasProgramBlock()) {
+    if (!m_store) {
+        return merge;
+    }
+    if (!other.Load(path).Ok() || !other.HasProgramBlock()) {
+        if (onDisk && other.m_diskStamp.exists) {
+            // Kept aside by the caller before the save replaces exactly this version.
+            m_diskStamp = other.m_diskStamp;
+        } else if (onDisk && other.LastFileError().kind == FileKind::Missing) {
+            merge.gone = true; // removed elsewhere: the save writes it again
+            m_diskStamp = {};
+        }
         return merge;
     }
     const RecordMergeResult result =
@@ -35,7 +61,10 @@ LogDocument::DiskMerge LogDocument::MergeChangesOnDisk() {
     merge.conflicts = result.conflicts;
     // The other version is now the common ground: what it holds is merged.
     m_diskRecords = std::move(other.m_diskRecords);
-    m_diskStamp = other.m_diskStamp;
+    if (onDisk) {
+        m_diskStamp = other.m_diskStamp;
+    }
+    m_replacedAfterSave = false;
     return merge;
 }
 
@@ -50,6 +79,8 @@ LogResult LogDocument::ReloadFromDisk() {
     m_loadResult = other.m_loadResult;
     m_diskRecords = std::move(other.m_diskRecords);
     m_diskStamp = other.m_diskStamp;
+    m_readLinks = other.m_readLinks;
+    m_replacedAfterSave = false;
     return LogResult::Success();
 }
 

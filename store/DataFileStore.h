@@ -42,8 +42,16 @@ public:
     // Writes a changed category table into the application info block, then
     // replaces the file whole, atomically, when anything changed since the
     // load or the last save. 0, or the code of the failure: the file on disk
-    // is then the old one and the store stays dirty.
-    [[nodiscard]] int Save();
+    // is then the old one and the store stays dirty. A guard makes the save
+    // replace only the version it names (AtomicFileWriter). A save whose
+    // folder sync failed is done: 0, with that failure in GetLastFileError.
+    [[nodiscard]] int Save(const ReplaceGuard* guard = nullptr);
+    // What the last save that wrote the file did to it.
+    const Replacement& LastReplacement() const { return m_writer.LastReplacement(); }
+    // The file the last Load read, as the descriptor it read saw it; exists
+    // is false when it read none. And how many names (hard links) it has.
+    const FileStamp& ReadStamp() const { return m_reader.Stamp(); }
+    std::uint64_t ReadLinkCount() const { return m_reader.LinkCount(); }
 
     bool IsDirty() const { return m_dirty; }
     void SetDirty(bool dirty) { m_dirty = dirty; }
@@ -51,8 +59,8 @@ public:
     // Names the file the next load or save uses.
     void SetFilePath(std::u16string_view path) { m_filePath = path; }
     // Why the last load or save of the file failed, beside the result code;
-    // empty after a success. After 4387 a Missing kind means there is no file,
-    // anything else a file that is there but was refused or unreadable.
+    // empty after a success, except for a save whose folder sync failed. After 4387 a Missing kind
+    // means there is no file, anything else a file that is there but was refused or unreadable.
     const FileError& GetLastFileError() const { return m_lastFileError; }
     // Removes temporary files that killed saves of this file left beside it;
     // for the holder of the file's lock, once, before the first save.

@@ -82,17 +82,17 @@ int DataFileStore::Load() {
     return result == kOk ? ExtractCategories() : result;
 }
 
-int DataFileStore::Save() {
+int DataFileStore::Save(const ReplaceGuard* guard) {
     if (const int compacted = CompactCategories(); compacted != kOk) {
         return compacted;
     }
+    m_lastFileError = {};
     if (!m_dirty) {
         return kOk;
     }
     if (const int names = CheckNames(); names != kOk) {
         return names;
     }
-    m_lastFileError = {};
     if (m_filePath.empty()) {
         return kErrWriteFailed;
     }
@@ -107,10 +107,11 @@ int DataFileStore::Save() {
         return kErrNoHeader;
     }
     int result = WriteFile();
-    if (result == kOk && !m_writer.Commit()) {
-        result = kErrWriteFailed;
-    }
-    if (result != kOk) {
+    if (result == kOk && !m_writer.Commit(guard)) {
+        m_lastFileError = m_writer.LastError();
+        // In place, only not confirmed by the disk: saved, with a note.
+        result = m_lastFileError.step == FileStep::FolderSync ? kOk : kErrWriteFailed;
+    } else if (result != kOk) {
         m_lastFileError = m_writer.LastError();
     }
     // Drops the temporary file of a failed save; after a commit there is none.

@@ -4,6 +4,7 @@
 #include "platform/core/ReadableFileCheck.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -53,6 +54,11 @@ std::string RandomSuffix() {
         letter = kSuffixLetters[pick(engine)];
     }
     return suffix;
+}
+
+// The file system (or the kernel) has no atomic swap or no-replace rename.
+bool CannotSwap(int error) {
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
 }
 
 bool IsLeftoverName(std::string_view name, std::string_view prefix) {
@@ -118,7 +124,8 @@ bool AtomicFileWriter::Write(const void* bytes, std::size_t count) {
     return true;
 }
 
-bool AtomicFileWriter::Commit() {
+bool AtomicFileWriter::Commit(const ReplaceGuard* guard) {
+    m_replacement = {};
     if (m_fd < 0) {
         return false;
     }
@@ -126,20 +133,27 @@ bool AtomicFileWriter::Commit() {
     if (ok && m_calls->Fsync(m_fd) != 0) {
         ok = Fail(FileStep::Sync, errno);
     }
+    if (struct stat written{}; ok && ::fstat(m_fd, &written) == 0) {
+        m_replacement.written = StampOfStatus(written);
+    }
     if (m_calls->Close(m_fd) != 0 && ok) {
         ok = Fail(FileStep::Close, errno);
     }
     m_fd = -1;
-    // Looked at again: the file may have been write-protected meanwhile.
-    ok = ok && CheckTarget();
-    if (ok && m_calls->Rename(m_temp.c_str(), m_target.c_str()) != 0) {
-        ok = Fail(FileStep::Rename, errno);
-    }
+    // Looked at again: the file may have been write-protected, or replaced, meanwhile.
+    ok = ok && CheckTarget() && (guard == nullptr || StillExpected(*guard)) && Replace(guard);
     if (!ok) {
         m_calls->Unlink(m_temp.c_str());
+        m_replacement = {};
     }
     m_temp.clear();
-    return ok && SyncFolder();
+    if (!ok) {
+        return false;
+    }
+    const bool synced = SyncFolder();
+    const std::optional<FileStamp> now = LookAtStamp(m_target, *m_calls);
+    m_replacement.replacedSince = now && *now != m_replacement.written;
+    return synced;
 }
 
 void AtomicFileWriter::Abort() {
@@ -186,7 +200,7 @@ bool AtomicFileWriter::Fail(FileStep step, int error) {
 // that the user has not write-protected. No write bit at all counts as
 // protected even for a process that could write it anyway.
 bool AtomicFileWriter::CheckTarget() {
-    m_hasOld = ::stat(m_target.c_str(), &m_old) == 0;
+    m_hasOld = m_calls->Stat(m_target.c_str(), m_old) == 0;
     if (!m_hasOld) {
         return true;
     }
@@ -204,11 +218,63 @@ bool AtomicFileWriter::CheckTarget() {
     return true;
 }
 
+// The file as CheckTarget last saw it is the version the save may replace.
+bool AtomicFileWriter::StillExpected(const ReplaceGuard& guard) {
+    const FileStamp now = m_hasOld ? StampOfStatus(m_old) : FileStamp{};
+    return now == guard.expected || Fail(FileStep::Overtaken, 0);
+}
+
+bool AtomicFileWriter::Replace(const ReplaceGuard* guard) {
+    if (guard != nullptr) {
+        const bool swapped = guard->expected.exists
+                                 ? m_calls->Exchange(m_temp.c_str(), m_target.c_str()) == 0
+                                 : m_calls->RenameNoReplace(m_temp.c_str(), m_target.c_str()) == 0;
+        if (swapped && guard->expected.exists) {
+            SetAsideSwappedOut(*guard);
+        }
+        if (swapped) {
+            return true;
+        }
+        if (errno == EEXIST || errno == ENOENT) {
+            return Fail(FileStep::Overtaken, errno); // a file came, or went, meanwhile
+        }
+        if (!CannotSwap(errno)) {
+            return Fail(FileStep::Rename, errno);
+        }
+        // Without the file system's help the window narrows to the rename itself.
+        if (!CheckTarget() || !StillExpected(*guard)) {
+            return false;
+        }
+    }
+    return m_calls->Rename(m_temp.c_str(), m_target.c_str()) == 0 || Fail(FileStep::Rename, errno);
+}
+
+// The temporary's name now holds what was in the file's place: the version
+// the save merged against goes; any other is another program's and stays.
+void AtomicFileWriter::SetAsideSwappedOut(const ReplaceGuard& guard) {
+    struct stat old {};
+    if (m_calls->Stat(m_temp.c_str(), old) == 0 && StampOfStatus(old) == guard.expected) {
+        m_calls->Unlink(m_temp.c_str());
+        return;
+    }
+    m_replacement.displaced = m_temp;
+    if (!guard.keepOtherAs.empty() &&
+        (m_calls->RenameNoReplace(m_temp.c_str(), guard.keepOtherAs.c_str()) == 0 ||
+         (CannotSwap(errno) && m_calls->Rename(m_temp.c_str(), guard.keepOtherAs.c_str()) == 0))) {
+        m_replacement.displaced = guard.keepOtherAs;
+    }
+}
+
 bool AtomicFileWriter::OpenTemporary() {
     const std::string prefix = TempPathPrefix(m_target);
-    // Private until it has taken over the old file's mode; a new file gets
-    // the default mode less the umask.
-    const unsigned mode = m_hasOld ? 0600 : 0666;
+    // A new file gets the default mode less the umask. A replacement starts
+    // with the old file's mode, so that a failing chmod cannot narrow it to
+    // private; it stays private only while it belongs to another owner or group.
+    unsigned mode = 0666;
+    if (m_hasOld) {
+        const bool ours = m_old.st_uid == ::geteuid() && m_old.st_gid == ::getegid();
+        mode = ours ? (m_old.st_mode & 0777) : 0600;
+    }
     int error = EEXIST;
     for (int attempt = 0; attempt < kNameAttempts && error == EEXIST; ++attempt) {
         m_temp = prefix + RandomSuffix();

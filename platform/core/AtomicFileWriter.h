@@ -8,9 +8,17 @@
 // replaced, so the link stays a link. The new file takes the old one's
 // permission bits, and its owner and group where the process may set them. A
 // file the user made write-protected is never replaced.
+//
+// Given the version it may replace, a save never replaces another: the file
+// is looked at again just before, and where the file system can, the new file
+// is swapped with the old in one step (RENAME_EXCHANGE), after which what was
+// swapped out is checked. Another program's version found there is set aside,
+// never removed. Without the swap, a version landing between the last look
+// and the rename itself is the one that can still be lost.
 
 #include "platform/core/FileCalls.h"
 #include "platform/core/FileError.h"
+#include "platform/core/FileStamp.h"
 
 #include <cstdint>
 #include <string>
@@ -18,6 +26,20 @@
 #include <vector>
 
 namespace fellstride {
+
+// What a save may replace.
+struct ReplaceGuard {
+    FileStamp expected;      // the version merged against; exists false when there was none
+    std::string keepOtherAs; // where another program's version found in its place goes
+};
+
+// What the last successful Commit did.
+struct Replacement {
+    FileStamp written;          // the new file, as its own descriptor saw it
+    std::string displaced;      // another program's version taken out of the file's place; empty
+                                // when there was none
+    bool replacedSince = false; // looked at once more, the file was no longer the one written
+};
 
 class AtomicFileWriter {
 public:
@@ -37,8 +59,12 @@ public:
     // Flushes, syncs, renames over the file and syncs the folder. On false
     // the file is untouched and the temporary file is gone, except after a
     // failed folder sync (FileStep::FolderSync): the new file is then
-    // complete and in place, but the disk did not confirm it.
-    bool Commit();
+    // complete and in place, but the disk did not confirm it. With a guard,
+    // a file that is no longer the expected version is not replaced
+    // (FileStep::Overtaken), and one that took its place during the swap is
+    // kept as the guard says (LastReplacement().displaced).
+    bool Commit(const ReplaceGuard* guard = nullptr);
+    const Replacement& LastReplacement() const { return m_replacement; }
     // Drops the temporary file; the file is untouched.
     void Abort();
     // Why the last Begin, Write or Commit failed; empty after a success.
@@ -55,6 +81,9 @@ public:
 private:
     bool Fail(FileStep step, int error);
     bool CheckTarget();
+    bool StillExpected(const ReplaceGuard& guard);
+    bool Replace(const ReplaceGuard* guard);
+    void SetAsideSwappedOut(const ReplaceGuard& guard);
     bool OpenTemporary();
     void TakeOverOwnerAndMode() const;
     bool Flush();
@@ -69,6 +98,7 @@ private:
     bool m_hasOld = false;
     struct stat m_old {};
     std::vector<std::uint8_t> m_buffer;
+    Replacement m_replacement;
 };
 
 } // namespace fellstride

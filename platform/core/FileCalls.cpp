@@ -31,6 +31,18 @@ int FileCalls::Rename(const char* from, const char* to) {
     return std::rename(from, to);
 }
 
+int FileCalls::Exchange(const char* from, const char* to) {
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE);
+}
+
+int FileCalls::RenameNoReplace(const char* from, const char* to) {
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
+int FileCalls::Stat(const char* path, struct stat& info) {
+    return ::stat(path, &info);
+}
+
 int FileCalls::Unlink(const char* path) {
     return ::unlink(path);
 }
@@ -44,9 +56,23 @@ int FileCalls::FreeBytes(int fd, std::uint64_t& bytes) {
     return 0;
 }
 
-FileCalls& DefaultFileCalls() {
+namespace {
+
+FileCalls& PlainCalls() {
     static FileCalls calls;
     return calls;
+}
+
+FileCalls* g_defaultCalls = nullptr;
+
+} // namespace
+
+FileCalls& DefaultFileCalls() {
+    return g_defaultCalls != nullptr ? *g_defaultCalls : PlainCalls();
+}
+
+void SetDefaultFileCalls(FileCalls* calls) {
+    g_defaultCalls = calls;
 }
 
 } // namespace fellstride

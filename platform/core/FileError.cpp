@@ -113,6 +113,7 @@ std::u16string Context(FileStep step, const std::u16string& quoted) {
     case FileStep::Backup:
         return u"The backup copy of " + quoted + u" could not be made: ";
     case FileStep::CheckWritable:
+    case FileStep::Overtaken:
         return quoted + u" could not be replaced: ";
     case FileStep::None:
         break;
@@ -150,6 +151,11 @@ std::u16string DescribeFileError(const FileError& failure, std::string_view path
                u" is write-protected, so it was not replaced. Remove the write "
                u"protection, or " +
                Other(noun);
+    }
+    if (failure.step == FileStep::Overtaken) {
+        return quoted +
+               u" was replaced by another program each time it was about to be saved, so it was "
+               u"not replaced. Save again to merge that program's version.";
     }
     if (failure.kind != FileKind::Regular) {
         return Refusal(failure, quoted, noun);

@@ -41,6 +41,7 @@ enum class FileStep {
     Rename,          // putting the new file in place of the old
     FolderSync,      // making the rename permanent; the new file is in place
     Backup,          // copying a file before it is replaced
+    Overtaken,       // another program put its version in place of the one the save may replace
 };
 
 struct FileError {

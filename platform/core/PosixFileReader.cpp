@@ -20,6 +20,8 @@ PosixFileReader::~PosixFileReader() {
 
 bool PosixFileReader::Open(const std::string& path) {
     Close();
+    m_stamp = {};
+    m_links = 0;
     const int fd = OpenForReading(path, m_error, *m_calls);
     if (fd < 0) {
         return false;
@@ -33,6 +35,8 @@ bool PosixFileReader::Open(const std::string& path) {
     m_buffer.resize(kReadBufferSize);
     m_fd = fd;
     m_size = static_cast<std::uint64_t>(info.st_size);
+    m_stamp = StampOfStatus(info);
+    m_links = static_cast<std::uint64_t>(info.st_nlink);
     m_consumed = 0;
     m_begin = m_end = 0;
     return true;

@@ -6,6 +6,7 @@
 
 #include "platform/core/FileCalls.h"
 #include "platform/core/FileError.h"
+#include "platform/core/FileStamp.h"
 
 #include <cstdint>
 #include <string>
@@ -35,6 +36,11 @@ public:
     Result Read(void* out, std::size_t count, std::size_t& got);
     // Bytes between the read position and the end of the file.
     std::uint64_t Remaining() const;
+    // The file the last Open opened, as its descriptor saw it: never a file
+    // put in place of it since. exists is false after a failed Open.
+    const FileStamp& Stamp() const { return m_stamp; }
+    // Its names (hard links); more than one when another name shares it.
+    std::uint64_t LinkCount() const { return m_links; }
     // Why the last Open or Read failed; empty after a success.
     const FileError& LastError() const { return m_error; }
 
@@ -47,6 +53,8 @@ private:
     FileCalls* m_calls;
     int m_fd = -1;
     std::uint64_t m_size = 0;
+    FileStamp m_stamp;
+    std::uint64_t m_links = 0;
     std::uint64_t m_consumed = 0;
     std::vector<std::uint8_t> m_buffer;
     std::size_t m_begin = 0;

@@ -224,10 +224,11 @@ TEST_F(SaveSafetyTest, EveryFailingFileCallOfASaveKeepsTheOldFileWhole) {
             EXPECT_EQ(test::ReadBytes(path), MinimalLog::Build());
             EXPECT_TRUE(store->IsDirty());
         } else {
-            // The new file is in place; only a sync that the disk refused is
-            // reported, so that the next save tries again.
+            // The new file is in place, so the save is done; a sync that the
+            // disk refused is told beside it.
             EXPECT_EQ(test::ReadBytes(path), WithNewRecord());
-            EXPECT_EQ(result, failing == folderSyncAt ? kErrWriteFailed : kOk);
+            EXPECT_EQ(result, kOk);
+            EXPECT_FALSE(store->IsDirty());
             EXPECT_EQ(failure.step,
                       failing == folderSyncAt ? FileStep::FolderSync : FileStep::None);
         }
