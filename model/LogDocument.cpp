@@ -127,6 +127,7 @@ LogResult LogDocument::Save(const std::string& keepOtherAs) {
     if (CategoryTable* categories = m_store->Categories()) {
         categories->SetDirty(true);
     }
+    m_displaced.clear();
     const ReplaceGuard guard{m_diskStamp, keepOtherAs};
     const int result = m_store->Save(&guard);
     if (result != kOk) {

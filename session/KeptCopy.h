@@ -8,7 +8,8 @@
 
 namespace fellstride {
 
-// "<path>.<what>-YYYYMMDD-HHMMSS" in local time, as the user reads the folder.
+// "<path>.<what>-YYYYMMDD-HHMMSS" in local time, as the user reads the folder,
+// with "-2", "-3"... when that name is taken.
 std::string KeptCopyPath(const std::string& path, const char* what);
 
 inline constexpr char kUnreadableCopy[] = "unreadable";

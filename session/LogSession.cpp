@@ -11,6 +11,8 @@
 #include "session/SessionMessages.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace fellstride {
 namespace {
@@ -166,6 +168,9 @@ SessionResult LogSession::Read(LockStep step, UserText readOnlyReason) {
     }
     UpdateWatch();
     UserText told = OpenedMessage(m_path, reading, m_keepAs);
+    if (m_log.ReadFileHasOtherNames() && !IsReadOnly()) {
+        told = Paragraphs(std::move(told), OtherNamesMessage(m_path));
+    }
     if (IsReadOnly()) {
         told = Paragraphs(ReadOnlyMessage(m_path, m_readOnlyReason), std::move(told));
     }
@@ -184,25 +189,72 @@ SessionResult LogSession::Save() {
         return failure;
     }
     MakeDataFolderFor(m_path);
-    OtherVersionMerge merge;
-    const bool changedOnDisk = m_log.ChangedOnDisk();
-    if (changedOnDisk) {
-        merge = MergeOtherVersion(m_log, m_path);
-        if (!merge.mayGoOn) {
-            return {SessionOutcome::NotSaved, std::move(merge.message)};
-        }
-    }
-    if (!m_log.Save().Ok()) {
-        return {SessionOutcome::NotSaved, SaveErrorMessage(m_path, m_log.LastFileError())};
+    SessionResult saved = WriteMerged();
+    if (saved.outcome == SessionOutcome::NotSaved) {
+        return saved;
     }
     m_modified = false;
     UpdateWatch();
-    UserText told = std::move(merge.message);
     if (!m_keptAt.empty()) {
-        told = Paragraphs(KeptOriginalMessage(m_keptAt, m_path), std::move(told));
+        saved.message = Paragraphs(KeptOriginalMessage(m_keptAt, m_path), std::move(saved.message));
         m_keptAt.clear();
     }
-    return {changedOnDisk ? SessionOutcome::Merged : SessionOutcome::Saved, std::move(told)};
+    if (const FileError unconfirmed = m_log.LastFileError();
+        unconfirmed.step == FileStep::FolderSync) {
+        saved.message = Paragraphs(SavedNotConfirmedMessage(m_path, unconfirmed),
+                                   std::move(saved.message));
+    }
+    return saved;
+}
+
+// Merges what another program wrote, then saves; a version that takes the
+// file's place meanwhile is merged too, and the log saved again, a few
+// times at most.
+SessionResult LogSession::WriteMerged() {
+    constexpr int kRounds = 4;
+    UserText told;
+    bool merged = false;
+    std::vector<std::string> needless;
+    for (int round = 1;; ++round) {
+        if (round > 1 && !m_log.DisplacedVersion().empty()) {
+            OtherVersionMerge setAside =
+                MergeSetAsideVersion(m_log, m_path, m_log.DisplacedVersion());
+            told = Paragraphs(std::move(told), std::move(setAside.message));
+            needless.push_back(setAside.needlessCopy);
+            merged = true;
+        }
+        if (m_log.ChangedOnDisk()) {
+            OtherVersionMerge merge = MergeOtherVersion(m_log, m_path);
+            told = Paragraphs(std::move(told), std::move(merge.message));
+            if (!merge.mayGoOn) {
+                return {SessionOutcome::NotSaved, std::move(told)};
+            }
+            merged = true;
+        }
+        if (!m_log.Save(KeptCopyPath(m_path, kConflictCopy)).Ok()) {
+            const FileError failure = m_log.LastFileError();
+            if (failure.step == FileStep::Overtaken && round < kRounds) {
+                continue;
+            }
+            return {SessionOutcome::NotSaved,
+                    Paragraphs(std::move(told), SaveErrorMessage(m_path, failure))};
+        }
+        if (m_log.DisplacedVersion().empty()) {
+            break;
+        }
+        if (round == kRounds) {
+            told = Paragraphs(std::move(told),
+                              SetAsideNotReadMessage(m_path, m_log.DisplacedVersion()));
+            break;
+        }
+    }
+    // Every entry of these copies is in the log now saved.
+    for (const std::string& copy : needless) {
+        if (!copy.empty()) {
+            (void)::unlink(copy.c_str());
+        }
+    }
+    return {merged ? SessionOutcome::Merged : SessionOutcome::Saved, std::move(told)};
 }
 
 // A log opened while its folder did not exist had nothing to lock; the first
@@ -235,11 +287,16 @@ bool LogSession::KeepOriginal(SessionResult& failure) {
         return true;
     }
     if (Exists(m_path)) {
-        if (const FileError copy = CopyForBackup(m_path, m_keepAs); copy.Failed()) {
-            // Saving now would lose the only copy of what could not be read.
-            m_readOnlyReason = NoBackupReason();
-            UpdateWatch();
-            failure = {SessionOutcome::BecameReadOnly, BackupFailedMessage(m_path, copy)};
+        FileError copy = CopyForBackup(m_path, m_keepAs);
+        if (copy.Failed() && copy.kind == FileKind::Regular) {
+            // A passing fault of the disk, or a name taken since it was told.
+            m_keepAs = KeptCopyPath(m_path, kUnreadableCopy);
+            copy = CopyForBackup(m_path, m_keepAs);
+        }
+        if (copy.Failed()) {
+            // Saving now would lose the only copy of what could not be read;
+            // the next save tries again.
+            failure = {SessionOutcome::NotSaved, BackupFailedMessage(m_path, copy)};
             return false;
         }
         m_keptAt = m_keepAs;
@@ -277,6 +334,14 @@ SessionResult LogSession::ReloadIfChanged() {
     // A change waiting to be saved is merged by that save instead.
     if (!HasLog() || IsReadOnly() || m_modified || !m_log.ChangedOnDisk()) {
         return {SessionOutcome::Unchanged, {}};
+    }
+    if (m_log.ReplacedRightAfterSave()) {
+        // Its version grew from the one before the last save, and lacks what
+        // that save wrote: read in place of the log, it would lose that.
+        SessionResult saved = Save();
+        return {saved.outcome == SessionOutcome::NotSaved ? SessionOutcome::NotSaved
+                                                          : SessionOutcome::Merged,
+                std::move(saved.message)};
     }
     if (!m_log.ReloadFromDisk().Ok()) {
         // Not complete yet: its next change brings another notice.

@@ -60,7 +60,8 @@ public:
     SessionResult SaveAs(const std::string& path);
 
     // After the watch fired: when nothing waits to be saved, another program's
-    // complete version is read in place of the log.
+    // complete version is read in place of the log. One that replaced the
+    // log's own save at once is merged and saved instead (Merged).
     SessionResult ReloadIfChanged();
     // ChangesWaiting while a failed save's changes wait, else NothingWaiting.
     SessionResult ReadyToClose() const;
@@ -105,8 +106,9 @@ private:
     // lock taken by another program once the folder is there.
     bool LockOnceTheFolderIsThere(SessionResult& failure);
     // The original of a file not read whole, copied aside before the first
-    // save replaces it; false (and read-only) when no copy could be made.
+    // save replaces it; false when no copy could be made.
     bool KeepOriginal(SessionResult& failure);
+    SessionResult WriteMerged();
     void Reset(const std::string& path, Access access);
     void UpdateWatch();
 

@@ -57,6 +57,22 @@ UserText NoNewContent(const std::string& path, const LogReading& reading) {
                         path, LogReading{reading.outcome, reading.storeCode, {}, 0, false});
 }
 
+// merged, and when conflicts, that the other version is kept as kept.
+UserText WithConflicts(UserText merged, int conflicts, const std::string& kept) {
+    if (conflicts == 0) {
+        return merged;
+    }
+    UserText both = Counted(conflicts,
+                            FS_TR("LogSession", "1 entry was changed in both places: yours is in "
+                                                "the log, and the other version is kept as "
+                                                "\"%1\"."),
+                            FS_TR("LogSession", "%n entries were changed in both places: yours "
+                                                "are in the log, and the other version is kept "
+                                                "as \"%1\"."))
+                        .Arg(Path(kept));
+    return FS_TR("LogSession", "%1  %2").Arg(std::move(merged)).Arg(std::move(both));
+}
+
 } // namespace
 
 UserText Paragraphs(UserText first, UserText second) {
@@ -157,10 +173,6 @@ UserText UnreadableReason() {
     return FS_TR("LogSession", "it could not be read");
 }
 
-UserText NoBackupReason() {
-    return FS_TR("LogSession", "no backup of it could be made before it is replaced");
-}
-
 UserText OnlyReadReason() {
     return FS_TR("LogSession", "it was opened only to be read");
 }
@@ -181,10 +193,26 @@ UserText RefusalMessage(const std::string& path, const UserText& reason) {
 }
 
 UserText BackupFailedMessage(const std::string& path, const FileError& failure) {
-    return Paragraphs(ReadOnlyMessage(path, NoBackupReason()), Cause(failure, path));
+    return FS_TR("LogSession", "The data file \"%1\" was not read whole, and no copy of its "
+                               "original could be kept before a save replaces it, so your log "
+                               "was not saved.  %2\n\nYour changes wait: make room and save "
+                               "again, or save the log to another data file.")
+        .Arg(Path(path))
+        .Arg(Cause(failure, path));
 }
 
-// The cause comes from the failing call; without one, the likely causes.
+UserText SavedNotConfirmedMessage(const std::string& path, const FileError& failure) {
+    return FS_TR("LogSession", "Your log was saved, but not confirmed.  %1")
+        .Arg(Cause(failure, path));
+}
+
+UserText OtherNamesMessage(const std::string& path) {
+    return FS_TR("LogSession", "The data file \"%1\" has other names as well (hard links).  "
+                               "A save puts a new file under this name only: the other names "
+                               "keep the version they hold now.")
+        .Arg(Path(path));
+}
+
 UserText SaveErrorMessage(const std::string& path, const FileError& failure) {
     UserText cause = failure.Failed() ? Cause(failure, path)
                                       : FS_TR("LogSession", "The destination folder may not "
@@ -229,18 +257,29 @@ UserText OtherVersionMergedMessage(const std::string& path, int taken, int confl
                                     "open here.  %n entries from its version were merged into "
                                     "your log."))
             .Arg(Path(path));
-    if (conflicts == 0) {
-        return merged;
-    }
-    UserText both = Counted(conflicts,
-                            FS_TR("LogSession", "1 entry was changed in both places: yours is in "
-                                                "the log, and the other version is kept as "
-                                                "\"%1\"."),
-                            FS_TR("LogSession", "%n entries were changed in both places: yours "
-                                                "are in the log, and the other version is kept "
-                                                "as \"%1\"."))
-                        .Arg(Path(kept));
-    return FS_TR("LogSession", "%1  %2").Arg(std::move(merged)).Arg(std::move(both));
+    return WithConflicts(std::move(merged), conflicts, kept);
+}
+
+UserText SetAsideNotReadMessage(const std::string& path, const std::string& kept) {
+    return FS_TR("LogSession", "Another program replaced the data file \"%1\" while your log "
+                               "was being saved, and its version could not be read, so it is "
+                               "kept as \"%2\".  Your log was saved.")
+        .Arg(Path(path))
+        .Arg(Path(kept));
+}
+
+UserText SetAsideMergedMessage(const std::string& path, int taken, int conflicts,
+                               const std::string& kept) {
+    UserText merged =
+        Counted(taken,
+                FS_TR("LogSession", "Another program replaced the data file \"%1\" while your "
+                                    "log was being saved.  1 entry from its version was merged "
+                                    "into your log, which was saved again."),
+                FS_TR("LogSession", "Another program replaced the data file \"%1\" while your "
+                                    "log was being saved.  %n entries from its version were "
+                                    "merged into your log, which was saved again."))
+            .Arg(Path(path));
+    return WithConflicts(std::move(merged), conflicts, kept);
 }
 
 UserText ReloadedMessage() {

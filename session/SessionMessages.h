@@ -33,21 +33,28 @@ UserText SaveAsWithoutLockMessage(const std::string& path, const UserText& lockF
 UserText HeldElsewhereReason(const LockHolder& holder);
 UserText NoLockReason(const UserText& lockFailure);
 UserText UnreadableReason();
-UserText NoBackupReason();
 UserText OnlyReadReason();
 // Said once, when the log becomes read-only.
 UserText ReadOnlyMessage(const std::string& path, const UserText& reason);
 // Said each time a change is refused.
 UserText RefusalMessage(const std::string& path, const UserText& reason);
 
-// No copy of the original could be kept aside, so the log became read-only.
+// No copy of the original could be kept aside, so the log was not saved.
 UserText BackupFailedMessage(const std::string& path, const FileError& failure);
+// The new file is in place, but the disk did not confirm it.
+UserText SavedNotConfirmedMessage(const std::string& path, const FileError& failure);
+// The file read has hard links, which a save splits off.
+UserText OtherNamesMessage(const std::string& path);
 UserText SaveErrorMessage(const std::string& path, const FileError& failure);
 UserText KeptOriginalMessage(const std::string& kept, const std::string& path);
 UserText OtherVersionNotKeptMessage(const std::string& path, const FileError& failure);
 UserText OtherVersionNotReadMessage(const std::string& path, const std::string& kept);
 UserText OtherVersionMergedMessage(const std::string& path, int taken, int conflicts,
                                    const std::string& kept);
+// Another program's version that landed during a save, set aside as kept.
+UserText SetAsideNotReadMessage(const std::string& path, const std::string& kept);
+UserText SetAsideMergedMessage(const std::string& path, int taken, int conflicts,
+                               const std::string& kept);
 UserText ReloadedMessage();
 UserText ChangesWaitingMessage(const std::string& path);
 

@@ -30,13 +30,13 @@ enum class SessionOutcome {
     // Save and SaveAs.
     Saved,
     Merged,         // saved, after merging what another program wrote: screens need a refill
-    NotSaved,       // the changes wait (IsModified), the message says why
+    NotSaved,       // the changes wait (IsModified), the message says why: the disk, the
+                    // lock, or no copy of an original not read whole could be kept aside
     Refused,        // read-only, or no log: nothing is written
-    BecameReadOnly, // a copy of the original could not be kept aside: nothing may be saved
-                    // over it from now on; the changes wait, and SaveAs can still take them
     // ReloadIfChanged.
     Unchanged, // nothing to read again: no change, changes waiting, or not readable yet
     Reloaded,  // another program's version replaced the log, which was not changed here
+    // (Merged and NotSaved too: a version that replaced the last save at once is merged)
     // ReadyToClose.
     NothingWaiting,
     ChangesWaiting, // a save failed and its changes wait: save, save elsewhere, or lose them

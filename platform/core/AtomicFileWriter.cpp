@@ -191,6 +191,10 @@ int AtomicFileWriter::RemoveLeftovers(const std::string& path) {
     return removed;
 }
 
+std::string AtomicFileWriter::TemporaryName(const std::string& path) {
+    return TempPrefix(path) + RandomSuffix();
+}
+
 bool AtomicFileWriter::Fail(FileStep step, int error) {
     m_error = FileError::At(step, error);
     return false;

@@ -77,6 +77,10 @@ public:
     // and returns how many went. Only the holder of the file's lock may call
     // it, since a save running elsewhere owns its temporary file.
     static int RemoveLeftovers(const std::string& path);
+    // A new name of the kind this writer gives its temporary files for the
+    // file at path (without its folder), so that RemoveLeftovers finds a file
+    // under it that was left half written.
+    static std::string TemporaryName(const std::string& path);
 
 private:
     bool Fail(FileStep step, int error);

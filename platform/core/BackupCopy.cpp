@@ -1,5 +1,6 @@
 #include "BackupCopy.h"
 
+#include "platform/core/AtomicFileWriter.h"
 #include "platform/core/PathParts.h"
 #include "platform/core/ReadableFileCheck.h"
 
@@ -30,16 +31,17 @@ public:
     Copier(const Copier&) = delete;
     Copier& operator=(const Copier&) = delete;
 
-    // 0 or the errno of the step that failed.
-    int Run(const std::string& to) {
+    // 0 or the errno of the step that failed; the copy is at partial then.
+    int Run(const std::string& partial) {
         struct stat info {};
         if (::fstat(m_in, &info) != 0) {
             return errno;
         }
-        if (const int room = CheckRoom(to, static_cast<std::uint64_t>(info.st_blocks) * 512)) {
+        if (const int room =
+                CheckRoom(partial, static_cast<std::uint64_t>(info.st_blocks) * 512)) {
             return room;
         }
-        m_out = m_calls.Open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        m_out = m_calls.Open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (m_out < 0) {
             return errno;
         }
@@ -70,7 +72,7 @@ private:
         std::uint64_t free = 0;
         const bool known = m_calls.FreeBytes(folder, free) == 0;
         m_calls.Close(folder);
-        return known && free < needed + kBackupReserveBytes ? ENOSPC : 0;
+        return known && free < needed ? ENOSPC : 0;
     }
 
     // Copies each run of data and leaves the holes between them unwritten;
@@ -160,6 +162,21 @@ private:
     bool m_created = false;
 };
 
+// Never over a file that is there: EEXIST then.
+int GiveName(FileCalls& calls, const std::string& partial, const std::string& to) {
+    if (calls.RenameNoReplace(partial.c_str(), to.c_str()) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
+        return errno;
+    }
+    struct stat there {};
+    if (::lstat(to.c_str(), &there) == 0) {
+        return EEXIST;
+    }
+    return calls.Rename(partial.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
 } // namespace
 
 FileError CopyForBackup(const std::string& from, const std::string& to, FileCalls& calls) {
@@ -169,13 +186,22 @@ FileError CopyForBackup(const std::string& from, const std::string& to, FileCall
         failure.step = FileStep::Backup;
         return failure;
     }
-    Copier copier(calls, in);
-    const int error = copier.Run(to);
+    const std::string partial = FolderOf(to) + "/" + AtomicFileWriter::TemporaryName(from);
+    int error = 0;
+    bool created = false;
+    {
+        Copier copier(calls, in);
+        error = copier.Run(partial);
+        created = copier.Created();
+    }
+    if (error == 0) {
+        error = GiveName(calls, partial, to);
+    }
     if (error == 0) {
         return {};
     }
-    if (copier.Created()) {
-        calls.Unlink(to.c_str());
+    if (created) {
+        calls.Unlink(partial.c_str());
     }
     return FileError::At(FileStep::Backup, error);
 }

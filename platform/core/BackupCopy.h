@@ -13,13 +13,12 @@
 
 namespace fellstride {
 
-// Room a backup leaves free, so that the save that follows it still fits.
-inline constexpr std::uint64_t kBackupReserveBytes = std::uint64_t{16} << 20;
-
 // Copies the regular file from to the new file to, which must not exist yet.
-// Refuses before creating anything when the disk has not room for the copy
-// and kBackupReserveBytes. Empty on success; else the reason with step
-// FileStep::Backup, and to does not exist.
+// The copy is written under a temporary name beside from, the one a save's
+// temporary file has, and takes its name only when complete, so a copy cut
+// short never looks like a kept original. Refuses before creating anything
+// when the disk has not room for the copy. Empty on success; else the reason
+// with step FileStep::Backup, and to does not exist.
 FileError CopyForBackup(const std::string& from, const std::string& to,
                         FileCalls& calls = DefaultFileCalls());
 

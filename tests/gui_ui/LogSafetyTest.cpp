@@ -6,6 +6,7 @@
 
 #include "model/EntryDraft.h"
 #include "model/LogEntry.h"
+#include "platform/core/FileCalls.h"
 #include "ui/Command.h"
 #include "ui/LogView.h"
 #include "ui/MainView.h"
@@ -197,25 +198,39 @@ TEST_F(LogSafetyTest, DataFileThatCannotBeReadIsNeverReplacedByANewLog) {
     EXPECT_EQ(View().DataFile(), m_path);
 }
 
-TEST_F(LogSafetyTest, FailedBackupOfAnUnreadableFileLeavesItUntouchedAndReadOnly) {
+// No room for a copy of the original: the save waits, and the log stays
+// writable for the save that follows once there is room.
+TEST_F(LogSafetyTest, FailedBackupOfAnUnreadableFileLeavesItUntouchedAndTheChangesWaiting) {
     const QByteArray junk(300, 'x');
     WriteBytes(m_path, junk);
-    m_prompts.QueueAnswer(Answer::Ok); // "Created New File"
+    m_prompts.QueueAnswer(Answer::Ok); // "Data File Not Read Whole"
     ASSERT_TRUE(Start());
-    // Every name the backup could have taken, named at the start, is taken.
-    const QDateTime now = QDateTime::currentDateTime();
-    for (int second = -5; second < 5; ++second) {
-        ASSERT_TRUE(QDir().mkpath(m_path + ".unreadable-" +
-                                  now.addSecs(second).toString("yyyyMMdd-HHmmss")));
-    }
+    class FullDisk : public FileCalls {
+        int FreeBytes(int, std::uint64_t& bytes) override {
+            bytes = 0;
+            return 0;
+        }
+    } full;
+    SetDefaultFileCalls(&full);
+    m_prompts.ClearShown();
+    m_prompts.QueueAnswer(Answer::Ok);
+    Frame().OnCommand(Command::Save);
+    SetDefaultFileCalls(nullptr);
+    ASSERT_EQ(m_prompts.MessageTexts().size(), 1);
+    EXPECT_TRUE(m_prompts.MessageTexts()[0].contains("so your log was not saved"))
+        << m_prompts.MessageTexts()[0].toStdString();
+    EXPECT_TRUE(m_prompts.MessageTexts()[0].contains("the disk is full"));
+    EXPECT_EQ(FileBytes(m_path), junk);
+    EXPECT_FALSE(View().IsReadOnly());
+    EXPECT_TRUE(View().IsModified());
+
     m_prompts.ClearShown();
     m_prompts.QueueAnswer(Answer::Ok);
     Frame().OnCommand(Command::Save);
     ASSERT_EQ(m_prompts.MessageTexts().size(), 1);
-    EXPECT_TRUE(m_prompts.MessageTexts()[0].contains("no backup of it could be made"))
-        << m_prompts.MessageTexts()[0].toStdString();
-    EXPECT_EQ(FileBytes(m_path), junk);
-    EXPECT_TRUE(View().IsReadOnly());
+    EXPECT_TRUE(m_prompts.MessageTexts()[0].contains("the original has been kept"));
+    EXPECT_FALSE(View().IsModified());
+    EXPECT_NE(FileBytes(m_path), junk);
 }
 
 TEST_F(LogSafetyTest, SaveToAWriteProtectedFileFailsAndSaysSo) {

@@ -185,38 +185,66 @@ TEST_F(LogSessionTest, SwitchSavesWhatWaitsFirstAndStaysWhenItCannot) {
     EXPECT_EQ(EntriesIn(m_log), 2);
 }
 
-// Without a copy of what could not be read, nothing may replace it; the
-// changes still wait, and can go to another file.
-TEST_F(LogSessionTest, OriginalThatCannotBeKeptAsideMakesTheLogReadOnly) {
-    WriteText(m_log, std::string(300, 'x'));
-    LogSession session(&m_watch);
-    ASSERT_EQ(session.Open(m_log).outcome, O::Damaged);
-    // Every name the copy could take in the next seconds is taken.
-    const std::string kept = CopiesBeside(m_log, "unreadable").empty() ? "" : "?";
-    ASSERT_EQ(kept, "");
-    for (int second = -2; second < 10; ++second) {
-        const std::time_t when = std::time(nullptr) + second;
-        std::tm local{};
-        ::localtime_r(&when, &local);
-        char stamp[32];
-        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-        fs::create_directory(m_log + ".unreadable-" + stamp);
+// The disk as the copy of an original sees it: full, or failing once.
+class CopyFaults : public FileCalls {
+public:
+    explicit CopyFaults(bool full) : m_full(full) {}
+    int FreeBytes(int fd, std::uint64_t& bytes) override {
+        const int result = FileCalls::FreeBytes(fd, bytes);
+        if (m_full) {
+            bytes = 0;
+        }
+        return result;
     }
-    AddEntry(session);
-    const SessionResult failed = session.Save();
-    EXPECT_EQ(failed.outcome, O::BecameReadOnly);
-    EXPECT_NE(Told(failed).find("no backup of it could be made"), std::string::npos)
-        << Told(failed);
-    EXPECT_TRUE(session.IsReadOnly());
-    EXPECT_TRUE(session.IsModified());
-    EXPECT_EQ(ReadText(m_log), std::string(300, 'x'));
-    EXPECT_EQ(session.Save().outcome, O::Refused);
+    int Fsync(int fd) override {
+        if (!m_full && m_failures++ == 0) {
+            errno = EIO;
+            return -1;
+        }
+        return FileCalls::Fsync(fd);
+    }
 
-    const std::string other = File("saved.dat");
-    EXPECT_EQ(session.SaveAs(other).outcome, O::Saved);
-    EXPECT_FALSE(session.IsReadOnly());
-    EXPECT_EQ(EntriesIn(other), 1);
-    EXPECT_EQ(ReadText(m_log), std::string(300, 'x'));
+private:
+    bool m_full;
+    int m_failures = 0;
+};
+
+// Without a copy of what could not be read, nothing may replace it. A
+// passing fault is tried again; a full disk stops only the save: the changes
+// wait, the log stays writable, and the next save tries again.
+TEST_F(LogSessionTest, OriginalThatCannotBeKeptAsideStopsOnlyThatSave) {
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full ? "full disk" : "one failing sync");
+        const std::string folder = File(full ? "full" : "failing");
+        fs::create_directory(folder);
+        const std::string log = folder + "/log.dat";
+        WriteText(log, std::string(300, 'x'));
+        LogSession session(&m_watch);
+        ASSERT_EQ(session.Open(log).outcome, O::Damaged);
+        AddEntry(session);
+        CopyFaults faults(full);
+        SetDefaultFileCalls(&faults);
+        const SessionResult first = session.Save();
+        SetDefaultFileCalls(nullptr);
+        if (full) {
+            EXPECT_EQ(first.outcome, O::NotSaved);
+            EXPECT_NE(Told(first).find("the disk is full"), std::string::npos) << Told(first);
+            EXPECT_NE(Told(first).find("Your changes wait"), std::string::npos) << Told(first);
+            EXPECT_FALSE(session.IsReadOnly());
+            EXPECT_TRUE(session.IsModified());
+            EXPECT_EQ(ReadText(log), std::string(300, 'x'));
+            EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2)
+                << "the log and its lock only";
+        }
+        const SessionResult saved = full ? session.Save() : first;
+        EXPECT_EQ(saved.outcome, O::Saved);
+        EXPECT_NE(Told(saved).find("the original has been kept"), std::string::npos)
+            << Told(saved);
+        const std::vector<std::string> kept = CopiesBeside(log, "unreadable");
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(ReadText(kept.front()), std::string(300, 'x'));
+        EXPECT_EQ(EntriesIn(log), 1);
+    }
 }
 
 TEST_F(LogSessionTest, OtherVersionIsReadAgainOnlyWhenNothingWaits) {
