@@ -143,8 +143,9 @@ void LogDocument::NoteSaved() {
     const Replacement& done = m_store->LastReplacement();
     m_displaced = done.displaced;
     m_replacedAfterSave = done.replacedSince;
-    if (done.replacedSince) {
-        // What replaced it grew from the version before this save, which stays the common ground.
+    if (done.replacedSince || !done.displaced.empty()) {
+        // Another version grew from the one before this save, which stays the
+        // common ground until that version is merged.
         m_diskStamp = done.written;
     } else {
         RememberDiskState(RecordSnapshot(*m_store), done.written);

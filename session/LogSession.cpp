@@ -201,8 +201,8 @@ SessionResult LogSession::Save() {
     }
     if (const FileError unconfirmed = m_log.LastFileError();
         unconfirmed.step == FileStep::FolderSync) {
-        saved.message = Paragraphs(SavedNotConfirmedMessage(m_path, unconfirmed),
-                                   std::move(saved.message));
+        saved.message =
+            Paragraphs(SavedNotConfirmedMessage(m_path, unconfirmed), std::move(saved.message));
     }
     return saved;
 }
@@ -238,6 +238,9 @@ SessionResult LogSession::WriteMerged() {
             }
             return {SessionOutcome::NotSaved,
                     Paragraphs(std::move(told), SaveErrorMessage(m_path, failure))};
+        }
+        if (m_log.ReplacedRightAfterSave() && round < kRounds) {
+            continue; // what replaced it lacks this save: merged, and saved again
         }
         if (m_log.DisplacedVersion().empty()) {
             break;

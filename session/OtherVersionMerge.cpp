@@ -22,8 +22,8 @@ OtherVersionMerge MergeOtherVersion(LogDocument& log, const std::string& path) {
     if (!merge.otherRead) {
         return {true, OtherVersionNotReadMessage(path, kept), {}};
     }
-    return {true, OtherVersionMergedMessage(path, merge.takenFromTheirs, merge.conflicts, kept),
-            {}};
+    return {
+        true, OtherVersionMergedMessage(path, merge.takenFromTheirs, merge.conflicts, kept), {}};
 }
 
 OtherVersionMerge MergeSetAsideVersion(LogDocument& log, const std::string& path,

@@ -29,10 +29,10 @@ enum class SessionOutcome {
     NotSwitched,     // SwitchTo: the changes waiting could not be saved first, the log stays
     // Save and SaveAs.
     Saved,
-    Merged,         // saved, after merging what another program wrote: screens need a refill
-    NotSaved,       // the changes wait (IsModified), the message says why: the disk, the
-                    // lock, or no copy of an original not read whole could be kept aside
-    Refused,        // read-only, or no log: nothing is written
+    Merged,   // saved, after merging what another program wrote: screens need a refill
+    NotSaved, // the changes wait (IsModified), the message says why: the disk, the
+              // lock, or no copy of an original not read whole could be kept aside
+    Refused,  // read-only, or no log: nothing is written
     // ReloadIfChanged.
     Unchanged, // nothing to read again: no change, changes waiting, or not readable yet
     Reloaded,  // another program's version replaced the log, which was not changed here

@@ -130,20 +130,20 @@ bool AtomicFileWriter::Commit(const ReplaceGuard* guard) {
         return false;
     }
     bool ok = Flush();
-    if (ok && m_calls->Fsync(m_fd) != 0) {
+    if (ok && Calls().Fsync(m_fd) != 0) {
         ok = Fail(FileStep::Sync, errno);
     }
     if (struct stat written{}; ok && ::fstat(m_fd, &written) == 0) {
         m_replacement.written = StampOfStatus(written);
     }
-    if (m_calls->Close(m_fd) != 0 && ok) {
+    if (Calls().Close(m_fd) != 0 && ok) {
         ok = Fail(FileStep::Close, errno);
     }
     m_fd = -1;
     // Looked at again: the file may have been write-protected, or replaced, meanwhile.
     ok = ok && CheckTarget() && (guard == nullptr || StillExpected(*guard)) && Replace(guard);
     if (!ok) {
-        m_calls->Unlink(m_temp.c_str());
+        Calls().Unlink(m_temp.c_str());
         m_replacement = {};
     }
     m_temp.clear();
@@ -151,18 +151,18 @@ bool AtomicFileWriter::Commit(const ReplaceGuard* guard) {
         return false;
     }
     const bool synced = SyncFolder();
-    const std::optional<FileStamp> now = LookAtStamp(m_target, *m_calls);
+    const std::optional<FileStamp> now = LookAtStamp(m_target, Calls());
     m_replacement.replacedSince = now && *now != m_replacement.written;
     return synced;
 }
 
 void AtomicFileWriter::Abort() {
     if (m_fd >= 0) {
-        m_calls->Close(m_fd);
+        Calls().Close(m_fd);
         m_fd = -1;
     }
     if (!m_temp.empty()) {
-        m_calls->Unlink(m_temp.c_str());
+        Calls().Unlink(m_temp.c_str());
         m_temp.clear();
     }
     m_buffer.clear();
@@ -204,7 +204,7 @@ bool AtomicFileWriter::Fail(FileStep step, int error) {
 // that the user has not write-protected. No write bit at all counts as
 // protected even for a process that could write it anyway.
 bool AtomicFileWriter::CheckTarget() {
-    m_hasOld = m_calls->Stat(m_target.c_str(), m_old) == 0;
+    m_hasOld = Calls().Stat(m_target.c_str(), m_old) == 0;
     if (!m_hasOld) {
         return true;
     }
@@ -231,8 +231,8 @@ bool AtomicFileWriter::StillExpected(const ReplaceGuard& guard) {
 bool AtomicFileWriter::Replace(const ReplaceGuard* guard) {
     if (guard != nullptr) {
         const bool swapped = guard->expected.exists
-                                 ? m_calls->Exchange(m_temp.c_str(), m_target.c_str()) == 0
-                                 : m_calls->RenameNoReplace(m_temp.c_str(), m_target.c_str()) == 0;
+                                 ? Calls().Exchange(m_temp.c_str(), m_target.c_str()) == 0
+                                 : Calls().RenameNoReplace(m_temp.c_str(), m_target.c_str()) == 0;
         if (swapped && guard->expected.exists) {
             SetAsideSwappedOut(*guard);
         }
@@ -250,21 +250,21 @@ bool AtomicFileWriter::Replace(const ReplaceGuard* guard) {
             return false;
         }
     }
-    return m_calls->Rename(m_temp.c_str(), m_target.c_str()) == 0 || Fail(FileStep::Rename, errno);
+    return Calls().Rename(m_temp.c_str(), m_target.c_str()) == 0 || Fail(FileStep::Rename, errno);
 }
 
 // The temporary's name now holds what was in the file's place: the version
 // the save merged against goes; any other is another program's and stays.
 void AtomicFileWriter::SetAsideSwappedOut(const ReplaceGuard& guard) {
     struct stat old {};
-    if (m_calls->Stat(m_temp.c_str(), old) == 0 && StampOfStatus(old) == guard.expected) {
-        m_calls->Unlink(m_temp.c_str());
+    if (Calls().Stat(m_temp.c_str(), old) == 0 && StampOfStatus(old) == guard.expected) {
+        Calls().Unlink(m_temp.c_str());
         return;
     }
     m_replacement.displaced = m_temp;
     if (!guard.keepOtherAs.empty() &&
-        (m_calls->RenameNoReplace(m_temp.c_str(), guard.keepOtherAs.c_str()) == 0 ||
-         (CannotSwap(errno) && m_calls->Rename(m_temp.c_str(), guard.keepOtherAs.c_str()) == 0))) {
+        (Calls().RenameNoReplace(m_temp.c_str(), guard.keepOtherAs.c_str()) == 0 ||
+         (CannotSwap(errno) && Calls().Rename(m_temp.c_str(), guard.keepOtherAs.c_str()) == 0))) {
         m_replacement.displaced = guard.keepOtherAs;
     }
 }
@@ -282,7 +282,7 @@ bool AtomicFileWriter::OpenTemporary() {
     int error = EEXIST;
     for (int attempt = 0; attempt < kNameAttempts && error == EEXIST; ++attempt) {
         m_temp = prefix + RandomSuffix();
-        m_fd = m_calls->Open(m_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        m_fd = Calls().Open(m_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (m_fd >= 0) {
             return true;
         }
@@ -320,7 +320,7 @@ bool AtomicFileWriter::Flush() {
 bool AtomicFileWriter::WriteAll(const std::uint8_t* bytes, std::size_t count) {
     std::size_t done = 0;
     while (done < count) {
-        const ssize_t n = m_calls->Write(m_fd, bytes + done, count - done);
+        const ssize_t n = Calls().Write(m_fd, bytes + done, count - done);
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -336,15 +336,15 @@ bool AtomicFileWriter::WriteAll(const std::uint8_t* bytes, std::size_t count) {
 // be synced, and a file system that cannot sync folders says EINVAL; neither
 // is a fault of the disk.
 bool AtomicFileWriter::SyncFolder() {
-    const int fd = m_calls->Open(FolderOf(m_target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    const int fd = Calls().Open(FolderOf(m_target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0) {
         return true;
     }
     bool ok = true;
-    if (m_calls->Fsync(fd) != 0 && errno != EINVAL) {
+    if (Calls().Fsync(fd) != 0 && errno != EINVAL) {
         ok = Fail(FileStep::FolderSync, errno);
     }
-    m_calls->Close(fd);
+    Calls().Close(fd);
     return ok;
 }
 

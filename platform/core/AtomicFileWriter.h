@@ -43,7 +43,9 @@ struct Replacement {
 
 class AtomicFileWriter {
 public:
-    explicit AtomicFileWriter(FileCalls& calls = DefaultFileCalls()) : m_calls(&calls) {}
+    // Without calls of its own, it makes those in effect at each step (DefaultFileCalls).
+    AtomicFileWriter() = default;
+    explicit AtomicFileWriter(FileCalls& calls) : m_calls(&calls) {}
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
@@ -94,7 +96,9 @@ private:
     bool WriteAll(const std::uint8_t* bytes, std::size_t count);
     bool SyncFolder();
 
-    FileCalls* m_calls;
+    FileCalls& Calls() const { return m_calls != nullptr ? *m_calls : DefaultFileCalls(); }
+
+    FileCalls* m_calls = nullptr;
     int m_fd = -1;
     FileError m_error;
     std::string m_target;

@@ -37,8 +37,7 @@ public:
         if (::fstat(m_in, &info) != 0) {
             return errno;
         }
-        if (const int room =
-                CheckRoom(partial, static_cast<std::uint64_t>(info.st_blocks) * 512)) {
+        if (const int room = CheckRoom(partial, static_cast<std::uint64_t>(info.st_blocks) * 512)) {
             return room;
         }
         m_out = m_calls.Open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);

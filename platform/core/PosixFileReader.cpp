@@ -22,14 +22,14 @@ bool PosixFileReader::Open(const std::string& path) {
     Close();
     m_stamp = {};
     m_links = 0;
-    const int fd = OpenForReading(path, m_error, *m_calls);
+    const int fd = OpenForReading(path, m_error, Calls());
     if (fd < 0) {
         return false;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         m_error = FileError::At(FileStep::Inspect, errno);
-        m_calls->Close(fd);
+        Calls().Close(fd);
         return false;
     }
     m_buffer.resize(kReadBufferSize);
@@ -49,7 +49,7 @@ bool PosixFileReader::IsRegularFile(const std::string& path) {
 
 void PosixFileReader::Close() {
     if (m_fd >= 0) {
-        m_calls->Close(m_fd);
+        Calls().Close(m_fd);
         m_fd = -1;
     }
     m_buffer.clear();
@@ -97,7 +97,7 @@ PosixFileReader::Result PosixFileReader::ReadDirect(std::uint8_t* out, std::size
     while (got < count) {
         ssize_t n = 0;
         do {
-            n = m_calls->Read(m_fd, out + got, count - got);
+            n = Calls().Read(m_fd, out + got, count - got);
         } while (n < 0 && errno == EINTR);
         if (n < 0) {
             m_error = FileError::At(FileStep::Read, errno);
@@ -118,7 +118,7 @@ PosixFileReader::Result PosixFileReader::Refill() {
     }
     ssize_t n = 0;
     do {
-        n = m_calls->Read(m_fd, m_buffer.data(), m_buffer.size());
+        n = Calls().Read(m_fd, m_buffer.data(), m_buffer.size());
     } while (n < 0 && errno == EINTR);
     if (n < 0) {
         m_error = FileError::At(FileStep::Read, errno);

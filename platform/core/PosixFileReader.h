@@ -18,7 +18,9 @@ class PosixFileReader {
 public:
     enum class Result { Ok, Failed };
 
-    explicit PosixFileReader(FileCalls& calls = DefaultFileCalls()) : m_calls(&calls) {}
+    // Without calls of its own, it makes those in effect at each step (DefaultFileCalls).
+    PosixFileReader() = default;
+    explicit PosixFileReader(FileCalls& calls) : m_calls(&calls) {}
     ~PosixFileReader();
     PosixFileReader(const PosixFileReader&) = delete;
     PosixFileReader& operator=(const PosixFileReader&) = delete;
@@ -50,7 +52,9 @@ private:
     Result Refill();
     Result ReadDirect(std::uint8_t* out, std::size_t count, std::size_t& got);
 
-    FileCalls* m_calls;
+    FileCalls& Calls() const { return m_calls != nullptr ? *m_calls : DefaultFileCalls(); }
+
+    FileCalls* m_calls = nullptr;
     int m_fd = -1;
     std::uint64_t m_size = 0;
     FileStamp m_stamp;

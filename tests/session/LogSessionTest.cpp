@@ -238,8 +238,7 @@ TEST_F(LogSessionTest, OriginalThatCannotBeKeptAsideStopsOnlyThatSave) {
         }
         const SessionResult saved = full ? session.Save() : first;
         EXPECT_EQ(saved.outcome, O::Saved);
-        EXPECT_NE(Told(saved).find("the original has been kept"), std::string::npos)
-            << Told(saved);
+        EXPECT_NE(Told(saved).find("the original has been kept"), std::string::npos) << Told(saved);
         const std::vector<std::string> kept = CopiesBeside(log, "unreadable");
         ASSERT_EQ(kept.size(), 1u);
         EXPECT_EQ(ReadText(kept.front()), std::string(300, 'x'));
