@@ -69,9 +69,21 @@ RecordMergeResult MergeRecords(const RecordSet& base, const RecordSet& ours,
     RecordMergeResult result;
     RecordSet clashes;
     for (const RecordVersion& mine : ours) {
+        if (Find(ourIndex, mine.id) != &mine) {
+            result.records.push_back(mine); // a second record under one id stays as it is
+            continue;
+        }
         MergeOurs(mine, Find(baseIndex, mine.id), Find(theirIndex, mine.id), result, clashes);
     }
     for (const RecordVersion& other : theirs) {
+        if (Find(theirIndex, other.id) != &other) {
+            // A second record under one id, which a foreign file may hold:
+            // theirs under a new id, unless we hold it as it is.
+            if (std::find(ours.begin(), ours.end(), other) == ours.end()) {
+                clashes.push_back(other);
+            }
+            continue;
+        }
         if (Find(ourIndex, other.id) != nullptr) {
             continue;
         }
