@@ -56,9 +56,11 @@ SessionResult SettleLock(QWidget* owner, LogSession& session, SessionResult resu
         question == LockQuestion::Open
             ? QCoreApplication::translate("SessionPrompts", "%1\n\nOpen the log anyway?")
             : QCoreApplication::translate("SessionPrompts", "%1\n\nSave the log there anyway?");
+    // Enter keeps the other computer's lock: two computers writing one synced
+    // file lose each other's entries.
     const Prompts::Answer answer =
         AppPrompts().Message(owner, ask.arg(ToQString(result.message)), ToQString(kDisplayName),
-                             Prompts::Icon::Question, Prompts::Buttons::YesNo);
+                             Prompts::Icon::Question, Prompts::Buttons::YesNoDefaultNo);
     return answer == Prompts::Answer::Yes ? session.TakeOverLock() : session.DeclineLock();
 }
 

@@ -14,7 +14,8 @@ namespace fellstride {
 class Prompts {
 public:
     enum class Icon { None, Information, Question, Warning, Error };
-    enum class Buttons { Ok, YesNo, OkCancel, YesNoCancel };
+    // YesNoDefaultNo: Enter answers No, for a question whose Yes risks the user's data.
+    enum class Buttons { Ok, YesNo, YesNoDefaultNo, OkCancel, YesNoCancel };
     enum class Answer { Ok, Cancel, Yes, No };
 
     virtual ~Prompts() = default;

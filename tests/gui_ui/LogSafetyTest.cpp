@@ -133,6 +133,8 @@ TEST_F(LogSafetyTest, LockFromAnotherComputerIsNamedAndMayBeTakenOver) {
         const QString question = m_prompts.MessageTexts()[0];
         EXPECT_TRUE(question.contains("on the computer \"laptop\"")) << question.toStdString();
         EXPECT_TRUE(question.contains("3 days ago")) << question.toStdString();
+        EXPECT_EQ(m_prompts.Shown()[0].buttons, Prompts::Buttons::YesNoDefaultNo)
+            << "Enter keeps the other computer's lock";
         EXPECT_EQ(View().IsReadOnly(), c.readOnly);
         if (c.readOnly) {
             ExpectChangesRefused(before);
