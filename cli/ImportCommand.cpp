@@ -64,7 +64,12 @@ bool ImportEach(import::LogImport& session, const std::vector<std::string>& file
         const import::FileReport report = session.ImportFile(path);
         out << ToUtf8(import::FileReportLine(report)) << '\n';
         for (const import::LineProblem& problem : report.problems) {
-            out << ToUtf8(import::LineProblemText(report, problem)) << '\n';
+            // Said already as the reason the file added nothing.
+            const bool said = report.outcome == import::FileImport::Outcome::Unreadable &&
+                              problem.line <= 0 && problem.reason == report.reason;
+            if (!said) {
+                out << ToUtf8(import::LineProblemText(report, problem)) << '\n';
+            }
         }
         allRead = allRead && report.outcome != import::FileImport::Outcome::Unreadable;
     }

@@ -300,6 +300,10 @@ std::u16string FileReportLine(const FileReport& file) {
 }
 
 std::u16string LineProblemText(const FileReport& file, const LineProblem& problem) {
+    // Activity files have no lines to name.
+    if (problem.line <= 0) {
+        return file.fileName + u": " + problem.reason;
+    }
     return file.fileName + u": line " + Number(problem.line) + u": " + problem.reason;
 }
 

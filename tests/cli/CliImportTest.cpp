@@ -4,6 +4,7 @@
 
 #include "CliRun.h"
 
+#include "model/LogDocument.h"
 #include "platform/core/LogFileLock.h"
 #include "platform/core/Utf8.h"
 #include "tests/import/TrackFixtures.h"
@@ -240,6 +241,14 @@ TEST_F(CliImportTest, ReportsCsvLinesThatAddNothing) {
     EXPECT_NE(result.out.find("rows.csv: imported 1 entry\n"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("rows.csv: line 1: "), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("rows.csv: line 3: "), std::string::npos) << result.out;
+}
+
+TEST_F(CliImportTest, FullLogIsNamedAsTheReasonWithoutALineNumber) {
+    const std::vector<EntryValues> full(LogDocument::kMaxEntries, {.minutes = 1});
+    sandbox.WriteLog(sandbox.File("full.dat"), full);
+    const CliResult result = sandbox.Run({"import", "--file", "full.dat", "run.tcx"});
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_EQ(result.out, "run.tcx: unreadable: the log is full\n");
 }
 
 // The helper is found beside fellstride-cli or, installed, in
