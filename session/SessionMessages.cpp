@@ -89,8 +89,9 @@ UserText OpenedMessage(const std::string& path, const LogReading& reading,
                        const std::string& keptAs) {
     switch (reading.outcome) {
     case SessionOutcome::Created:
-        return FS_TR("LogSession", "A data file was not found, so a new one has been created for "
-                                   "you.  Your log data will be stored in the file %1.")
+        return FS_TR("LogSession", "A data file was not found, so a new one will be created for "
+                                   "you with the first save.  Your log data will be stored in "
+                                   "the file %1.")
             .Arg(Path(path));
     case SessionOutcome::NoProgramBlock:
     case SessionOutcome::Damaged:

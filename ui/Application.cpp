@@ -1,7 +1,6 @@
 #include "ui/Application.h"
 
 #include "model/SettingsStore.h"
-#include "platform/qt/Prompts.h"
 #include "platform/settings/QtSettingsProfile.h"
 #include "ui/MainWindow.h"
 
@@ -52,16 +51,8 @@ bool Application::InitInstance() {
     m_mainFrame->RestoreGeometry();
     m_mainFrame->show();
     m_mainFrame->repaint();
-    if (m_settings->Read(setting::Init) == 0) {
-        m_settings->Write(setting::Init, 1);
-        AppPrompts().Message(nullptr,
-                             QStringLiteral("Welcome to Fellstride for PocketPC!  Choose New "
-                                            "Entry on the toolbar or in the Edit menu (Ctrl+N) "
-                                            "to record a workout; the Edit and Display menus "
-                                            "hold everything else, and About the version."),
-                             QStringLiteral("Welcome"), Prompts::Icon::Information,
-                             Prompts::Buttons::Ok);
-    }
+    // The first start's welcome is the empty Log Screen's hint, in the window.
+    m_settings->Write(setting::Init, 1);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/LogStatus.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QLocale>
 
 namespace fellstride {
@@ -9,6 +11,20 @@ namespace {
 QString Entries(int count) {
     return count == 1 ? QStringLiteral("1 entry")
                       : QStringLiteral("%1 entries").arg(GroupedNumber(count));
+}
+
+QString Welcome(const QString& logPath, bool logOnDisk) {
+    const QString where =
+        logOnDisk
+            ? QCoreApplication::translate("LogStatus", "Your log is kept in the file %1.")
+            : QCoreApplication::translate("LogStatus", "Your log will be kept in the file %1.");
+    return QCoreApplication::translate(
+               "LogStatus",
+               "Welcome to Fellstride!  %1\nChoose New Entry on the toolbar or in the Edit menu "
+               "(Ctrl+N) to record a workout, or Import... in the Edit menu to add the workouts "
+               "of GPX, TCX, FIT and CSV files; the Edit and Display menus hold everything else, "
+               "and About the version.")
+        .arg(where.arg(QDir::toNativeSeparators(logPath)));
 }
 
 } // namespace
@@ -22,7 +38,8 @@ QString GroupedNumber(long long number) {
     return locale.toString(number);
 }
 
-LogStatus DescribeLogStatus(const QStringList& filterNames, int shown, int total, bool hasLog) {
+LogStatus DescribeLogStatus(const QStringList& filterNames, int shown, int total, bool hasLog,
+                            const QString& logPath, bool logOnDisk) {
     LogStatus status;
     if (filterNames.isEmpty()) {
         status.line = Entries(total);
@@ -37,8 +54,7 @@ LogStatus DescribeLogStatus(const QStringList& filterNames, int shown, int total
         return status;
     }
     status.emptyHint =
-        total == 0 ? QStringLiteral("No entries yet.\nChoose New Entry on the toolbar or in the "
-                                    "Edit menu (Ctrl+N) to add your first workout.")
+        total == 0 ? Welcome(logPath, logOnDisk)
                    : QStringLiteral("No entry matches the filters.\nChoose Show All Entries in "
                                     "the Display menu to see every entry.");
     return status;

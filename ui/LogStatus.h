@@ -15,8 +15,11 @@ struct LogStatus {
 };
 
 // filterNames are the set filters' choices; shown of total entries pass them.
-// Without a log there is nothing to count and nothing to add to.
-LogStatus DescribeLogStatus(const QStringList& filterNames, int shown, int total, bool hasLog);
+// Without a log there is nothing to count and nothing to add to. An empty log
+// shows the welcome: where the log is kept (logPath; "will be kept" until the
+// first save puts it on the disk) and the two ways to its first entries.
+LogStatus DescribeLogStatus(const QStringList& filterNames, int shown, int total, bool hasLog,
+                            const QString& logPath = {}, bool logOnDisk = true);
 
 // A count with the digits grouped, "32,768".
 QString GroupedNumber(long long number);

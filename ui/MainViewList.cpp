@@ -11,6 +11,9 @@
 #include "ui/LogView.h"
 #include "ui/SummaryView.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <QLabel>
 
 namespace fellstride {
@@ -39,8 +42,10 @@ void MainView::SaveColumnWidths() const {
 
 void MainView::UpdateStatusLine() {
     const int total = HasLog() ? Log().RecordCount() : 0;
-    const LogStatus status = DescribeLogStatus(ActiveFilterNames(Context()),
-                                               m_logView->Model().rowCount(), total, HasLog());
+    const QString path = QFile::decodeName(QByteArray::fromStdString(m_session.Path()));
+    const LogStatus status =
+        DescribeLogStatus(ActiveFilterNames(Context()), m_logView->Model().rowCount(), total,
+                          HasLog(), path, QFileInfo::exists(path));
     m_statusLine->setText(status.line);
     m_logView->SetEmptyHint(status.emptyHint);
 }

@@ -45,6 +45,8 @@ bool MainView::OpenLog() {
 }
 
 bool MainView::OpenDataFile() {
+    // A first start has no log yet: the empty Log Screen says where it will be kept.
+    const bool firstStart = m_settings.Read(setting::Init) == 0;
     SessionResult opened;
     for (;;) {
         opened = SettleLock(this, m_session, m_session.Open(SessionPath(m_dataFile)),
@@ -58,8 +60,9 @@ bool MainView::OpenDataFile() {
         }
     }
     CreateSummary();
-    if (opened.outcome == SessionOutcome::Unreadable) {
-        opened.message = {}; // asked about already
+    if (opened.outcome == SessionOutcome::Unreadable ||
+        (firstStart && opened.outcome == SessionOutcome::Created)) {
+        opened.message = {}; // asked about already, or no news
     }
     ShowOpenedLog(opened);
     return true;

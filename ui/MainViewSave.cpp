@@ -33,7 +33,12 @@ bool MainView::OnFileSave() {
         break;
     }
     ShowSessionMessage(this, saved);
-    return saved.outcome == SessionOutcome::Saved || saved.outcome == SessionOutcome::Merged;
+    const bool done =
+        saved.outcome == SessionOutcome::Saved || saved.outcome == SessionOutcome::Merged;
+    if (done) {
+        UpdateStatusLine(); // an empty log's hint says where it is kept now
+    }
+    return done;
 }
 
 bool MainView::RefuseChange() {

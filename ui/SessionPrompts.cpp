@@ -18,7 +18,7 @@ struct Look {
 Look LookOf(SessionOutcome outcome) {
     switch (outcome) {
     case SessionOutcome::Created:
-        return {QCoreApplication::translate("SessionPrompts", "Created New File"),
+        return {QCoreApplication::translate("SessionPrompts", "Data File Not Found"),
                 Prompts::Icon::Information};
     case SessionOutcome::NoProgramBlock:
     case SessionOutcome::Damaged:

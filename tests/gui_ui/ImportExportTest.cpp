@@ -111,7 +111,7 @@ TEST_F(ImportExportTest, ImportCommandAddsEveryFileAndSummarises) {
 TEST_F(ImportExportTest, EveryImportedEntryGoesInOneSave) {
     // A data file whose folder is missing: each save fails with a box.
     WriteSetting(setting::DataFile, Home() + "/missing/log.dat");
-    m_prompts.QueueAnswer(Answer::Ok); // "Created New File"
+    m_prompts.QueueAnswer(Answer::Ok); // "Data File Not Found"
     ASSERT_TRUE(Start());
     m_prompts.ClearShown();
 

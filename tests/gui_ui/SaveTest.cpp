@@ -28,7 +28,7 @@ TEST_F(SaveTest, FailedSaveKeepsTheEntryMarksTheTitleAndRetries) {
     const QString folder = Home() + "/missing";
     const QString path = folder + "/log.dat";
     WriteSetting(setting::DataFile, path);
-    m_prompts.QueueAnswer(Answer::Ok); // "Created New File"
+    m_prompts.QueueAnswer(Answer::Ok); // "Data File Not Found"
     ASSERT_TRUE(Start());
     m_prompts.ClearShown();
 
@@ -71,7 +71,7 @@ TEST_F(SaveTest, QuitWithAFailedSavePendingAsksFirst) {
     for (const QString& last : {kQuitWithoutSaving, kTryAgain}) {
         SCOPED_TRACE(last.toStdString());
         WriteSetting(setting::DataFile, path);
-        m_prompts.QueueAnswer(Answer::Ok); // "Created New File"
+        m_prompts.QueueAnswer(Answer::Ok); // "Data File Not Found"
         ASSERT_TRUE(Start());
         // The setting may name another file by now; the box names the one written.
         WriteSetting(setting::DataFile, Home() + "/other.dat");

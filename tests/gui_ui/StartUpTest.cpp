@@ -28,33 +28,47 @@ QByteArray ReadAll(const QString& path) {
 
 class StartUpTest : public WindowTest {};
 
-TEST_F(StartUpTest, FirstStartCreatesTheLogOnlyAtTheFirstSave) {
-    m_prompts.QueueAnswer(Answer::Ok);
-    m_prompts.QueueAnswer(Answer::Ok);
+// The first start opens the window and raises no box: the empty Log Screen
+// is the welcome, and says where the log will be kept until the first save
+// puts it there.
+TEST_F(StartUpTest, FirstStartRaisesNoBoxAndWelcomesInTheLogScreen) {
     ASSERT_TRUE(Start());
-
-    EXPECT_EQ(m_prompts.MessageCaptions(), QStringList({"Created New File", "Welcome"}));
-    const QStringList texts = m_prompts.MessageTexts();
-    ASSERT_EQ(texts.size(), 2);
-    EXPECT_EQ(texts[0], "A data file was not found, so a new one has been created for you.  "
-                        "Your log data will be stored in the file " +
-                            DefaultDataPath() + ".");
-    EXPECT_TRUE(texts[1].startsWith("Welcome to Fellstride for PocketPC!"));
-    // It points to the way to add the first entry, which the toolbar shows.
-    EXPECT_TRUE(texts[1].contains("New Entry on the toolbar"));
+    EXPECT_TRUE(m_prompts.Shown().empty()) << m_prompts.MessageTexts().join("; ").toStdString();
     EXPECT_EQ(Frame().windowTitle(), "Fellstride - (0)");
     EXPECT_EQ(List().Model().rowCount(), 0);
     EXPECT_FALSE(QFile::exists(DefaultDataPath()));
+    const auto* hint = List().findChild<QLabel*>(QStringLiteral("emptyHint"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->isHidden());
+    EXPECT_TRUE(hint->text().startsWith("Welcome to Fellstride!")) << hint->text().toStdString();
+    EXPECT_TRUE(hint->text().contains("will be kept in the file " + DefaultDataPath()))
+        << hint->text().toStdString();
+    for (const char* way : {"New Entry", "Import..."}) {
+        EXPECT_TRUE(hint->text().contains(way)) << way;
+    }
 
     Frame().OnCommand(Command::Save);
     EXPECT_EQ(RecordsInFile(DefaultDataPath()), 0);
-    EXPECT_EQ(Frame().windowTitle(), "Fellstride - (0)");
+    EXPECT_TRUE(hint->text().contains("is kept in the file " + DefaultDataPath()))
+        << hint->text().toStdString();
     Stop();
 
-    m_prompts.ClearShown();
     ASSERT_TRUE(Start());
     EXPECT_TRUE(m_prompts.Shown().empty());
     EXPECT_EQ(Frame().windowTitle(), "Fellstride - (0)");
+}
+
+// On a later start a log that is gone is news, and a box says so.
+TEST_F(StartUpTest, LaterStartSaysThatTheLogIsNotFound) {
+    SkipWelcome();
+    m_prompts.QueueAnswer(Answer::Ok);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(m_prompts.MessageCaptions(), QStringList({"Data File Not Found"}));
+    EXPECT_EQ(m_prompts.MessageTexts(),
+              QStringList({"A data file was not found, so a new one will be created for you with "
+                           "the first save.  Your log data will be stored in the file " +
+                           DefaultDataPath() + "."}));
+    EXPECT_FALSE(QFile::exists(DefaultDataPath()));
 }
 
 TEST_F(StartUpTest, EmptyDataFileSettingLeavesTheCommandsHarmless) {

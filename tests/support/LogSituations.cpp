@@ -69,7 +69,7 @@ std::vector<LogSituation> MakeSituations() {
         {.name = "no file",
          .prepare = [](const std::string&) { return nullptr; },
          .opened = O::Created,
-         .told = "A data file was not found, so a new one has been created",
+         .told = "A data file was not found, so a new one will be created",
          .importSays = "",
          .saved = O::Saved,
          .savedTold = "",
