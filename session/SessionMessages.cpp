@@ -196,8 +196,7 @@ UserText RefusalMessage(const std::string& path, const UserText& reason) {
 UserText BackupFailedMessage(const std::string& path, const FileError& failure) {
     return FS_TR("LogSession", "The data file \"%1\" was not read whole, and no copy of its "
                                "original could be kept before a save replaces it, so your log "
-                               "was not saved.  %2\n\nYour changes wait: make room and save "
-                               "again, or save the log to another data file.")
+                               "was not saved.  %2")
         .Arg(Path(path))
         .Arg(Cause(failure, path));
 }

@@ -229,7 +229,8 @@ TEST_F(LogSessionTest, OriginalThatCannotBeKeptAsideStopsOnlyThatSave) {
         if (full) {
             EXPECT_EQ(first.outcome, O::NotSaved);
             EXPECT_NE(Told(first).find("the disk is full"), std::string::npos) << Told(first);
-            EXPECT_NE(Told(first).find("Your changes wait"), std::string::npos) << Told(first);
+            EXPECT_NE(Told(first).find("so your log was not saved"), std::string::npos)
+                << Told(first);
             EXPECT_FALSE(session.IsReadOnly());
             EXPECT_TRUE(session.IsModified());
             EXPECT_EQ(ReadText(log), std::string(300, 'x'));
