@@ -247,7 +247,7 @@ SessionResult LogSession::WriteMerged() {
         }
         if (round == kRounds) {
             told = Paragraphs(std::move(told),
-                              SetAsideNotReadMessage(m_path, m_log.DisplacedVersion()));
+                              SetAsideKeptMessage(m_path, m_log.DisplacedVersion()));
             break;
         }
     }

@@ -268,6 +268,14 @@ UserText SetAsideNotReadMessage(const std::string& path, const std::string& kept
         .Arg(Path(kept));
 }
 
+UserText SetAsideKeptMessage(const std::string& path, const std::string& kept) {
+    return FS_TR("LogSession", "Other programs replaced the data file \"%1\" again and again "
+                               "while your log was being saved; the last version is kept as "
+                               "\"%2\".  Your log was saved.")
+        .Arg(Path(path))
+        .Arg(Path(kept));
+}
+
 UserText SetAsideMergedMessage(const std::string& path, int taken, int conflicts,
                                const std::string& kept) {
     UserText merged =

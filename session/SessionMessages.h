@@ -53,6 +53,7 @@ UserText OtherVersionMergedMessage(const std::string& path, int taken, int confl
                                    const std::string& kept);
 // Another program's version that landed during a save, set aside as kept.
 UserText SetAsideNotReadMessage(const std::string& path, const std::string& kept);
+UserText SetAsideKeptMessage(const std::string& path, const std::string& kept);
 UserText SetAsideMergedMessage(const std::string& path, int taken, int conflicts,
                                const std::string& kept);
 UserText ReloadedMessage();
