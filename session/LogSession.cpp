@@ -246,8 +246,8 @@ SessionResult LogSession::WriteMerged() {
             break;
         }
         if (round == kRounds) {
-            told = Paragraphs(std::move(told),
-                              SetAsideKeptMessage(m_path, m_log.DisplacedVersion()));
+            told =
+                Paragraphs(std::move(told), SetAsideKeptMessage(m_path, m_log.DisplacedVersion()));
             break;
         }
     }

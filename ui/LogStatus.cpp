@@ -20,10 +20,10 @@ QString Welcome(const QString& logPath, bool logOnDisk) {
             : QCoreApplication::translate("LogStatus", "Your log will be kept in the file %1.");
     return QCoreApplication::translate(
                "LogStatus",
-               "Welcome to Fellstride!  %1\nChoose New Entry on the toolbar or in the Edit menu "
-               "(Ctrl+N) to record a workout, or Import... in the Edit menu to add the workouts "
-               "of GPX, TCX, FIT and CSV files; the Edit and Display menus hold everything else, "
-               "and About the version.")
+               "Welcome to Fellstride!\n%1\n\nChoose New Entry on the toolbar or in the Edit "
+               "menu (Ctrl+N) to record a workout,\nor Import... in the Edit menu to add the "
+               "workouts of GPX, TCX, FIT and CSV files.\nThe Edit and Display menus hold "
+               "everything else, and About the version.")
         .arg(where.arg(QDir::toNativeSeparators(logPath)));
 }
 
