@@ -29,13 +29,15 @@ void ReportNote(std::ostream& err, const UserText& note) {
 bool MayImportInto(const SessionResult& opened, const LogSession& session, const std::string& path,
                    std::ostream& err) {
     switch (opened.outcome) {
-    case SessionOutcome::Opened:
     case SessionOutcome::Created:
     case SessionOutcome::CreatedFromEmpty:
         break;
+    case SessionOutcome::Opened: // a note only for a hard-linked log
     case SessionOutcome::NoProgramBlock:
     case SessionOutcome::Damaged:
-        ReportNote(err, opened.message);
+        if (!opened.message.IsEmpty()) {
+            ReportNote(err, opened.message);
+        }
         break;
     case SessionOutcome::LockedHere:
     case SessionOutcome::LockedElsewhere:

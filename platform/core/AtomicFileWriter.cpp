@@ -206,7 +206,9 @@ bool AtomicFileWriter::Fail(FileStep step, int error) {
 bool AtomicFileWriter::CheckTarget() {
     m_hasOld = Calls().Stat(m_target.c_str(), m_old) == 0;
     if (!m_hasOld) {
-        return true;
+        // Nothing there is a new file; a file that cannot be looked at is no
+        // file to replace blindly.
+        return errno == ENOENT || errno == ENOTDIR || Fail(FileStep::Inspect, errno);
     }
     const FileKind kind = KindOfMode(m_old.st_mode);
     if (kind != FileKind::Regular) {

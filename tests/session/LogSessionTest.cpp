@@ -11,6 +11,7 @@
 #include "tests/support/TestLog.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace fellstride::test {
 namespace {
@@ -245,6 +246,82 @@ TEST_F(LogSessionTest, OriginalThatCannotBeKeptAsideStopsOnlyThatSave) {
         EXPECT_EQ(ReadText(kept.front()), std::string(300, 'x'));
         EXPECT_EQ(EntriesIn(log), 1);
     }
+}
+
+// A disk that fails the folder's sync, or every look at the file.
+class DiskFaults : public FileCalls {
+public:
+    enum class Fault { FolderSync, Stat };
+    explicit DiskFaults(Fault fault) : m_fault(fault) {}
+    int Fsync(int fd) override {
+        struct stat info {};
+        if (m_fault == Fault::FolderSync && ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+            errno = EIO;
+            return -1;
+        }
+        return FileCalls::Fsync(fd);
+    }
+    int Stat(const char* path, struct stat& info) override {
+        if (m_fault == Fault::Stat) {
+            errno = EIO;
+            return -1;
+        }
+        return FileCalls::Stat(path, info);
+    }
+
+private:
+    Fault m_fault;
+};
+
+// Each outcome is told as it is: a save in place that the disk did not
+// confirm is saved, and leaves no false "changed by another program" behind;
+// a file that cannot be looked at is no change by another program.
+TEST_F(LogSessionTest, SaveTellsWhatTheDiskDid) {
+    struct Case {
+        DiskFaults::Fault fault;
+        O outcome;
+        const char* told;
+        int entries;
+    };
+    const Case cases[] = {
+        {DiskFaults::Fault::FolderSync, O::Saved, "Your log was saved, but not confirmed.", 2},
+        {DiskFaults::Fault::Stat, O::NotSaved, "the disk reported an input/output error", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told);
+        const std::string log = File(c.fault == DiskFaults::Fault::Stat ? "stat.dat" : "sync.dat");
+        WriteTestLog(FromUtf8(log), {}, {{.date = {2004, 5, 1}, .hundredths = 500}});
+        LogSession session(&m_watch);
+        ASSERT_EQ(session.Open(log).outcome, O::Opened);
+        AddEntry(session);
+        DiskFaults faults(c.fault);
+        SetDefaultFileCalls(&faults);
+        const SessionResult saved = session.Save();
+        SetDefaultFileCalls(nullptr);
+        EXPECT_EQ(saved.outcome, c.outcome);
+        EXPECT_NE(Told(saved).find(c.told), std::string::npos) << Told(saved);
+        EXPECT_EQ(Told(saved).find("Another program"), std::string::npos) << Told(saved);
+        EXPECT_EQ(EntriesIn(log), c.entries);
+        const SessionResult next = session.Save();
+        EXPECT_EQ(next.outcome, O::Saved);
+        EXPECT_EQ(Told(next), "");
+    }
+}
+
+// A save puts a new file under the log's name: another name of the same
+// file keeps the old version, and the user is told so when the log opens.
+TEST_F(LogSessionTest, HardLinkedLogIsNamedBeforeASaveSplitsIt) {
+    const std::string other = File("other-name.dat");
+    fs::create_hard_link(m_log, other);
+    LogSession session(&m_watch);
+    const SessionResult opened = session.Open(m_log);
+    EXPECT_EQ(opened.outcome, O::Opened);
+    EXPECT_NE(Told(opened).find("has other names as well (hard links)"), std::string::npos)
+        << Told(opened);
+    AddEntry(session);
+    EXPECT_EQ(session.Save().outcome, O::Saved);
+    EXPECT_EQ(EntriesIn(m_log), 2);
+    EXPECT_EQ(EntriesIn(other), 1);
 }
 
 TEST_F(LogSessionTest, OtherVersionIsReadAgainOnlyWhenNothingWaits) {
