@@ -8,8 +8,10 @@
 #include "ui/LogView.h"
 #include "ui/SummaryView.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
+#include <QUndoStack>
 
 namespace fellstride {
 
@@ -32,6 +34,10 @@ MainView::MainView(SettingsStore& settings, const Clock& clock, QWidget* parent)
     m_statusLine->setObjectName(QStringLiteral("statusLine"));
     m_statusLine->setContentsMargins(6, 3, 6, 3);
     layout->addWidget(m_statusLine, 1, 0);
+    m_undoStack = new QUndoStack(this);
+    m_undoStack->setObjectName(QStringLiteral("undoStack"));
+    // Each list step holds a category per entry; a hundred steps stay small.
+    m_undoStack->setUndoLimit(100);
     ConnectList();
     MakeHeartbeat();
     connect(&m_watcher, &DataFileWatcher::changed, this, &MainView::OnDataFileChanged);
@@ -55,6 +61,10 @@ MainView::~MainView() {
     m_settings.Write(setting::EventFilter, m_filters.event);
     m_settings.Write(setting::EquipmentFilter, m_filters.equipment);
     m_settings.Write(setting::ActivityFilter, m_filters.activity);
+    // Its steps refer to the log, and clearing them would update menus of a
+    // window being torn down.
+    m_undoStack->blockSignals(true);
+    delete m_undoStack;
     // The screens refer to the log; they go first.
     delete m_summaryView;
     delete m_logView;
@@ -96,12 +106,16 @@ void MainView::ShowAllEntries() {
     FillLogList();
 }
 
-void MainView::EditList(ListEditor edit) {
+void MainView::EditList(ListEditor edit, const char* undoText) {
+    LogDocument::ListsState before = Log().Lists();
     if (edit(this, m_settings, Log(), CountEntryUse(Log()))) {
         // Names shown on both screens, and the filters, may have changed.
         ForgetRemovedFilterItems(Context());
         CommitChanges(true);
         FillLogList();
+        m_undoStack->push(new ListsChangeCommand(
+            QCoreApplication::translate("EntryUndo", undoText), Log(), std::move(before),
+            Log().Lists(), [this](const UndoOutcome& outcome) { ShowUndoStep(outcome); }));
     }
     if (m_viewMode == ViewMode::LogScreen) {
         m_logView->setFocus();
