@@ -123,13 +123,13 @@ void MainView::EditList(ListEditor edit, const char* undoText) {
 }
 
 void MainView::RunPreferences() {
-    // The command bar stays out of reach while the sheet is up.
+    // The command bar stays in place, out of reach, while the sheet is up.
     if (m_commandBar != nullptr) {
-        m_commandBar->hide();
+        m_commandBar->setEnabled(false);
     }
     const bool accepted = fellstride::RunPreferences(this, Log().AppInfo(), m_settings);
     if (m_commandBar != nullptr) {
-        m_commandBar->show();
+        m_commandBar->setEnabled(true);
     }
     if (accepted) {
         CommitChanges(true);

@@ -108,7 +108,7 @@ public:
     const QString& DataFile() const { return m_dataFile; }
     LogView* List() const { return m_logView; }
     SummaryView* Summary() const { return m_summaryView; }
-    // The window's command bar, kept out of reach while a sheet is up.
+    // The window's command bar, disabled while a sheet is up.
     void SetCommandBar(QWidget* commandBar) { m_commandBar = commandBar; }
     // Remembers the Log Screen's column widths in the settings file.
     void SaveColumnWidths() const;
