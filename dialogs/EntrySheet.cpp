@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -61,6 +62,22 @@ EntrySheet::EntrySheet(const EntrySheetContext& context, bool newMode, LogEntry&
     m_loadedValues = ValuesOf(*m_fieldsPage);
     m_loadedNotes = notes;
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int page) { OnPageChanged(page); });
+    AddPageKeys();
+}
+
+// Drop-downs and the date field keep Ctrl+Tab to themselves; as shortcuts of
+// the sheet the keys switch pages from any control.
+void EntrySheet::AddPageKeys() {
+    const auto addKey = [this](QKeySequence::StandardKey key, const char* name, int step) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setObjectName(QString::fromLatin1(name));
+        connect(shortcut, &QShortcut::activated, this, [this, step] {
+            const int count = m_tabs->count();
+            m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + count) % count);
+        });
+    };
+    addKey(QKeySequence::NextChild, "nextPageKey", 1);
+    addKey(QKeySequence::PreviousChild, "previousPageKey", -1);
 }
 
 // The notes page starts when it is first shown; one never shown keeps its text.

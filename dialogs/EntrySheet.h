@@ -48,6 +48,7 @@ public:
 
 private:
     void OnPageChanged(int page);
+    void AddPageKeys();
     bool IsChanged();
 
     std::u16string& m_notes;

@@ -237,6 +237,30 @@ TEST_F(EntrySheetTest, CancelAsksFirstOnlyWhenSomethingWasTyped) {
     }
 }
 
+// Ctrl+Tab went nowhere while a drop-down or the date had the focus.
+TEST_F(EntrySheetTest, CtrlTabSwitchesPagesFromEveryControl) {
+    LogEntry entry = NewEntry();
+    Add(entry);
+    auto sheet = Open(entry);
+    sheet->show();
+    QApplication::setActiveWindow(sheet.get());
+    auto* tabs = sheet->findChild<QTabWidget*>();
+    for (const ControlId& id :
+         {res::kEntryActivityId, res::kEntryLocationId, res::kEntryDateId, res::kEntryDistanceId}) {
+        SCOPED_TRACE(id.name);
+        tabs->setCurrentIndex(0);
+        QWidget* control = Control<QWidget>(*sheet, id);
+        control->setFocus();
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(tabs->currentIndex(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(tabs->currentIndex(), 0);
+    }
+}
+
 // Fields that are not recorded are hidden with blank labels, yet an edit keeps
 // every value, as does a category whose number differs from its list position.
 TEST_F(EntrySheetTest, EditWithHiddenFieldsKeepsEveryValue) {
