@@ -38,6 +38,7 @@ LogView::LogView(SettingsStore& settings, QWidget* parent)
     : QTableView(parent), m_settings(settings) {
     setObjectName(QStringLiteral("logList"));
     setModel(&m_model);
+    m_model.SetSortKey(static_cast<std::uint16_t>(settings.Read(setting::LogSortKey)));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -82,6 +83,11 @@ void LogView::SetColumns(std::vector<ShownColumn> columns) {
                                                    : ScaledColumnWidth(this, column.width));
     }
     m_model.SetColumns(std::move(columns));
+    // A sort by a column no longer shown could not be seen or undone: the
+    // rows go back to the order of every start.
+    if (m_model.ColumnOf(SortColumnOf(m_model.SortKey())) < 0) {
+        m_model.SetSortKey(kInitialSortKey);
+    }
     // Dragged order is not kept: back to the settings' order.
     QHeaderView* header = horizontalHeader();
     for (int column = 0; column < static_cast<int>(widths.size()); ++column) {
@@ -92,6 +98,11 @@ void LogView::SetColumns(std::vector<ShownColumn> columns) {
 
 void LogView::OnColumnClick(int column) {
     m_model.SortByColumn(column);
+    m_settings.Write(setting::LogSortKey, m_model.SortKey());
+    // The selected entry moved with the sort; it stays in sight.
+    if (const int row = SelectedRow(); row >= 0) {
+        scrollTo(m_model.index(row, 0), QAbstractItemView::PositionAtCenter);
+    }
 }
 
 void LogView::SaveColumnWidths() const {

@@ -133,8 +133,20 @@ QWidget* SummaryView::BuildChartChoice() {
     if (m_chartStatistic->count() == 0) {
         m_chartStatistic->addItem(ToQString(StatisticTitle(distance)), distance);
     }
-    m_chartStatistic->setCurrentIndex(std::max(0, m_chartStatistic->findData(distance)));
-    connect(m_chartStatistic, &QComboBox::currentIndexChanged, this, &SummaryView::FillChart);
+    // The statistic chosen last time, while the table still shows it.
+    const int remembered =
+        m_log.settings ? m_log.settings->Read(setting::ChartStatistic) : distance;
+    int shown = m_chartStatistic->findData(remembered);
+    if (shown < 0) {
+        shown = std::max(0, m_chartStatistic->findData(distance));
+    }
+    m_chartStatistic->setCurrentIndex(shown);
+    connect(m_chartStatistic, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_log.settings != nullptr) {
+            m_log.settings->Write(setting::ChartStatistic, ChartStatistic());
+        }
+        FillChart();
+    });
     m_chartChoice = new QWidget(this);
     auto* label = new QLabel(QStringLiteral("Chart:"), m_chartChoice);
     label->setBuddy(m_chartStatistic);

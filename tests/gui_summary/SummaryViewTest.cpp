@@ -262,6 +262,9 @@ TEST_F(SummaryViewTest, ChartShowsTheChosenNumericColumnWithExactTooltips) {
     EXPECT_TRUE(choice->isHidden() || !choice->isVisibleTo(screen.get()));
     screen->SetMode(kSummaryWeekly);
     EXPECT_TRUE(choice->isVisibleTo(screen.get()));
+
+    // The next screen, as after a restart, starts on the statistic chosen.
+    EXPECT_EQ(MakeScreen()->ChartStatistic(), 3);
 }
 
 TEST_F(SummaryViewTest, ChartSaysWhenNoEntryMatches) {
