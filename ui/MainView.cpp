@@ -54,6 +54,12 @@ void MainView::MakeHeartbeat() {
 void MainView::ConnectList() {
     connect(m_logView, &LogView::openRequested, this, &MainView::ShowEntryDetail);
     connect(m_logView, &LogView::deleteConfirmed, this, &MainView::DeleteSelectedEntry);
+    connect(m_logView, &LogView::columnsChosen, this, [this] {
+        const int selected = RecordIndexOfRow(-1);
+        BuildColumns();
+        FillLogList();
+        SelectRecordRow(selected);
+    });
 }
 
 MainView::~MainView() {

@@ -9,7 +9,9 @@
 #include "ui/MainView.h"
 #include "ui/MainWindow.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QHeaderView>
 #include <QIcon>
@@ -147,6 +149,40 @@ TEST_F(LogListTest, SelectedRowStaysInSightAfterASort) {
         EXPECT_TRUE(List().viewport()->rect().contains(row.center()))
             << "row " << List().SelectedRow();
     }
+}
+
+// There was no way to show or hide a column but the Preferences.
+TEST_F(LogListTest, HeaderMenuShowsAndHidesColumns) {
+    const auto choose = [this](LogColumnId id, bool expectChecked) {
+        QTimer::singleShot(0, [id, expectChecked] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            auto* action =
+                menu->findChild<QAction*>(QStringLiteral("showColumn%1").arg(static_cast<int>(id)));
+            ASSERT_NE(action, nullptr);
+            EXPECT_EQ(action->isChecked(), expectChecked);
+            menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QHeaderView* header = List().horizontalHeader();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                header->viewport()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(header->viewport(), &event);
+    };
+    List().SelectRow(1);
+    const int selected = View().RecordIndexOfRow(-1);
+    const int columns = List().Model().columnCount();
+
+    choose(LogColumnId::Distance, true);
+    EXPECT_EQ(SectionOf(LogColumnId::Distance), -1);
+    EXPECT_EQ(List().Model().columnCount(), columns - 1);
+    EXPECT_EQ(View().RecordIndexOfRow(-1), selected);
+
+    choose(LogColumnId::Distance, false);
+    EXPECT_EQ(SectionOf(LogColumnId::Distance), columns - 1); // back, at the end
+    Stop();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(SectionOf(LogColumnId::Distance), columns - 1);
 }
 
 TEST_F(LogListTest, SortKeepsTheSelectionOnItsEntry) {
