@@ -22,18 +22,30 @@ const QString kRemoveQuestion =
     QStringLiteral("Removing this category will cause all entries assigned to this category to "
                    "be reassigned to the Untitled category.  Are you sure?");
 
+// How many names the editor may hold: every position but those it does not
+// list ("Untitled" and a foreign file's), so that Add New stops at a full table
+// rather than OK refusing a name the user was allowed to add.
+int FreeForTheEditor(const LogDocument& log, std::size_t listed) {
+    int occupied = 0;
+    for (int position = 0; position < kCategoryPositions; ++position) {
+        occupied += log.CategoryName(position).has_value() ? 1 : 0;
+    }
+    return kCategoryPositions - (occupied - static_cast<int>(listed));
+}
+
 } // namespace
 
 std::unique_ptr<ListEditDialog> MakeCategoryEditor(QWidget* owner, const LogDocument& log,
                                                    const EntryUse& use) {
-    auto editor =
-        std::make_unique<ListEditDialog>(QStringLiteral("Category"), kCategoryPositions,
-                                         static_cast<int>(Category::kMaxNameLength), owner);
+    const std::vector<CategoryItem> categories = log.EditableCategories();
+    auto editor = std::make_unique<ListEditDialog>(
+        QStringLiteral("Category"), FreeForTheEditor(log, categories.size()),
+        static_cast<int>(Category::kMaxNameLength), owner);
     editor->SetRemoveQuestion(kRemoveQuestion);
     std::vector<ListItem> items;
     std::map<std::uint16_t, int> counts;
     std::uint16_t largestId = 0;
-    for (const CategoryItem& category : log.EditableCategories()) {
+    for (const CategoryItem& category : categories) {
         items.push_back(ListItem{category.name, category.id});
         largestId = std::max(largestId, category.id);
         if (const auto found = use.categories.find(category.position);

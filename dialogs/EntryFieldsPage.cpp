@@ -116,6 +116,10 @@ void EntryFieldsPage::BindControls() {
     m_location->completer()->setCompletionMode(QCompleter::PopupCompletion);
     m_location->completer()->setCaseSensitivity(Qt::CaseSensitive);
     m_location->lineEdit()->setMaxLength(kLocationChars);
+    // Room for every character it holds, and more as the sheet grows.
+    m_location->setMinimumContentsLength(kLocationChars);
+    m_location->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_location->setSizePolicy(QSizePolicy::Expanding, m_location->sizePolicy().verticalPolicy());
     m_distance->setMaxLength(kDistanceLimit - 1);
     for (QLineEdit* edit : {m_hours, m_minutes, m_seconds}) {
         edit->setMaxLength(kDurationLimit - 1);
@@ -163,32 +167,35 @@ void EntryFieldsPage::ShowExactTemperature() {
 // edit keeps their values.
 void EntryFieldsPage::HideUnrecordedFields() {
     const SettingsStore& settings = *m_context.settings;
-    auto* userFieldLabel = FindControl<QLabel>(this, res::kEntryUserFieldLabelId);
+    // A field's label goes with it, so that no empty row stays behind.
+    const auto hide = [this](std::initializer_list<ControlId> labels,
+                             std::initializer_list<QWidget*> fields) {
+        for (const ControlId& id : labels) {
+            auto* label = FindControl<QLabel>(this, id);
+            label->clear();
+            label->setVisible(false);
+        }
+        for (QWidget* field : fields) {
+            field->setVisible(false);
+        }
+    };
     if (!settings.Read(setting::UserField)) {
-        userFieldLabel->clear();
-        m_userField->setVisible(false);
+        hide({res::kEntryUserFieldLabelId}, {m_userField});
     } else {
-        userFieldLabel->setText(ToQString(m_context.appInfo->UserFieldLabel()) +
-                                QStringLiteral(":"));
+        FindControl<QLabel>(this, res::kEntryUserFieldLabelId)
+            ->setText(ToQString(m_context.appInfo->UserFieldLabel()) + QStringLiteral(":"));
     }
     if (!settings.Read(setting::HeartRate)) {
-        FindControl<QLabel>(this, res::kEntryHeartRateLabelId)->clear();
-        FindControl<QLabel>(this, res::kEntryBpmLabelId)->clear();
-        m_heartRate->setVisible(false);
+        hide({res::kEntryHeartRateLabelId, res::kEntryBpmLabelId}, {m_heartRate});
     }
     if (!settings.Read(setting::Weight)) {
-        FindControl<QLabel>(this, res::kEntryWeightLabelId)->clear();
-        m_weight->setVisible(false);
-        m_lbs->setVisible(false);
-        m_kg->setVisible(false);
+        hide({res::kEntryWeightLabelId}, {m_weight, m_lbs, m_kg});
     }
     if (!settings.Read(setting::Equipment)) {
-        FindControl<QLabel>(this, res::kEntryEquipmentLabelId)->clear();
-        m_equipment->setVisible(false);
+        hide({res::kEntryEquipmentLabelId}, {m_equipment});
     }
     if (!settings.Read(setting::Event)) {
-        FindControl<QLabel>(this, res::kEntryEventLabelId)->clear();
-        m_event->setVisible(false);
+        hide({res::kEntryEventLabelId}, {m_event});
     }
 }
 

@@ -6,9 +6,15 @@
 #include "dialogs/RememberedSize.h"
 #include "model/EntryDraft.h"
 #include "platform/qt/DialogBuilder.h"
+#include "platform/qt/Prompts.h"
 #include "res/ProgramErrors.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -17,6 +23,21 @@ namespace fellstride {
 namespace {
 
 constexpr int kNotesPage = 1;
+
+// What the page's controls hold, to tell whether the user changed anything.
+QStringList ValuesOf(const QWidget& page) {
+    QStringList values;
+    for (const QLineEdit* edit : page.findChildren<QLineEdit*>()) {
+        values << edit->text();
+    }
+    for (const QComboBox* choice : page.findChildren<QComboBox*>()) {
+        values << QString::number(choice->currentIndex());
+    }
+    for (const QAbstractButton* button : page.findChildren<QAbstractButton*>()) {
+        values << QString::number(button->isChecked());
+    }
+    return values;
+}
 
 } // namespace
 
@@ -38,7 +59,25 @@ EntrySheet::EntrySheet(const EntrySheetContext& context, bool newMode, LogEntry&
     ShowWholeTabs(m_tabs);
     RememberSize(this, *context.settings, u"EntrySheet");
     m_fieldsPage->Load();
+    m_loadedValues = ValuesOf(*m_fieldsPage);
+    m_loadedNotes = notes;
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int page) { OnPageChanged(page); });
+    AddPageKeys();
+}
+
+// Drop-downs and the date field keep Ctrl+Tab to themselves; as shortcuts of
+// the sheet the keys switch pages from any control.
+void EntrySheet::AddPageKeys() {
+    const auto addKey = [this](QKeySequence::StandardKey key, const char* name, int step) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setObjectName(QString::fromLatin1(name));
+        connect(shortcut, &QShortcut::activated, this, [this, step] {
+            const int count = m_tabs->count();
+            m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + count) % count);
+        });
+    };
+    addKey(QKeySequence::NextChild, "nextPageKey", 1);
+    addKey(QKeySequence::PreviousChild, "previousPageKey", -1);
 }
 
 // The notes page starts when it is first shown; one never shown keeps its text.
@@ -58,19 +97,44 @@ void EntrySheet::accept() {
     QDialog::accept();
 }
 
+bool EntrySheet::IsChanged() {
+    m_notesPage->SaveData();
+    return m_notesPage->Notes() != m_loadedNotes || ValuesOf(*m_fieldsPage) != m_loadedValues;
+}
+
+// Escape and Cancel lose what was typed: with something typed, the user says
+// so first; Enter keeps editing.
+void EntrySheet::reject() {
+    if (IsChanged()) {
+        const QStringList choices{QCoreApplication::translate("EntrySheet", "Keep Editing"),
+                                  QCoreApplication::translate("EntrySheet", "Discard")};
+        const std::optional<int> chosen =
+            AppPrompts().Choose(this,
+                                QCoreApplication::translate(
+                                    "EntrySheet", "Discard the changes you made to this entry?"),
+                                QCoreApplication::translate("EntrySheet", "Discard Changes"),
+                                Prompts::Icon::Question, choices);
+        if (chosen != 1) {
+            return;
+        }
+    }
+    QDialog::reject();
+}
+
 bool RunDataEntrySheet(const EntrySheetContext& context, bool newMode, EntryDraft& draft) {
     if (context.log == nullptr || context.appInfo == nullptr || context.settings == nullptr) {
         ShowProgramError(res::kErrorUnexpected);
         return false;
     }
-    const bool barWasVisible = context.commandBar != nullptr && context.commandBar->isVisible();
-    if (barWasVisible) {
-        context.commandBar->hide();
+    // The bar stays where it is, so that the window does not jump, but out of reach.
+    const bool barWasEnabled = context.commandBar != nullptr && context.commandBar->isEnabled();
+    if (barWasEnabled) {
+        context.commandBar->setEnabled(false);
     }
     EntrySheet sheet(context, newMode, draft.entry, draft.category, draft.notes);
     const bool accepted = sheet.exec() == QDialog::Accepted;
-    if (barWasVisible) {
-        context.commandBar->show();
+    if (barWasEnabled) {
+        context.commandBar->setEnabled(true);
     }
     return accepted;
 }

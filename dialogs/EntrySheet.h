@@ -3,6 +3,7 @@
 // The two-page sheet through which every entry is created and changed.
 
 #include <QDialog>
+#include <QStringList>
 #include <string>
 
 class QTabWidget;
@@ -19,7 +20,7 @@ struct EntryDraft;
 
 struct EntrySheetContext {
     QWidget* owner = nullptr;
-    QWidget* commandBar = nullptr; // hidden while the sheet is up
+    QWidget* commandBar = nullptr; // disabled while the sheet is up
     const LogDocument* log = nullptr;
     // The log's block: OK remembers the entry's location in it.
     AppInfoBlock* appInfo = nullptr;
@@ -42,11 +43,17 @@ public:
     EntryFieldsPage& DataEntryPage() { return *m_fieldsPage; }
     EntryNotesPage& NotesPage() { return *m_notesPage; }
     void accept() override;
+    // Asks first when the user typed anything.
+    void reject() override;
 
 private:
     void OnPageChanged(int page);
+    void AddPageKeys();
+    bool IsChanged();
 
     std::u16string& m_notes;
+    QStringList m_loadedValues;
+    std::u16string m_loadedNotes;
     QTabWidget* m_tabs = nullptr;
     EntryFieldsPage* m_fieldsPage = nullptr;
     EntryNotesPage* m_notesPage = nullptr;

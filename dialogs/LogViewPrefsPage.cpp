@@ -51,6 +51,8 @@ LogViewPrefsPage::LogViewPrefsPage(SettingsStore& settings, QWidget* parent)
     onClick(res::kLogRemoveId, &LogViewPrefsPage::OnRemove);
     onClick(res::kLogAddId, &LogViewPrefsPage::OnAddToList);
     onClick(res::kLogRestoreId, &LogViewPrefsPage::OnRestoreDefaults);
+    connect(m_columns, &QListWidget::itemSelectionChanged, this, &LogViewPrefsPage::UpdateButtons);
+    UpdateButtons();
 }
 
 void LogViewPrefsPage::ShowColumns() {
@@ -65,6 +67,7 @@ void LogViewPrefsPage::ShowColumns() {
         m_addChoice->addItem(TitleOf(LogColumns()[static_cast<std::size_t>(slot)]));
     }
     m_addChoice->setCurrentIndex(-1);
+    UpdateButtons();
 }
 
 int LogViewPrefsPage::SelectedRow() const {
@@ -72,37 +75,28 @@ int LogViewPrefsPage::SelectedRow() const {
     return selected.isEmpty() ? -1 : m_columns->row(selected.front());
 }
 
-void LogViewPrefsPage::ShowMessage(const QString& text, const QString& caption) {
-    AppPrompts().Message(this, text, caption, Prompts::Icon::None, Prompts::Buttons::Ok);
-}
-
 void LogViewPrefsPage::MoveRow(int from, int to) {
     m_columns->insertItem(to, m_columns->takeItem(from));
     m_columns->setCurrentRow(to);
 }
 
-void LogViewPrefsPage::OnMoveUp() {
+// A move that cannot be made is not offered: the buttons follow the selection.
+void LogViewPrefsPage::UpdateButtons() {
     const int row = SelectedRow();
-    if (row < 0) {
-        ShowMessage(QStringLiteral("First, select an item in the list that you want to move."),
-                    QStringLiteral("Can't move - nothing selected"));
-    } else if (row == 0) {
-        ShowMessage(QStringLiteral("Can't move up - already at the top of the list!"),
-                    QStringLiteral("Error"));
-    } else {
+    FindControl<QPushButton>(this, res::kLogMoveUpId)->setEnabled(row > 0);
+    FindControl<QPushButton>(this, res::kLogMoveDownId)
+        ->setEnabled(row >= 0 && row < m_columns->count() - 1);
+    FindControl<QPushButton>(this, res::kLogRemoveId)->setEnabled(row >= 0);
+}
+
+void LogViewPrefsPage::OnMoveUp() {
+    if (const int row = SelectedRow(); row > 0) {
         MoveRow(row, row - 1);
     }
 }
 
 void LogViewPrefsPage::OnMoveDown() {
-    const int row = SelectedRow();
-    if (row < 0) {
-        ShowMessage(QStringLiteral("First, select an item in the list that you want to move."),
-                    QStringLiteral("Can't move - nothing selected"));
-    } else if (row == m_columns->count() - 1) {
-        ShowMessage(QStringLiteral("Can't move down - already at the bottom of the list!"),
-                    QStringLiteral("Error"));
-    } else {
+    if (const int row = SelectedRow(); row >= 0 && row < m_columns->count() - 1) {
         MoveRow(row, row + 1);
     }
 }
@@ -110,7 +104,6 @@ void LogViewPrefsPage::OnMoveDown() {
 void LogViewPrefsPage::OnRemove() {
     const int row = SelectedRow();
     if (row < 0) {
-        ShowMessage(QStringLiteral("Nothing selected."), QStringLiteral("Error"));
         return;
     }
     delete m_columns->takeItem(row);
@@ -139,6 +132,7 @@ void LogViewPrefsPage::OnRestoreDefaults() {
         m_columns->addItem(TitleOf(column));
     }
     Bindings().ShowFallbacks();
+    UpdateButtons();
 }
 
 void LogViewPrefsPage::StoreColumns() {

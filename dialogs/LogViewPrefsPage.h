@@ -28,7 +28,7 @@ private:
     void StoreColumns();
     int SelectedRow() const;
     void MoveRow(int from, int to);
-    void ShowMessage(const QString& text, const QString& caption);
+    void UpdateButtons();
 
     QListWidget* m_columns = nullptr;
     QComboBox* m_addChoice = nullptr;

@@ -80,4 +80,30 @@ ColumnLayout BuildColumnLayout(const SettingsStore& settings, const AppInfoBlock
     return layout;
 }
 
+bool IsColumnRecorded(const SettingsStore& settings, LogColumnId id) {
+    const DataEntrySwitches switches = ReadSwitches(settings);
+    if (id == LogColumnId::UserField) {
+        return switches.userField;
+    }
+    const bool* on = SwitchOf(id, switches);
+    return on == nullptr || *on;
+}
+
+void ShowColumn(SettingsStore& settings, LogColumnId id, bool shown) {
+    std::vector<int> ids;
+    for (int slot = 0; slot < kLogColumnCount; ++slot) {
+        const int slotId = settings.Read(setting::ColumnSlot, slot);
+        if (slotId != kEmptyColumnSlot && slotId != static_cast<int>(id)) {
+            ids.push_back(slotId);
+        }
+    }
+    if (shown && ids.size() < static_cast<std::size_t>(kLogColumnCount)) {
+        ids.push_back(static_cast<int>(id));
+    }
+    for (int slot = 0; slot < kLogColumnCount; ++slot) {
+        const auto at = static_cast<std::size_t>(slot);
+        settings.Write(setting::ColumnSlot, slot, at < ids.size() ? ids[at] : kEmptyColumnSlot);
+    }
+}
+
 } // namespace fellstride

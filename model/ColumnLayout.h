@@ -38,6 +38,12 @@ inline constexpr std::u16string_view kColumnsDisabledWarning =
 
 ColumnLayout BuildColumnLayout(const SettingsStore& settings, const AppInfoBlock* appInfo);
 
+// The column's field is recorded (the Data Entry switches), so it can be shown.
+bool IsColumnRecorded(const SettingsStore& settings, LogColumnId id);
+// Shows the column after the last one shown, or takes it out of its slot,
+// closing the gap; the other columns keep their order.
+void ShowColumn(SettingsStore& settings, LogColumnId id, bool shown);
+
 // The header of a column: the table title, except the custom field column,
 // which shows the custom field label when that has at least 2 characters and
 // is empty otherwise.

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace fellstride {
@@ -133,6 +134,24 @@ public:
     // Replaces the record at that position with the draft, keeping its id.
     LogResult ReplaceEntry(int recordIndex, EntryDraft& draft);
     LogResult DeleteEntry(int recordIndex);
+    // The record with that id as it stands, or nullopt when there is none.
+    std::optional<RecordVersion> RecordById(std::uint32_t id) const;
+    // Puts the record with that id back as a version held it: replaced, added
+    // under its id again, or removed when version is nullopt. Undo and redo
+    // go through here, so a step back is a change like any other.
+    LogResult PutRecord(std::uint32_t id, const std::optional<RecordVersion>& version);
+
+    // The lists as they stand: the program's block (activities, equipment,
+    // events), the category table and each record's category, which removing
+    // a category changes.
+    struct ListsState {
+        AppInfoBlock appInfo;
+        std::vector<std::uint8_t> categoryTable;
+        std::vector<std::pair<std::uint32_t, int>> recordCategories; // id, category
+    };
+    ListsState Lists() const;
+    // Puts the lists back as they stood; records since removed are left alone.
+    LogResult RestoreLists(const ListsState& state);
 
     bool HasCategories() const;
     // The name at a category position 0-15, or nullopt for a free one.

@@ -10,6 +10,7 @@
 // same rows also make the table the command line searches by key.
 
 #include "model/SettingRow.h"
+#include "model/SortKey.h"
 #include "model/SummaryColumns.h"
 #include "model/ViewMode.h"
 #include "platform/core/ProgramIdentity.h"
@@ -41,6 +42,9 @@ inline constexpr std::size_t kMaxPathChars = 4096;
     ROW(WeekStarts, ChoiceRow<int>{{u"Statistics", u"WeekStarts"}, 0, 7, kWrapsAround})            \
     /* 0 miles, 1 km; also the unit new entries start in. */                                       \
     ROW(StatDistFmt, ChoiceRow<int>{{u"Statistics", u"DistFmt"}, 0, 2})                            \
+    /* The chart's statistic; Distance for any number but a kind. */                               \
+    ROW(ChartStatistic, ChoiceRow<int>{{u"Statistics", u"ChartStat"}, kStatDistance,               \
+                                       kStatisticKindCount, kStatDistance})                        \
     /* The statistic shown in Summary Screen column n - 1; unknown kinds are kept. */              \
     ROW(StatisticColumn, NumberedRows<NumberRow>{{{u"Statistics", u"StatCol{}"}}, 1,               \
                                                  kStatisticPositions, DefaultStatisticOfColumn})   \
@@ -48,6 +52,8 @@ inline constexpr std::size_t kMaxPathChars = 4096;
     ROW(LogDistFmt, ChoiceRow<int>{{u"LogView", u"DistFmt"}, 0, 3})                                \
     /* 0 MM/DD/YYYY, 1 DD/MM/YYYY, 2 MMM DD, YYYY. */                                              \
     ROW(DateFmt, ChoiceRow<int>{{u"LogView", u"DateFmt"}, 0, 3})                                   \
+    /* The Log Screen's sort: bits 0-14 the column id, bit 15 descending. */                       \
+    ROW(LogSortKey, NumberRow{{u"LogView", u"SortKey"}, kInitialSortKey, 0, 0xFFFF})               \
     /* The column id shown in slot n, -1 for none; ids past the columns are kept. */               \
     ROW(ColumnSlot, NumberedRows<NumberRow>{{{u"LogView", u"Col_{}"}}, 0, kColumnSlotCount - 1,    \
                                             DefaultColumnOfSlot})                                  \
@@ -81,7 +87,8 @@ inline constexpr std::size_t kMaxPathChars = 4096;
     /* ("PreferencesSize"), column widths by list ("LogColumnWidths"). */                          \
     ROW(MainWindowPlace, BytesRow{{u"Window", u"MainWindow"}})                                     \
     ROW(DialogSize, NamedRows<SizeRow>{{{u"Window", u"{}Size"}}})                                  \
-    ROW(ColumnWidths, NamedRows<NumberMapRow>{{{u"Window", u"{}ColumnWidths"}}})
+    ROW(ColumnWidths, NamedRows<NumberMapRow>{{{u"Window", u"{}ColumnWidths"}}})                   \
+    ROW(SplitterState, NamedRows<BytesRow>{{{u"Window", u"{}Splitter"}}})
 // clang-format on
 
 namespace setting {

@@ -6,7 +6,10 @@
 #include "platform/settings/QtText.h"
 #include "res/AboutTemplate.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
+#include <QSpacerItem>
 
 namespace fellstride {
 
@@ -16,6 +19,11 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     FindControl<QLabel>(this, res::kAboutProgramName)->setText(ToQString(kFullName));
     FindControl<QLabel>(this, res::kAboutVersion)
         ->setText(QStringLiteral("Version: ") + ToQString(kVersionText));
+    // The box is only as wide as its lines, too narrow for "About This Program"
+    // beside the title bar's buttons: room for the title and about four buttons.
+    const QFontMetrics metrics(font());
+    const int titleRoom = metrics.horizontalAdvance(windowTitle()) + 8 * metrics.height();
+    layout()->addItem(new QSpacerItem(titleRoom, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
 }
 
 } // namespace fellstride

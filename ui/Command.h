@@ -8,6 +8,8 @@ namespace fellstride {
 
 enum class Command {
     // The main window
+    Undo,
+    Redo,
     NewEntry,
     Save,
     Preferences,

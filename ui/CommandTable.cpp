@@ -11,6 +11,7 @@
 #include "ui/SummaryView.h"
 
 #include <QCoreApplication>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <iterator>
@@ -50,8 +51,37 @@ template <FilterKind kind> QString FilterText(const CommandTarget& target) {
 
 using Target = const CommandTarget&;
 
+// "Undo New Entry": the step the command takes, as the stack names it.
+QString StepText(const char* text, const QString& step) {
+    const QString command = QCoreApplication::translate("Command", text);
+    return step.isEmpty() ? command
+                          : QCoreApplication::translate("Command", "%1 %2").arg(command, step);
+}
+
 constexpr CommandRow kCommands[] = {
     // The Edit menu
+    {.command = Command::Undo,
+     .name = "undo",
+     .text = QT_TRANSLATE_NOOP("Command", "Undo"),
+     .shortcut = StandardKeys(QKeySequence::Undo),
+     .menu = CommandMenu::Edit,
+     .group = -1,
+     .needsLog = true,
+     .changesLog = true,
+     .available = [](Target t) { return View(t).UndoStack()->canUndo(); },
+     .liveText = [](Target t) { return StepText("Undo", View(t).UndoStack()->undoText()); },
+     .run = [](Target t) { View(t).Undo(); }},
+    {.command = Command::Redo,
+     .name = "redo",
+     .text = QT_TRANSLATE_NOOP("Command", "Redo"),
+     .shortcut = StandardKeys(QKeySequence::Redo),
+     .menu = CommandMenu::Edit,
+     .group = -1,
+     .needsLog = true,
+     .changesLog = true,
+     .available = [](Target t) { return View(t).UndoStack()->canRedo(); },
+     .liveText = [](Target t) { return StepText("Redo", View(t).UndoStack()->redoText()); },
+     .run = [](Target t) { View(t).Redo(); }},
     {.command = Command::NewEntry,
      .name = "newEntry",
      .text = QT_TRANSLATE_NOOP("Command", "New Entry"),
@@ -98,7 +128,10 @@ constexpr CommandRow kCommands[] = {
      .group = 3,
      .needsLog = true,
      .changesLog = true,
-     .run = [](Target t) { View(t).EditList(EditCategories); }},
+     .run =
+         [](Target t) {
+             View(t).EditList(EditCategories, QT_TRANSLATE_NOOP("EntryUndo", "Category List"));
+         }},
     {.command = Command::ActivityList,
      .name = "activityList",
      .text = QT_TRANSLATE_NOOP("Command", "Activity List..."),
@@ -106,7 +139,10 @@ constexpr CommandRow kCommands[] = {
      .group = 3,
      .needsLog = true,
      .changesLog = true,
-     .run = [](Target t) { View(t).EditList(EditActivities); }},
+     .run =
+         [](Target t) {
+             View(t).EditList(EditActivities, QT_TRANSLATE_NOOP("EntryUndo", "Activity List"));
+         }},
     {.command = Command::EquipmentList,
      .name = "equipmentList",
      .text = QT_TRANSLATE_NOOP("Command", "Equipment List..."),
@@ -114,7 +150,10 @@ constexpr CommandRow kCommands[] = {
      .group = 3,
      .needsLog = true,
      .changesLog = true,
-     .run = [](Target t) { View(t).EditList(EditEquipment); }},
+     .run =
+         [](Target t) {
+             View(t).EditList(EditEquipment, QT_TRANSLATE_NOOP("EntryUndo", "Equipment List"));
+         }},
     {.command = Command::EventList,
      .name = "eventList",
      .text = QT_TRANSLATE_NOOP("Command", "Event List..."),
@@ -122,7 +161,10 @@ constexpr CommandRow kCommands[] = {
      .group = 3,
      .needsLog = true,
      .changesLog = true,
-     .run = [](Target t) { View(t).EditList(EditEvents); }},
+     .run =
+         [](Target t) {
+             View(t).EditList(EditEvents, QT_TRANSLATE_NOOP("EntryUndo", "Event List"));
+         }},
     {.command = Command::Exit,
      .name = "exit",
      .text = QT_TRANSLATE_NOOP("Command", "Exit"),

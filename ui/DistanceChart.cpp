@@ -72,12 +72,22 @@ QRect DistanceChart::BarArea(const QFontMetrics& metrics) const {
         return QRect(kMargin, titleBottom + kMargin, width() - 2 * kMargin,
                      height() - titleBottom - 2 * kMargin);
     }
-    const int axisWidth = std::max(metrics.horizontalAdvance(AxisText(LargestAxis().top)),
-                                   metrics.horizontalAdvance("0"));
+    const int axisWidth = AxisTextWidth(metrics, LargestAxis());
     // Half a line for the top tick's text.
     const int top = titleBottom + metrics.height() / 2;
     return QRect(kMargin + axisWidth + kMargin, top, width() - axisWidth - 3 * kMargin,
                  height() - top - kMargin);
+}
+
+// The widest tick text: "1.5" is wider than the top's "2".
+int DistanceChart::AxisTextWidth(const QFontMetrics& metrics, const Axis& axis) {
+    int widest = metrics.horizontalAdvance(QStringLiteral("0"));
+    const int ticks = axis.step > 0.0f ? static_cast<int>(std::lround(axis.top / axis.step)) : 0;
+    for (int tick = 0; tick <= ticks; ++tick) {
+        widest = std::max(
+            widest, metrics.horizontalAdvance(AxisText(axis.step * static_cast<float>(tick))));
+    }
+    return widest;
 }
 
 DistanceChart::Axis DistanceChart::LargestAxis() const {
@@ -152,6 +162,10 @@ void DistanceChart::PaintAxis(QPainter& painter, const QRect& plot, const Axis& 
     const QColor grid = palette().color(QPalette::Mid);
     const QColor text = palette().color(QPalette::Text);
     const int ticks = static_cast<int>(std::lround(axis.top / axis.step));
+    // In a low chart the texts of every tick would pile up: every n-th from 0.
+    const int textEvery =
+        std::max(1, static_cast<int>(std::ceil(static_cast<double>(ticks * metrics.height()) /
+                                               std::max(1, plot.height()))));
     for (int tick = 0; tick <= ticks; ++tick) {
         const float value = axis.step * static_cast<float>(tick);
         const int y =
@@ -159,6 +173,9 @@ void DistanceChart::PaintAxis(QPainter& painter, const QRect& plot, const Axis& 
             static_cast<int>(std::lround(static_cast<double>(value / axis.top) * plot.height()));
         painter.setPen(grid);
         painter.drawLine(plot.left(), y, plot.right(), y);
+        if (tick % textEvery != 0) {
+            continue;
+        }
         painter.setPen(text);
         const QString label = AxisText(value);
         painter.drawText(plot.left() - kMargin - metrics.horizontalAdvance(label),
@@ -185,17 +202,28 @@ void DistanceChart::PaintBars(QPainter& painter, const QRect& plot, const Axis& 
     // the current period on the right.
     const int labelEvery = std::max(1, static_cast<int>(std::ceil(widestLabel / slot)));
     const int last = static_cast<int>(m_bars.size()) - 1;
-    for (int i = 0; i <= last; ++i) {
+    // Right to left, so that the current period's name is always there: each
+    // name centred under its bar, but kept inside the chart, and left out
+    // where it would run into the name drawn before.
+    int freeRight = width() - kMargin;
+    for (int i = last; i >= 0; --i) {
         const Bar& bar = m_bars[static_cast<std::size_t>(i)];
         const double left = plot.left() + slot * i;
         painter.fillRect(BarRect(plot, left, slot, bar.value, axis.top),
                          palette().color(QPalette::Highlight));
-        if ((last - i) % labelEvery == 0) {
-            painter.setPen(palette().color(QPalette::Text));
-            const QRectF labelRect(left + slot / 2 - widestLabel, plot.bottom() + kMargin,
-                                   2.0 * widestLabel, metrics.height());
-            painter.drawText(labelRect, Qt::AlignHCenter | Qt::AlignTop, bar.label);
+        if ((last - i) % labelEvery != 0) {
+            continue;
         }
+        const int textWidth = metrics.horizontalAdvance(bar.label);
+        const int centred = static_cast<int>(std::lround(left + slot / 2)) - textWidth / 2;
+        const int textLeft =
+            std::max(plot.left(), std::min(centred, width() - kMargin - textWidth));
+        if (textLeft + textWidth > freeRight) {
+            continue;
+        }
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(QPoint(textLeft, plot.bottom() + kMargin + metrics.ascent()), bar.label);
+        freeRight = textLeft - kMargin;
     }
 }
 

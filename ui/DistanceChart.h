@@ -51,6 +51,7 @@ private:
     };
     static Axis AxisFor(float largest);
     Axis LargestAxis() const;
+    static int AxisTextWidth(const QFontMetrics& metrics, const Axis& axis);
     QRect BarArea(const QFontMetrics& metrics) const;
     void PaintAxis(QPainter& painter, const QRect& plot, const Axis& axis) const;
     void PaintBars(QPainter& painter, const QRect& plot, const Axis& axis) const;

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -103,8 +104,12 @@ EntryDetailDialog::EntryDetailDialog(QWidget* owner, const LogContext& log,
     m_header->setForegroundRole(QPalette::HighlightedText);
     m_header->setContentsMargins(2, 0, 0, 0);
     m_header->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_header->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_notesBox = FindControl<QPlainTextEdit>(m_content, res::kDetailNotesId);
     m_notesBox->setReadOnly(true);
+    // Without notes the room they had stays below the lines, not in the header.
+    m_noNotesRoom = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+    content->addSpacerItem(m_noNotesRoom);
     BuildCommandBar();
     if (log.settings != nullptr) {
         RememberSize(this, *log.settings, u"EntryDetail");
@@ -188,6 +193,9 @@ void EntryDetailDialog::RefreshNotes() {
     const bool hasNotes = m_entryRead && !m_notes.empty();
     m_notesBox->setPlainText(hasNotes ? ToQString(m_notes) : QString());
     m_notesBox->setVisible(hasNotes);
+    m_noNotesRoom->changeSize(0, 0, QSizePolicy::Minimum,
+                              hasNotes ? QSizePolicy::Minimum : QSizePolicy::Expanding);
+    m_content->layout()->invalidate();
     FindControl<QLabel>(m_content, res::kDetailNotesLabelId)
         ->setText(hasNotes ? QStringLiteral("Notes") : QString());
 }

@@ -14,6 +14,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QSpacerItem;
 
 namespace fellstride {
 
@@ -67,6 +68,7 @@ private:
     QWidget* m_content = nullptr;
     QLabel* m_header = nullptr;
     QPlainTextEdit* m_notesBox = nullptr;
+    QSpacerItem* m_noNotesRoom = nullptr;
     CommandActions* m_commands = nullptr;
 };
 

@@ -11,8 +11,22 @@ LogListModel::LogListModel(QObject* parent) : QAbstractTableModel(parent) {}
 void LogListModel::SetColumns(std::vector<ShownColumn> columns) {
     beginResetModel();
     m_columns = std::move(columns);
-    m_markedColumn = -1;
+    m_markedColumn = ColumnOf(SortColumnOf(m_sortKey));
     endResetModel();
+}
+
+void LogListModel::SetSortKey(std::uint16_t sortKey) {
+    m_sortKey = sortKey;
+    SetMarkedColumn(ColumnOf(SortColumnOf(sortKey)));
+}
+
+int LogListModel::ColumnOf(LogColumnId id) const {
+    for (std::size_t column = 0; column < m_columns.size(); ++column) {
+        if (m_columns[column].id == id) {
+            return static_cast<int>(column);
+        }
+    }
+    return -1;
 }
 
 void LogListModel::Refill(const LogDocument* log, const Filters& filters,

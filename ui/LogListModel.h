@@ -19,7 +19,7 @@ class LogListModel : public QAbstractTableModel {
 public:
     explicit LogListModel(QObject* parent = nullptr);
 
-    // New columns; no header carries the marker afterwards.
+    // New columns; the sorted column's header carries the marker when shown.
     void SetColumns(std::vector<ShownColumn> columns);
     // Every record of the log that passes the filters, in store order; no rows
     // without a usable log.
@@ -29,9 +29,12 @@ public:
     // A tap on a column's header: the key of that column (the direction flips
     // when it is already the key's), the marker on it, and the rows sorted.
     void SortByColumn(int column);
-    // Bits 0-14 the column id, bit 15 descending; every start begins with Date
-    // ascending.
+    // Bits 0-14 the column id, bit 15 descending; Date ascending until set.
     std::uint16_t SortKey() const { return m_sortKey; }
+    // A key to sort by from now on, its column marked; Sort() applies it.
+    void SetSortKey(std::uint16_t sortKey);
+    // The position of the shown column with that id, or -1.
+    int ColumnOf(LogColumnId id) const;
     // Puts the "> Title <" marker on one column (-1: none).
     void SetMarkedColumn(int column);
 

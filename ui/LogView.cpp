@@ -1,6 +1,7 @@
 #include "ui/LogView.h"
 
 #include "dialogs/ProgramError.h"
+#include "model/ColumnLayout.h"
 #include "model/SettingsStore.h"
 #include "model/SortKey.h"
 #include "platform/qt/ColumnWidth.h"
@@ -38,6 +39,7 @@ LogView::LogView(SettingsStore& settings, QWidget* parent)
     : QTableView(parent), m_settings(settings) {
     setObjectName(QStringLiteral("logList"));
     setModel(&m_model);
+    m_model.SetSortKey(static_cast<std::uint16_t>(settings.Read(setting::LogSortKey)));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -54,6 +56,9 @@ LogView::LogView(SettingsStore& settings, QWidget* parent)
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &LogView::OnColumnClick);
+    horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
+            &LogView::ChooseColumns);
     connect(this, &QTableView::activated, this, &LogView::OnActivated);
     m_emptyHint = new QLabel(viewport());
     m_emptyHint->setObjectName(QStringLiteral("emptyHint"));
@@ -82,6 +87,11 @@ void LogView::SetColumns(std::vector<ShownColumn> columns) {
                                                    : ScaledColumnWidth(this, column.width));
     }
     m_model.SetColumns(std::move(columns));
+    // A sort by a column no longer shown could not be seen or undone: the
+    // rows go back to the order of every start.
+    if (m_model.ColumnOf(SortColumnOf(m_model.SortKey())) < 0) {
+        m_model.SetSortKey(kInitialSortKey);
+    }
     // Dragged order is not kept: back to the settings' order.
     QHeaderView* header = horizontalHeader();
     for (int column = 0; column < static_cast<int>(widths.size()); ++column) {
@@ -92,6 +102,32 @@ void LogView::SetColumns(std::vector<ShownColumn> columns) {
 
 void LogView::OnColumnClick(int column) {
     m_model.SortByColumn(column);
+    m_settings.Write(setting::LogSortKey, m_model.SortKey());
+    // The selected entry moved with the sort; it stays in sight.
+    if (const int row = SelectedRow(); row >= 0) {
+        scrollTo(m_model.index(row, 0), QAbstractItemView::PositionAtCenter);
+    }
+}
+
+void LogView::ChooseColumns(const QPoint& point) {
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("columnChooser"));
+    for (const LogColumn& column : LogColumns()) {
+        QAction* action = menu.addAction(ToQString(column.title));
+        action->setObjectName(QStringLiteral("showColumn%1").arg(static_cast<int>(column.id)));
+        action->setCheckable(true);
+        action->setChecked(m_model.ColumnOf(column.id) >= 0);
+        // A field that is not recorded has no column to show.
+        action->setEnabled(IsColumnRecorded(m_settings, column.id));
+        action->setData(static_cast<int>(column.id));
+    }
+    const QAction* chosen = menu.exec(horizontalHeader()->viewport()->mapToGlobal(point));
+    if (chosen != nullptr) {
+        SaveColumnWidths();
+        ShowColumn(m_settings, static_cast<LogColumnId>(chosen->data().toInt()),
+                   chosen->isChecked());
+        emit columnsChosen();
+    }
 }
 
 void LogView::SaveColumnWidths() const {

@@ -4,9 +4,9 @@
 // on a header sorts by that column, a click selects a row and the desktop's
 // activation (double-click or Enter) opens it; a right-click or press-and-hold
 // shows the context menu the window gives it, and Delete asks to delete the
-// selected entry. Home and End go to the first and last row; Left and Right
-// scroll sideways by the first column's width. What the user asked for is told
-// through signals; the list changes no entry itself.
+// selected entry. A right-click on the header chooses the columns shown. Home and End go to the
+// first and last row; Left and Right scroll sideways by the first column's width. What the user
+// asked for is told through signals; the list changes no entry itself.
 
 #include "ui/LogListModel.h"
 
@@ -59,6 +59,9 @@ signals:
     void openRequested();
     // The user confirmed deleting the selected entry.
     void deleteConfirmed();
+    // The user showed or hid a column from the header's menu; the settings
+    // hold the new columns.
+    void columnsChosen();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -73,6 +76,8 @@ private:
     bool GoToEnd(int key);
     void UpdateEmptyHint();
     void OnHold();
+    // The header's menu: every column, checked when shown.
+    void ChooseColumns(const QPoint& point);
 
     SettingsStore& m_settings;
     LogListModel m_model;

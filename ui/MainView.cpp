@@ -8,8 +8,10 @@
 #include "ui/LogView.h"
 #include "ui/SummaryView.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
+#include <QUndoStack>
 
 namespace fellstride {
 
@@ -32,6 +34,10 @@ MainView::MainView(SettingsStore& settings, const Clock& clock, QWidget* parent)
     m_statusLine->setObjectName(QStringLiteral("statusLine"));
     m_statusLine->setContentsMargins(6, 3, 6, 3);
     layout->addWidget(m_statusLine, 1, 0);
+    m_undoStack = new QUndoStack(this);
+    m_undoStack->setObjectName(QStringLiteral("undoStack"));
+    // Each list step holds a category per entry; a hundred steps stay small.
+    m_undoStack->setUndoLimit(100);
     ConnectList();
     MakeHeartbeat();
     connect(&m_watcher, &DataFileWatcher::changed, this, &MainView::OnDataFileChanged);
@@ -48,6 +54,12 @@ void MainView::MakeHeartbeat() {
 void MainView::ConnectList() {
     connect(m_logView, &LogView::openRequested, this, &MainView::ShowEntryDetail);
     connect(m_logView, &LogView::deleteConfirmed, this, &MainView::DeleteSelectedEntry);
+    connect(m_logView, &LogView::columnsChosen, this, [this] {
+        const int selected = RecordIndexOfRow(-1);
+        BuildColumns();
+        FillLogList();
+        SelectRecordRow(selected);
+    });
 }
 
 MainView::~MainView() {
@@ -55,6 +67,10 @@ MainView::~MainView() {
     m_settings.Write(setting::EventFilter, m_filters.event);
     m_settings.Write(setting::EquipmentFilter, m_filters.equipment);
     m_settings.Write(setting::ActivityFilter, m_filters.activity);
+    // Its steps refer to the log, and clearing them would update menus of a
+    // window being torn down.
+    m_undoStack->blockSignals(true);
+    delete m_undoStack;
     // The screens refer to the log; they go first.
     delete m_summaryView;
     delete m_logView;
@@ -96,12 +112,16 @@ void MainView::ShowAllEntries() {
     FillLogList();
 }
 
-void MainView::EditList(ListEditor edit) {
+void MainView::EditList(ListEditor edit, const char* undoText) {
+    LogDocument::ListsState before = Log().Lists();
     if (edit(this, m_settings, Log(), CountEntryUse(Log()))) {
         // Names shown on both screens, and the filters, may have changed.
         ForgetRemovedFilterItems(Context());
         CommitChanges(true);
         FillLogList();
+        m_undoStack->push(new ListsChangeCommand(
+            QCoreApplication::translate("EntryUndo", undoText), Log(), std::move(before),
+            Log().Lists(), [this](const UndoOutcome& outcome) { ShowUndoStep(outcome); }));
     }
     if (m_viewMode == ViewMode::LogScreen) {
         m_logView->setFocus();
@@ -109,13 +129,13 @@ void MainView::EditList(ListEditor edit) {
 }
 
 void MainView::RunPreferences() {
-    // The command bar stays out of reach while the sheet is up.
+    // The command bar stays in place, out of reach, while the sheet is up.
     if (m_commandBar != nullptr) {
-        m_commandBar->hide();
+        m_commandBar->setEnabled(false);
     }
     const bool accepted = fellstride::RunPreferences(this, Log().AppInfo(), m_settings);
     if (m_commandBar != nullptr) {
-        m_commandBar->show();
+        m_commandBar->setEnabled(true);
     }
     if (accepted) {
         CommitChanges(true);

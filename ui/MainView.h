@@ -12,6 +12,7 @@
 #include "model/ViewMode.h"
 #include "session/LogSession.h"
 #include "ui/DataFileWatcher.h"
+#include "ui/EntryUndoCommands.h"
 #include "ui/LogContext.h"
 
 #include <QString>
@@ -20,6 +21,7 @@
 
 class QLabel;
 class QTimer;
+class QUndoStack;
 
 namespace fellstride {
 
@@ -81,7 +83,13 @@ public:
     // Runs a list editor (true when its list changed), then saves and refills.
     using ListEditor = bool (*)(QWidget* owner, SettingsStore& settings, LogDocument& log,
                                 const EntryUse& use);
-    void EditList(ListEditor edit);
+    // undoText names the step in the Edit menu ("Undo Category List").
+    void EditList(ListEditor edit, const char* undoText);
+    // Steps back or forward through the changes; each step is saved as any
+    // change is.
+    void Undo();
+    void Redo();
+    QUndoStack* UndoStack() const { return m_undoStack; }
     // Runs the filter dialog of one kind and refills.
     void ChooseFilter(FilterKind kind);
     // Sets every filter back to all.
@@ -100,7 +108,7 @@ public:
     const QString& DataFile() const { return m_dataFile; }
     LogView* List() const { return m_logView; }
     SummaryView* Summary() const { return m_summaryView; }
-    // The window's command bar, kept out of reach while a sheet is up.
+    // The window's command bar, disabled while a sheet is up.
     void SetCommandBar(QWidget* commandBar) { m_commandBar = commandBar; }
     // Remembers the Log Screen's column widths in the settings file.
     void SaveColumnWidths() const;
@@ -144,6 +152,12 @@ private:
     // Saves, refills and selects a new entry, and remembers its presets.
     void ShowAddedEntry(const LogEntry& entry, int recordIndex);
     void SelectRecordRow(int recordIndex);
+    // Puts a change just made and saved on the undo stack; before is the
+    // entry as it was (nullopt for a new one), the log holds it as it is now.
+    void PushEntryChange(EntryChangeCommand::Kind kind, std::uint32_t id,
+                         std::optional<RecordVersion> before);
+    // Saves and shows what an undo or redo step did.
+    void ShowUndoStep(const UndoOutcome& outcome);
 
     QWidget* m_commandBar = nullptr;
     SettingsStore& m_settings;
@@ -160,6 +174,7 @@ private:
     LogView* m_logView = nullptr;
     SummaryView* m_summaryView = nullptr;
     QLabel* m_statusLine = nullptr;
+    QUndoStack* m_undoStack = nullptr;
 };
 
 // The date a new entry is preset to after the entry dated day, month and year:

@@ -78,6 +78,9 @@ void MainView::NewEntry(const LocalDate& date, const LogEntry* pTemplate) {
         const RetirementWatch retirements(Log(), m_prefs, m_settings);
         if (Log().AddEntry(draft, recordIndex).Ok()) {
             ShowAddedEntry(entry, recordIndex);
+            PushEntryChange(pTemplate != nullptr ? EntryChangeCommand::Kind::Duplicate
+                                                 : EntryChangeCommand::Kind::Add,
+                            Log().RecordIdAt(recordIndex), std::nullopt);
             retirements.TellCrossed(this);
         } else {
             ShowProgramError(res::kErrorNewRecord);
@@ -112,10 +115,13 @@ void MainView::EditSelectedEntry() {
     }
     const RetirementWatch retirements(Log(), m_prefs, m_settings);
     if (RunDataEntrySheet(SheetContext(), false, draft)) {
+        const std::uint32_t id = Log().RecordIdAt(recordIndex);
+        std::optional<RecordVersion> before = Log().RecordById(id);
         if (const LogResult replaced = Log().ReplaceEntry(recordIndex, draft); !replaced.Ok()) {
             ShowFailure(this, replaced);
         } else {
             CommitChanges(true);
+            PushEntryChange(EntryChangeCommand::Kind::Edit, id, std::move(before));
             retirements.TellCrossed(this);
             FillLogList();
             SelectRecordRow(recordIndex);
@@ -150,11 +156,14 @@ void MainView::DeleteSelectedEntry() {
     if (RefuseChange()) {
         return;
     }
+    const std::uint32_t id = Log().RecordIdAt(recordIndex);
+    std::optional<RecordVersion> before = Log().RecordById(id);
     if (const LogResult deleted = Log().DeleteEntry(recordIndex); !deleted.Ok()) {
         ShowFailure(this, deleted);
         return;
     }
     CommitChanges(true);
+    PushEntryChange(EntryChangeCommand::Kind::Delete, id, std::move(before));
     FillLogList();
 }
 

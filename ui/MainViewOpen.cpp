@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QUndoStack>
 
 namespace fellstride {
 
@@ -119,6 +120,8 @@ void MainView::OpenChosenDataFile(const QString& previousSetting) {
 }
 
 void MainView::ShowOpenedLog(const SessionResult& opened) {
+    // Steps of the log open before would put back entries this one lacks.
+    m_undoStack->clear();
     if (HasLog()) {
         ForgetRemovedFilterItems(Context());
         BuildColumns();

@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QScrollBar>
+#include <QUndoStack>
 
 namespace fellstride {
 
@@ -20,6 +21,8 @@ void MainView::OnDataFileChanged() {
     if (reloaded.outcome != SessionOutcome::Reloaded) {
         return;
     }
+    // The other program's version replaced ours; our steps no longer fit it.
+    m_undoStack->clear();
     FillLogList();
     const int position = selectedId != 0 ? Log().PositionOfRecordId(selectedId) : -1;
     if (const int row = m_logView->Model().RowOfRecord(position); position >= 0 && row >= 0) {

@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QShortcut>
 #include <QToolBar>
+#include <QUndoStack>
 #include <QUrl>
 
 namespace fellstride {
@@ -71,6 +72,8 @@ bool MainWindow::Create() {
     m_view = new MainView(m_settings, m_clock, this);
     setCentralWidget(m_view);
     connect(m_view, &MainView::viewModeChanged, this, &MainWindow::UpdateCommandUI);
+    // Changes made from the list's keys or the detail screen move the stack too.
+    connect(m_view->UndoStack(), &QUndoStack::indexChanged, this, &MainWindow::UpdateCommandUI);
     m_commands = new CommandActions(CommandTarget{.window = this}, this);
     AddMenus();
     AddToolbar();

@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QSplitter>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -34,11 +35,12 @@ namespace fellstride {
 
 namespace {
 
-// Pixels: the screen's margin, and the most height the chart takes; otherwise
-// the list gets twice the chart's share.
+// Pixels: the screen's margin; the list gets twice the chart's share at first.
 constexpr int kMargin = 2;
-constexpr int kChartMaxHeight = 240;
 constexpr int kListStretch = 2;
+// Any length: the splitter parts its height in proportion.
+constexpr int kSplitterUnit = 1000;
+constexpr std::u16string_view kSplitterName = u"Summary";
 // The Equipment frame's columns, wide enough for a long date and "(past)".
 constexpr int kEquipmentColumnWidths[kEquipmentColumnCount] = {110, 50, 85, 85, 90, 90, 130};
 
@@ -59,9 +61,7 @@ SummaryView::SummaryView(const LogContext& log, QWidget* parent)
     m_timeFrame = FindControl<QComboBox>(this, res::kSummaryTimeFrameId);
     m_list = FindControl<QTreeWidget>(this, res::kSummaryListId);
     m_chart = new DistanceChart(this);
-    m_chart->setMaximumHeight(kChartMaxHeight);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    layout->setStretch(0, kListStretch);
     m_list->header()->setSectionsMovable(true);
     m_list->setSortingEnabled(false);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -70,13 +70,48 @@ SummaryView::SummaryView(const LogContext& log, QWidget* parent)
     m_commands = new CommandActions(CommandTarget{.summary = this}, this);
     m_equipmentMenu = m_commands->MakeMenu(CommandMenu::Equipment, QString(), this);
     InsertColumns();
-    layout->addWidget(BuildChartChoice());
-    layout->addWidget(m_chart, 1);
+    PutChartBesideList(*layout);
     m_timeFrame->setCurrentIndex(m_mode);
     connect(m_timeFrame, &QComboBox::currentIndexChanged, this, &SummaryView::OnTimeFrameChanged);
 }
 
 SummaryView::~SummaryView() = default;
+
+// The table and the chart share the screen as the user last parted them; at
+// first the table gets twice the chart's share.
+void SummaryView::PutChartBesideList(QBoxLayout& layout) {
+    m_splitter = new QSplitter(Qt::Vertical, this);
+    m_splitter->setObjectName(QStringLiteral("summarySplitter"));
+    m_splitter->setChildrenCollapsible(false);
+    delete layout.replaceWidget(m_list, m_splitter);
+    m_splitter->addWidget(m_list);
+    auto* chartPane = new QWidget(m_splitter);
+    chartPane->setObjectName(QStringLiteral("chartPane"));
+    auto* chartLayout = new QVBoxLayout(chartPane);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    chartLayout->addWidget(BuildChartChoice());
+    chartLayout->addWidget(m_chart, 1);
+    m_splitter->addWidget(chartPane);
+    m_splitter->setStretchFactor(0, kListStretch);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({kListStretch * kSplitterUnit, kSplitterUnit});
+    // A few lines of bars at least: the chart never shrinks to nothing.
+    m_chart->setMinimumHeight(fontMetrics().height() * 4);
+    if (m_log.settings != nullptr) {
+        const StoredBytes stored = m_log.settings->Read(setting::SplitterState, kSplitterName);
+        m_splitter->restoreState(QByteArray(reinterpret_cast<const char*>(stored.data()),
+                                            static_cast<qsizetype>(stored.size())));
+        connect(m_splitter, &QSplitter::splitterMoved, this, [this] {
+            const QByteArray state = m_splitter->saveState();
+            m_log.settings->Write(setting::SplitterState, kSplitterName,
+                                  StoredBytes(state.begin(), state.end()));
+        });
+    }
+    const int at = layout.indexOf(m_splitter);
+    if (at >= 0) {
+        layout.setStretch(at, 1);
+    }
+}
 
 void SummaryView::InsertColumns() {
     m_columns = InsertedStatisticColumns(m_kinds);
@@ -133,8 +168,20 @@ QWidget* SummaryView::BuildChartChoice() {
     if (m_chartStatistic->count() == 0) {
         m_chartStatistic->addItem(ToQString(StatisticTitle(distance)), distance);
     }
-    m_chartStatistic->setCurrentIndex(std::max(0, m_chartStatistic->findData(distance)));
-    connect(m_chartStatistic, &QComboBox::currentIndexChanged, this, &SummaryView::FillChart);
+    // The statistic chosen last time, while the table still shows it.
+    const int remembered =
+        m_log.settings ? m_log.settings->Read(setting::ChartStatistic) : distance;
+    int shown = m_chartStatistic->findData(remembered);
+    if (shown < 0) {
+        shown = std::max(0, m_chartStatistic->findData(distance));
+    }
+    m_chartStatistic->setCurrentIndex(shown);
+    connect(m_chartStatistic, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_log.settings != nullptr) {
+            m_log.settings->Write(setting::ChartStatistic, ChartStatistic());
+        }
+        FillChart();
+    });
     m_chartChoice = new QWidget(this);
     auto* label = new QLabel(QStringLiteral("Chart:"), m_chartChoice);
     label->setBuddy(m_chartStatistic);

@@ -11,9 +11,11 @@
 
 #include <vector>
 
+class QBoxLayout;
 class QComboBox;
 class QMenu;
 class QPoint;
+class QSplitter;
 class QTreeWidget;
 
 namespace fellstride {
@@ -64,6 +66,7 @@ private:
     void FillList();
     void FillChart();
     QWidget* BuildChartChoice();
+    void PutChartBesideList(QBoxLayout& layout);
 
     LogContext m_log;
     SummaryMode m_mode = kSummaryWeekly;
@@ -80,6 +83,7 @@ private:
     DistanceChart* m_chart = nullptr;
     QComboBox* m_chartStatistic = nullptr;
     QWidget* m_chartChoice = nullptr; // "Chart:" and its choice
+    QSplitter* m_splitter = nullptr;  // the table above, the chart below
     CommandActions* m_commands = nullptr;
     QMenu* m_equipmentMenu = nullptr;
     int m_contextRow = -1;

@@ -187,12 +187,78 @@ TEST_F(EntrySheetTest, CancelStoresNothing) {
     Control<QComboBox>(*sheet, res::kEntryLocationId)->setEditText("Elsewhere");
     Type(*sheet, res::kEntryDistanceId, "7");
     OpenNotesPage(*sheet)->setPlainText("New notes");
+    m_prompts.QueueChoice(QStringLiteral("Discard"));
     sheet->reject();
 
+    EXPECT_EQ(sheet->result(), QDialog::Rejected);
     EXPECT_EQ(StoredBytes(index), before);
     EXPECT_EQ(std::memcmp(&entry.Fixed(), &fixedBefore, sizeof fixedBefore), 0);
     EXPECT_EQ(std::memcmp(&m_log->AppInfo(), &blockBefore, sizeof blockBefore), 0);
     EXPECT_EQ(m_notes, u"Old notes");
+}
+
+// Escape in a filled sheet threw the input away without a word.
+TEST_F(EntrySheetTest, CancelAsksFirstOnlyWhenSomethingWasTyped) {
+    const struct {
+        const char* name;
+        void (*change)(EntrySheet&);
+        std::optional<QString> choice; // nullopt: Escape in the question
+        bool asked;
+        bool closed;
+    } cases[] = {
+        {"nothing typed", [](EntrySheet&) {}, std::nullopt, false, true},
+        {"distance, keep editing",
+         [](EntrySheet& sheet) { Type(sheet, res::kEntryDistanceId, "9"); },
+         QStringLiteral("Keep Editing"), true, false},
+        {"activity, Escape",
+         [](EntrySheet& sheet) { Choose(sheet, res::kEntryActivityId, "Bike"); }, std::nullopt,
+         true, false},
+        {"notes, discard", [](EntrySheet& sheet) { OpenNotesPage(sheet)->setPlainText("More"); },
+         QStringLiteral("Discard"), true, true},
+        {"notes page only looked at", [](EntrySheet& sheet) { OpenNotesPage(sheet); }, std::nullopt,
+         false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogEntry entry = NewEntry();
+        Add(entry, u"Notes");
+        m_notes = u"Notes";
+        auto sheet = Open(entry);
+        sheet->show();
+        c.change(*sheet);
+        m_prompts.ClearShown();
+        if (c.asked) {
+            m_prompts.QueueChoice(c.choice);
+        }
+        QTest::keyClick(sheet.get(), Qt::Key_Escape);
+
+        EXPECT_EQ(m_prompts.Shown().size(), c.asked ? 1u : 0u);
+        EXPECT_EQ(sheet->isVisible(), !c.closed);
+    }
+}
+
+// Ctrl+Tab went nowhere while a drop-down or the date had the focus.
+TEST_F(EntrySheetTest, CtrlTabSwitchesPagesFromEveryControl) {
+    LogEntry entry = NewEntry();
+    Add(entry);
+    auto sheet = Open(entry);
+    sheet->show();
+    QApplication::setActiveWindow(sheet.get());
+    auto* tabs = sheet->findChild<QTabWidget*>();
+    for (const ControlId& id :
+         {res::kEntryActivityId, res::kEntryLocationId, res::kEntryDateId, res::kEntryDistanceId}) {
+        SCOPED_TRACE(id.name);
+        tabs->setCurrentIndex(0);
+        QWidget* control = Control<QWidget>(*sheet, id);
+        control->setFocus();
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(tabs->currentIndex(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(tabs->currentIndex(), 0);
+    }
 }
 
 // Fields that are not recorded are hidden with blank labels, yet an edit keeps
@@ -609,23 +675,27 @@ TEST_F(EntrySheetTest, DateThePickerRefusesIsReported) {
     EXPECT_TRUE(Control<QDateEdit>(*sheet, res::kEntryDateId)->date().isValid());
 }
 
-TEST_F(EntrySheetTest, CommandBarIsHiddenWhileTheSheetIsUp) {
+TEST_F(EntrySheetTest, CommandBarStaysShownButOutOfReachWhileTheSheetIsUp) {
     QWidget commandBar;
     commandBar.show();
     LogEntry entry = NewEntry();
     Add(entry);
     m_context = SheetContext(*m_log);
     m_context.commandBar = &commandBar;
-    bool hiddenMeanwhile = false;
+    bool shownMeanwhile = false;
+    bool disabledMeanwhile = false;
     QTimer::singleShot(0, [&] {
-        hiddenMeanwhile = !commandBar.isVisible();
+        shownMeanwhile = commandBar.isVisible();
+        disabledMeanwhile = !commandBar.isEnabled();
         if (QWidget* sheet = QApplication::activeModalWidget()) {
             static_cast<QDialog*>(sheet)->reject();
         }
     });
     EntryDraft draft{entry, m_notes, 0};
     EXPECT_FALSE(RunDataEntrySheet(m_context, true, draft));
-    EXPECT_TRUE(hiddenMeanwhile);
+    EXPECT_TRUE(shownMeanwhile);
+    EXPECT_TRUE(disabledMeanwhile);
+    EXPECT_TRUE(commandBar.isEnabled());
     EXPECT_TRUE(commandBar.isVisible());
 }
 

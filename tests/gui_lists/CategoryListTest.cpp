@@ -9,6 +9,7 @@
 #include "store/DataFileStore.h"
 #include "store/ResultCodes.h"
 
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <map>
@@ -144,23 +145,26 @@ TEST_F(CategoryListTest, RenamedCategoryKeepsNumberIdAndEntries) {
     EXPECT_EQ(RecordCategories(*reloaded).at(3), 2);
 }
 
-TEST_F(CategoryListTest, CategoryBeyondTheSixteenthIsReported) {
+// The editor took a sixteenth name and refused it only after OK.
+TEST_F(CategoryListTest, FullTableOffersNoFurtherName) {
     for (int id = 3; id <= 15; ++id) {
         AddCategory(QStringLiteral("C%1").arg(id).toStdU16String(), id);
     }
     auto editor = Editor();
-    AddNew(*editor, QStringLiteral("Extra"));
-    ASSERT_EQ(editor->Items().size(), 16u);
+    auto* addNew = FindControl<QPushButton>(editor.get(), res::kEditListAddNew);
+    EXPECT_FALSE(addNew->isEnabled());
+    Select(*editor, 0);
+    m_prompts.QueueAnswer(Answer::Yes);
+    Click(*editor, res::kEditListDelete);
+    EXPECT_TRUE(addNew->isEnabled());
 
-    m_prompts.ClearShown();
-    m_prompts.QueueAnswer(Answer::Ok);
-    Commit(*editor);
-    ASSERT_EQ(m_prompts.Shown().size(), 1u);
-    const ScriptedPrompts::ShownPrompt& shown = m_prompts.Shown().front();
-    EXPECT_EQ(shown.text, QStringLiteral("The category \"Extra\" could not be added: a log "
-                                         "holds at most 16 categories."));
-    EXPECT_EQ(shown.caption, QStringLiteral("Category List"));
-    EXPECT_EQ(shown.icon, Prompts::Icon::Warning);
+    // Should a name past the table reach the log, it is refused and said so.
+    std::vector<CategoryItem> items = m_log.EditableCategories();
+    items.push_back({u"Extra", 99});
+    const std::vector<LogResult> failures = m_log.ApplyCategoryItems(items);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].message, u"The category \"Extra\" could not be added: a log "
+                                   u"holds at most 16 categories.");
     EXPECT_EQ(Categories().GetCount(), 16);
 }
 

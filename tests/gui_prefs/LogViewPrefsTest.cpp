@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -107,37 +108,36 @@ TEST_F(LogViewPrefsTest, RemovingEveryColumnEmptiesAllSixteenSlots) {
     EXPECT_EQ(Slots(), std::vector<long>(16, -1));
 }
 
-TEST_F(LogViewPrefsTest, RefusedMovesShowTheirMessageAndChangeNothing) {
+// Move Up on the top row showed an "Error" box: a move that cannot be made is
+// not offered, and asked for anyway it does nothing.
+TEST_F(LogViewPrefsTest, ImpossibleMovesAreDisabledAndChangeNothing) {
     const struct {
         int selectedRow; // -1: nothing selected
-        void (*press)(LogViewPrefsPage&);
-        const char* text;
-        const char* caption;
+        bool up, down, remove;
     } cases[] = {
-        {0, [](LogViewPrefsPage& page) { page.OnMoveUp(); },
-         "Can't move up - already at the top of the list!", "Error"},
-        {15, [](LogViewPrefsPage& page) { page.OnMoveDown(); },
-         "Can't move down - already at the bottom of the list!", "Error"},
-        {-1, [](LogViewPrefsPage& page) { page.OnMoveUp(); },
-         "First, select an item in the list that you want to move.",
-         "Can't move - nothing selected"},
-        {-1, [](LogViewPrefsPage& page) { page.OnMoveDown(); },
-         "First, select an item in the list that you want to move.",
-         "Can't move - nothing selected"},
-        {-1, [](LogViewPrefsPage& page) { page.OnRemove(); }, "Nothing selected.", "Error"},
+        {0, false, true, true},
+        {15, true, false, true},
+        {-1, false, false, false},
+        {7, true, true, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.selectedRow);
         Open();
         m_list->setCurrentRow(c.selectedRow);
         m_prompts.ClearShown();
-        m_prompts.QueueAnswer(Prompts::Answer::Ok);
-        c.press(*m_page);
-
-        ASSERT_EQ(m_prompts.Shown().size(), 1u);
-        EXPECT_EQ(m_prompts.Shown()[0].text, c.text);
-        EXPECT_EQ(m_prompts.Shown()[0].caption, c.caption);
-        EXPECT_EQ(m_prompts.Shown()[0].icon, Prompts::Icon::None);
+        EXPECT_EQ(FindControl<QPushButton>(m_page, res::kLogMoveUpId)->isEnabled(), c.up);
+        EXPECT_EQ(FindControl<QPushButton>(m_page, res::kLogMoveDownId)->isEnabled(), c.down);
+        EXPECT_EQ(FindControl<QPushButton>(m_page, res::kLogRemoveId)->isEnabled(), c.remove);
+        if (!c.up) {
+            m_page->OnMoveUp();
+        }
+        if (!c.down) {
+            m_page->OnMoveDown();
+        }
+        if (!c.remove) {
+            m_page->OnRemove();
+        }
+        EXPECT_TRUE(m_prompts.Shown().empty());
         EXPECT_EQ(Listed(), kDefaultOrder);
     }
 }

@@ -4,9 +4,13 @@
 #include "platform/qt/ScriptedPrompts.h"
 #include "tests/gui_support/QtTestApp.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -39,8 +43,18 @@ TEST_F(InputBoxTest, ShowsTitlePromptAndSelectedLimitedText) {
               "Please enter a new name for the Activity:");
     EXPECT_EQ(edit->selectedText(), "Cycling");
 
-    // Text beyond the limit, typed or pasted, is refused with a message and
-    // the box stays open with the text as it was; nothing is cut.
+    // Typing stops at the limit, and a paste that would pass it is refused whole.
+    edit->clear();
+    QTest::keyClicks(edit, "Mountain biking");
+    EXPECT_EQ(edit->text(), "Mountain");
+    QGuiApplication::clipboard()->setText("Tandem");
+    edit->setCursorPosition(3);
+    edit->paste();
+    EXPECT_EQ(edit->text(), "Mountain");
+    EXPECT_TRUE(m_prompts.MessageTexts().isEmpty());
+
+    // Text beyond the limit the caller put there is refused with a message,
+    // and the box stays open with the text as it was.
     edit->setText("Mountain biking");
     m_prompts.QueueAnswer(Prompts::Answer::Ok);
     FindControl<QPushButton>(&dialog, kInputBoxOk)->click();

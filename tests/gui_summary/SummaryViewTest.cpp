@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStringList>
 #include <QTimer>
 #include <QTreeWidget>
@@ -262,6 +263,9 @@ TEST_F(SummaryViewTest, ChartShowsTheChosenNumericColumnWithExactTooltips) {
     EXPECT_TRUE(choice->isHidden() || !choice->isVisibleTo(screen.get()));
     screen->SetMode(kSummaryWeekly);
     EXPECT_TRUE(choice->isVisibleTo(screen.get()));
+
+    // The next screen, as after a restart, starts on the statistic chosen.
+    EXPECT_EQ(MakeScreen()->ChartStatistic(), 3);
 }
 
 TEST_F(SummaryViewTest, ChartSaysWhenNoEntryMatches) {
@@ -275,22 +279,44 @@ TEST_F(SummaryViewTest, ChartSaysWhenNoEntryMatches) {
     EXPECT_EQ(DistanceChart::NoEntriesText(), "No entries match.");
 }
 
-TEST_F(SummaryViewTest, ListFillsTheWidthAndTheChartAtMostAThird) {
+TEST_F(SummaryViewTest, ListFillsTheWidthAndTheChartAThirdAtFirst) {
     const auto screen = MakeScreen();
     const DistanceChart* chart = screen->findChild<DistanceChart*>("distanceChart");
     ASSERT_EQ(chart, screen->Chart());
     screen->show();
+    const auto placed = [&screen](const QWidget* widget) {
+        return QRect(widget->mapTo(screen.get(), QPoint(0, 0)), widget->size());
+    };
     for (const QSize size : {QSize(240, 320), QSize(800, 900)}) {
         screen->resize(size);
-        const QRect list = screen->List()->geometry();
+        const QRect list = placed(screen->List());
         EXPECT_EQ(list.left(), 2);
         EXPECT_EQ(list.width(), size.width() - 4);
         EXPECT_GT(list.top(), screen->TimeFrame()->geometry().bottom());
         EXPECT_GT(chart->height(), 0);
         EXPECT_LE(chart->height(), size.height() / 3);
-        EXPECT_GT(chart->geometry().top(), list.bottom());
-        EXPECT_LE(chart->geometry().bottom(), size.height());
+        EXPECT_GT(placed(chart).top(), list.bottom());
+        EXPECT_LE(placed(chart).bottom(), size.height());
     }
+}
+
+// The chart's share could not be changed; now a splitter parts them, and the
+// next screen (the next start) parts them the same way.
+TEST_F(SummaryViewTest, SplitterBetweenTableAndChartIsRemembered) {
+    auto screen = MakeScreen();
+    screen->resize(400, 600);
+    screen->show();
+    auto* splitter = screen->findChild<QSplitter*>("summarySplitter");
+    ASSERT_NE(splitter, nullptr);
+    splitter->setSizes({150, 400});
+    emit splitter->splitterMoved(150, 1);
+    const QList<int> sizes = splitter->sizes();
+    ASSERT_GT(sizes[1], sizes[0]);
+
+    screen = MakeScreen();
+    screen->resize(400, 600);
+    screen->show();
+    EXPECT_EQ(screen->findChild<QSplitter*>("summarySplitter")->sizes(), sizes);
 }
 
 TEST_F(SummaryViewTest, StatisticColumnsComeFromTheSettings) {

@@ -74,7 +74,7 @@ protected:
 TEST_F(CommandsTest, MenusToolbarAndShortcutsKeepTheirItemsAndOrder) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(Items(Menu("editMenu")),
-              "New Entry|-|Preferences...|Data file...|-|Import...|Export CSV...|-|"
+              "Undo|Redo|-|New Entry|-|Preferences...|Data file...|-|Import...|Export CSV...|-|"
               "Category List...|Activity List...|Equipment List...|Event List...|-|Exit");
     EXPECT_EQ(Items(Menu("displayMenu")), "Log Screen|Summary Screen|-|Show All Entries|-|"
                                           "Category|Activity...|Equipment|Event");
@@ -85,6 +85,8 @@ TEST_F(CommandsTest, MenusToolbarAndShortcutsKeepTheirItemsAndOrder) {
         Command command;
         QKeySequence keys;
     } shortcuts[] = {
+        {Command::Undo, QKeySequence(QKeySequence::Undo)},
+        {Command::Redo, QKeySequence(QKeySequence::Redo)},
         {Command::NewEntry, QKeySequence(Qt::CTRL | Qt::Key_N)},
         {Command::Save, QKeySequence(Qt::CTRL | Qt::Key_S)},
         {Command::Exit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
@@ -110,7 +112,7 @@ TEST_F(CommandsTest, ReadOnlyLogGreysWhatWouldChangeIt) {
         {"eventList", false},     {"save", false},          {"dataFile", true},
         {"exportCsv", true},      {"logScreen", true},      {"summaryScreen", true},
         {"showAllEntries", true}, {"categoryFilter", true}, {"about", true},
-        {"exit", true},
+        {"exit", true},           {"undo", false},          {"redo", false},
     };
     for (const auto& c : cases) {
         const auto* action = Frame().findChild<QAction*>(QString::fromLatin1(c.name));

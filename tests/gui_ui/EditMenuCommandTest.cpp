@@ -50,8 +50,8 @@ protected:
     }
 
     bool HasColumn(const QString& title) const {
-        for (int section = 0; section < List().Model().columnCount(); ++section) {
-            if (List().Model().headerData(section, Qt::Horizontal).toString() == title) {
+        for (const ShownColumn& column : List().Model().Columns()) {
+            if (QString::fromStdU16String(column.header) == title) {
                 return true;
             }
         }

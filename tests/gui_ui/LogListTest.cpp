@@ -1,13 +1,18 @@
 #include "WindowTestSupport.h"
 
 #include "model/SortKey.h"
+#include "platform/settings/QtSettingsProfile.h"
 #include "store/DataFileStore.h"
+#include "tests/support/SettingText.h"
 #include "ui/Command.h"
 #include "ui/LogView.h"
 #include "ui/MainView.h"
 #include "ui/MainWindow.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QFile>
 #include <QHeaderView>
 #include <QIcon>
 #include <QMenu>
@@ -92,11 +97,92 @@ TEST_F(LogListTest, HeaderTapsFollowTheSortKeyRulesAndMoveTheMarker) {
         EXPECT_EQ(Header(step.columnId), date ? "> Date <" : "> Distance <");
         EXPECT_EQ(Header(date ? kDistance : kDate), date ? "Distance" : "Date");
     }
-    // A refill keeps the order and drops no marker; rebuilding the columns does.
+    // Neither a refill nor new columns (Preferences OK, another data file)
+    // lose the order or its marker.
+    TapHeader(kDistance);
     View().FillLogList();
-    EXPECT_EQ(RowRecords(), (std::vector<int>{3, 1, 2, 0}));
     View().BuildColumns();
-    EXPECT_EQ(Header(LogColumnId::Date), "Date");
+    EXPECT_EQ(RowRecords(), (std::vector<int>{2, 3, 1, 0}));
+    EXPECT_EQ(Header(kDistance), "> Distance <");
+}
+
+TEST_F(LogListTest, SortIsRememberedAcrossStarts) {
+    EXPECT_EQ(Header(LogColumnId::Date), "> Date <");
+    TapHeader(LogColumnId::Distance);
+    TapHeader(LogColumnId::Distance);
+    Stop();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(List().Model().SortKey(), SortKeyOf(LogColumnId::Distance, true));
+    EXPECT_EQ(RowRecords(), (std::vector<int>{0, 1, 3, 2}));
+    EXPECT_EQ(Header(LogColumnId::Distance), "> Distance <");
+}
+
+// A sort by a column taken off the screen would leave rows in an order no
+// header explains: they go back to date order.
+TEST_F(LogListTest, SortByAColumnNoLongerShownFallsBackToDate) {
+    TapHeader(LogColumnId::Distance);
+    QtSettingsProfile profile;
+    test::WriteSettingText(profile, setting::ColumnSlot, SectionOf(LogColumnId::Distance), u"-1");
+    View().BuildColumns();
+    View().FillLogList();
+    EXPECT_EQ(List().Model().SortKey(), kInitialSortKey);
+    EXPECT_EQ(RowRecords(), (std::vector<int>{3, 1, 2, 0}));
+    EXPECT_EQ(Header(LogColumnId::Date), "> Date <");
+}
+
+// After a header tap the selected row was somewhere out of sight.
+TEST_F(LogListTest, SelectedRowStaysInSightAfterASort) {
+    Stop();
+    std::vector<test::EntryValues> entries;
+    for (int i = 0; i < 120; ++i) {
+        entries.push_back({.date = {2004, i / 28 + 1, i % 28 + 1}, .hundredths = 100 + i});
+    }
+    ASSERT_TRUE(QFile::remove(DefaultDataPath()));
+    WriteLogFile(DefaultDataPath(), entries);
+    ASSERT_TRUE(Start());
+    Frame().resize(400, 300);
+    Frame().show();
+    List().SelectRow(0);
+    for (const LogColumnId column : {LogColumnId::Date, LogColumnId::Distance}) {
+        TapHeader(column);
+        const QRect row = List().visualRect(List().Model().index(List().SelectedRow(), 0));
+        EXPECT_TRUE(List().viewport()->rect().contains(row.center()))
+            << "row " << List().SelectedRow();
+    }
+}
+
+// There was no way to show or hide a column but the Preferences.
+TEST_F(LogListTest, HeaderMenuShowsAndHidesColumns) {
+    const auto choose = [this](LogColumnId id, bool expectChecked) {
+        QTimer::singleShot(0, [id, expectChecked] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            auto* action =
+                menu->findChild<QAction*>(QStringLiteral("showColumn%1").arg(static_cast<int>(id)));
+            ASSERT_NE(action, nullptr);
+            EXPECT_EQ(action->isChecked(), expectChecked);
+            menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QHeaderView* header = List().horizontalHeader();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                header->viewport()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(header->viewport(), &event);
+    };
+    List().SelectRow(1);
+    const int selected = View().RecordIndexOfRow(-1);
+    const int columns = List().Model().columnCount();
+
+    choose(LogColumnId::Distance, true);
+    EXPECT_EQ(SectionOf(LogColumnId::Distance), -1);
+    EXPECT_EQ(List().Model().columnCount(), columns - 1);
+    EXPECT_EQ(View().RecordIndexOfRow(-1), selected);
+
+    choose(LogColumnId::Distance, false);
+    EXPECT_EQ(SectionOf(LogColumnId::Distance), columns - 1); // back, at the end
+    Stop();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(SectionOf(LogColumnId::Distance), columns - 1);
 }
 
 TEST_F(LogListTest, SortKeepsTheSelectionOnItsEntry) {
