@@ -48,7 +48,10 @@ void EntryChangeCommand::Put(const std::optional<RecordVersion>& expected,
     if (m_log.RecordById(m_id) != expected) {
         outcome.result.code = kErrNoSuchRecord;
         outcome.result.message =
-            u"The entry was changed by another program since, and is left as it is.";
+            QCoreApplication::translate(
+                "EntryUndo",
+                "The entry was changed by another program since, and is left as it is.")
+                .toStdU16String();
     } else {
         outcome.result = m_log.PutRecord(m_id, wanted);
     }

@@ -30,15 +30,6 @@ namespace {
 
 using Answer = Prompts::Answer;
 
-// The command's own modal loop runs the action once its dialog is up.
-void WhenDialogRuns(std::function<void(QDialog&)> action) {
-    QTimer::singleShot(0, [action = std::move(action)] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        action(*dialog);
-    });
-}
-
 class EditMenuCommandTest : public WindowTest {
 protected:
     void SetUp() override {

@@ -33,14 +33,6 @@ namespace {
 
 using Answer = Prompts::Answer;
 
-void WhenDialogRuns(std::function<void(QDialog&)> action) {
-    QTimer::singleShot(0, [action = std::move(action)] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        action(*dialog);
-    });
-}
-
 // The entries of the saved file in store order, "location category", and its
 // category count.
 std::vector<std::string> Saved(const QString& path) {

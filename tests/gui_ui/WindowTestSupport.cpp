@@ -11,10 +11,12 @@
 #include "ui/MainWindow.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTimer>
 
 #include <cstdlib>
 
@@ -24,6 +26,14 @@ void WriteLogFile(const QString& path, const std::vector<test::EntryValues>& ent
     QDir().mkpath(QFileInfo(path).absolutePath());
     test::WriteTestLog(path.toStdU16String(), {{.position = 1, .name = u"Trail", .id = 1}},
                        entries);
+}
+
+void WhenDialogRuns(std::function<void(QDialog&)> action) {
+    QTimer::singleShot(0, [action = std::move(action)] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        action(*dialog);
+    });
 }
 
 int RecordsInFile(const QString& path) {

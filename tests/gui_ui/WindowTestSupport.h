@@ -14,8 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
+
+class QDialog;
 
 namespace fellstride {
 
@@ -31,6 +34,9 @@ namespace uitest {
 void WriteLogFile(const QString& path, const std::vector<test::EntryValues>& entries);
 // The records of the log file at path, or -1 when it does not read as a log.
 int RecordsInFile(const QString& path);
+// Runs action on the modal dialog a command is about to show, once its own
+// event loop runs.
+void WhenDialogRuns(std::function<void(QDialog&)> action);
 
 class WindowTest : public ::testing::Test {
 protected:
