@@ -1,15 +1,9 @@
 #include "model/ExactDistance.h"
 
 #include "model/DisplayPrefs.h"
-#include "model/LogEntry.h"
 #include "model/NumberText.h"
 
 namespace fellstride {
-
-ExactDistance ExactDistanceOf(const LogEntry& entry) {
-    return static_cast<ExactDistance>(entry.GetDistanceHundredths()) *
-           (entry.IsDistanceInKm() ? kExactPerKmHundredth : kExactPerMileHundredth);
-}
 
 bool TotalsInKm(const DisplayPrefs& prefs) {
     if (prefs.LogAlwaysKm() || prefs.LogAlwaysMiles()) {

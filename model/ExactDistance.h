@@ -5,12 +5,13 @@
 // and comparisons across entries kept in either unit come out exact, and a
 // bound such as "at least 5 km" holds for 5.00 km and 3.11 miles alike.
 
+#include "model/LogEntry.h"
+
 #include <cstdint>
 #include <string>
 
 namespace fellstride {
 
-class LogEntry;
 struct DisplayPrefs;
 
 using ExactDistance = std::int64_t;
@@ -20,8 +21,17 @@ inline constexpr ExactDistance kExactPerMileHundredth = 1'609'344;
 inline constexpr ExactDistance kExactKm = 100 * kExactPerKmHundredth;
 inline constexpr ExactDistance kExactMile = 100 * kExactPerMileHundredth;
 
-// The entry's stored distance; 0 for none.
-ExactDistance ExactDistanceOf(const LogEntry& entry);
+// An entry's stored distance; 0 for none.
+constexpr ExactDistance ExactDistanceOf(std::uint16_t hundredths, bool km) {
+    return static_cast<ExactDistance>(hundredths) *
+           (km ? kExactPerKmHundredth : kExactPerMileHundredth);
+}
+inline ExactDistance ExactDistanceOf(const EntryHead& head) {
+    return ExactDistanceOf(head.distanceHundredths, head.distanceInKm);
+}
+inline ExactDistance ExactDistanceOf(const LogEntry& entry) {
+    return ExactDistanceOf(entry.GetDistanceHundredths(), entry.IsDistanceInKm());
+}
 
 // The unit of a distance that is no single entry's, such as a week's total:
 // the Log Screen's unit when it shows every distance in one, else the

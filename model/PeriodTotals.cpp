@@ -36,24 +36,21 @@ PeriodTotals::PeriodTotals(long weekStarts)
     : m_firstWeekDay(DaysFromCivil(WeekStart({kFirstEntryYear, 1, 1}, weekStarts))),
       m_weeks(static_cast<std::size_t>(
           (DaysFromCivil({kLastEntryYear, 12, 31}) - m_firstWeekDay) / kDaysPerWeek + 1)),
-      m_months(static_cast<std::size_t>(kYears * kMonthsPerYear)),
-      m_years(static_cast<std::size_t>(kYears)) {}
+      m_months(static_cast<std::size_t>(kYears * kMonthsPerYear)) {}
 
-void PeriodTotals::Add(const LogEntry& entry, ExactDistance distance) {
-    const LocalDate date{entry.GetYear(), entry.GetMonth(), entry.GetDay()};
-    const int key = (date.year << 12) | (date.month << 8) | date.day;
-    if (key != m_lastDateKey) {
-        if (!IsCalendarDate(date)) {
-            return;
-        }
-        m_lastDateKey = key;
-        m_lastWeek =
-            static_cast<std::size_t>((DaysFromCivil(date) - m_firstWeekDay) / kDaysPerWeek);
+bool PeriodTotals::MoveToDate(const EntryHead& head, int key) {
+    const LocalDate date{head.year, head.month, head.day};
+    // Days 1-28 exist in every month; only the later ones need the calendar.
+    const bool valid = date.month >= 1 && date.month <= kMonthsPerYear && date.day >= 1 &&
+                       (date.day <= 28 || IsCalendarDate(date));
+    if (!valid) {
+        return false;
     }
-    const auto year = static_cast<std::size_t>(date.year - kFirstEntryYear);
-    m_weeks[m_lastWeek] += distance;
-    m_months[year * kMonthsPerYear + static_cast<std::size_t>(date.month - 1)] += distance;
-    m_years[year] += distance;
+    m_lastDateKey = key;
+    m_lastWeek = static_cast<std::size_t>((DaysFromCivil(date) - m_firstWeekDay) / kDaysPerWeek);
+    m_lastMonth =
+        static_cast<std::size_t>((date.year - kFirstEntryYear) * kMonthsPerYear + date.month - 1);
+    return true;
 }
 
 std::optional<PeriodTotal> PeriodTotals::BiggestWeek() const {
@@ -76,12 +73,16 @@ std::optional<PeriodTotal> PeriodTotals::BiggestMonth() const {
 }
 
 std::optional<PeriodTotal> PeriodTotals::BiggestYear() const {
-    const auto at = LargestAt(m_years);
+    std::vector<ExactDistance> years(static_cast<std::size_t>(kYears));
+    for (std::size_t month = 0; month < m_months.size(); ++month) {
+        years[month / kMonthsPerYear] += m_months[month];
+    }
+    const auto at = LargestAt(years);
     if (!at) {
         return std::nullopt;
     }
     const int year = kFirstEntryYear + static_cast<int>(*at);
-    return PeriodTotal{{year, 1, 1}, {year, 12, 31}, m_years[*at]};
+    return PeriodTotal{{year, 1, 1}, {year, 12, 31}, years[*at]};
 }
 
 } // namespace fellstride

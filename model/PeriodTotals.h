@@ -5,14 +5,13 @@
 // day of the statistics.
 
 #include "model/ExactDistance.h"
+#include "model/LogEntry.h"
 #include "platform/core/LocalDate.h"
 
 #include <optional>
 #include <vector>
 
 namespace fellstride {
-
-class LogEntry;
 
 struct PeriodTotal {
     LocalDate first;
@@ -24,9 +23,15 @@ class PeriodTotals {
 public:
     explicit PeriodTotals(long weekStarts);
 
-    // Adds the distance to the entry's week, month and year; an entry whose
-    // date is no calendar date belongs to none.
-    void Add(const LogEntry& entry, ExactDistance distance);
+    // Adds the distance to the week, month and year of the entry's date; a
+    // date that is none of the calendar's belongs to none.
+    void Add(const EntryHead& head, ExactDistance distance) {
+        const int key = (head.year << 12) | (head.month << 8) | head.day;
+        if (key == m_lastDateKey || MoveToDate(head, key)) {
+            m_weeks[m_lastWeek] += distance;
+            m_months[m_lastMonth] += distance;
+        }
+    }
 
     // The period with the largest total, the earliest of equal ones; nothing
     // when no period has any distance.
@@ -35,13 +40,19 @@ public:
     std::optional<PeriodTotal> BiggestYear() const;
 
 private:
-    long m_firstWeekDay; // days since 1970 of the week that holds the first entry year's 1 January
+    // Makes the date the last one; false when it is no calendar date.
+    bool MoveToDate(const EntryHead& head, int key);
+
+    // The first day of the week that holds the first date an entry can hold,
+    // in days since 1970.
+    long m_firstWeekDay;
     std::vector<ExactDistance> m_weeks;
     std::vector<ExactDistance> m_months;
-    std::vector<ExactDistance> m_years;
-    // Entries come mostly in date order, several on a day: the last date's week.
+    // Entries come mostly in date order, often several on a day: the last
+    // date's week and month.
     int m_lastDateKey = -1;
     std::size_t m_lastWeek = 0;
+    std::size_t m_lastMonth = 0;
 };
 
 } // namespace fellstride

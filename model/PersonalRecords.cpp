@@ -1,6 +1,7 @@
 #include "model/PersonalRecords.h"
 
 #include "model/EntryFormat.h"
+#include "model/EntryScan.h"
 #include "model/LogDocument.h"
 #include "model/LogEntry.h"
 #include "model/PeriodTotals.h"
@@ -28,71 +29,79 @@ bool InFastestWindow(ExactDistance distance, ExactDistance target) {
 }
 
 // Year, month and day in one number that orders as the dates do.
-int DateKey(const LogEntry& entry) {
-    return (entry.GetYear() << 12) | (entry.GetMonth() << 8) | entry.GetDay();
+int DateKey(const EntryHead& head) {
+    return (head.year << 12) | (head.month << 8) | head.day;
 }
 
 // The best entry so far for one record. Entries come in store order, so of
 // two equal values on the same date the one held already has the lower
 // Entry number.
 struct BestEntry {
-    bool found = false;
+    const RawRecord* record = nullptr; // none found yet
     int recordIndex = -1;
     int dateKey = 0;
     ExactDistance distance = 0;
     std::uint32_t seconds = 0;
-    EntryFixedPart fixed{};
 
     // compare: <0 when the new value is worse, 0 equal, >0 better.
-    void Offer(int index, const LogEntry& entry, int key, ExactDistance d, std::uint32_t s,
-               int compare) {
-        if (found && (compare < 0 || (compare == 0 && key >= dateKey))) {
+    void Offer(const ScannedEntry& scanned, int key, ExactDistance d, int compare) {
+        if (record != nullptr && (compare < 0 || (compare == 0 && key >= dateKey))) {
             return;
         }
-        found = true;
-        recordIndex = index;
+        record = scanned.record;
+        recordIndex = scanned.recordIndex;
         dateKey = key;
         distance = d;
-        seconds = s;
-        fixed = entry.Fixed();
+        seconds = scanned.head.seconds;
     }
 };
 
-int CompareLarger(std::uint64_t value, std::uint64_t best) {
+int CompareLarger(ExactDistance value, ExactDistance best) {
     return value < best ? -1 : (value > best ? 1 : 0);
 }
 
 // Lower pace (seconds per distance) is better; compared crosswise, exactly.
 int CompareFaster(ExactDistance d, std::uint32_t s, const BestEntry& best) {
+    if (best.record == nullptr) {
+        return 1;
+    }
     const ExactDistance ours = static_cast<ExactDistance>(s) * best.distance;
     const ExactDistance theirs = static_cast<ExactDistance>(best.seconds) * d;
     return ours > theirs ? -1 : (ours < theirs ? 1 : 0);
+}
+
+// The fastest record whose distance window holds d, or -1. The windows do
+// not overlap, so only the one of the largest distance not above d can; it
+// is counted out without a branch per window, as most distances hold none.
+int FastestWindowOf(ExactDistance d) {
+    int below = -1;
+    for (const ExactDistance target : kFastestDistances) {
+        below += d >= target ? 1 : 0;
+    }
+    return below >= 0 && InFastestWindow(d, kFastestDistances[static_cast<std::size_t>(below)])
+               ? below
+               : -1;
 }
 
 class RecordFinder {
 public:
     explicit RecordFinder(long weekStarts) : m_periods(weekStarts) {}
 
-    void Add(int index, const LogEntry& entry) {
-        const ExactDistance d = ExactDistanceOf(entry);
-        const std::uint32_t s = entry.GetDurationSeconds();
-        const int key = DateKey(entry);
+    void Add(const ScannedEntry& scanned) {
+        const ExactDistance d = ExactDistanceOf(scanned.head);
+        const std::uint32_t s = scanned.head.seconds;
+        const int key = DateKey(scanned.head);
         if (d > 0) {
-            m_longest.Offer(index, entry, key, d, s,
-                            CompareLarger(static_cast<std::uint64_t>(d),
-                                          static_cast<std::uint64_t>(m_longest.distance)));
-            m_periods.Add(entry, d);
+            m_longest.Offer(scanned, key, d, CompareLarger(d, m_longest.distance));
+            m_periods.Add(scanned.head, d);
         }
         if (s == 0) {
             return;
         }
-        m_longestTime.Offer(index, entry, key, d, s, CompareLarger(s, m_longestTime.seconds));
-        for (int k = 0; k < kFastestCount && d > 0; ++k) {
-            if (InFastestWindow(d, kFastestDistances[static_cast<std::size_t>(k)])) {
-                BestEntry& best = m_fastest[static_cast<std::size_t>(k)];
-                best.Offer(index, entry, key, d, s, best.found ? CompareFaster(d, s, best) : 1);
-                break;
-            }
+        m_longestTime.Offer(scanned, key, d, CompareLarger(s, m_longestTime.seconds));
+        if (const int k = FastestWindowOf(d); k >= 0) {
+            BestEntry& best = m_fastest[static_cast<std::size_t>(k)];
+            best.Offer(scanned, key, d, CompareFaster(d, s, best));
         }
     }
 
@@ -129,11 +138,11 @@ std::u16string EntryValueText(RecordKind kind, const LogEntry& entry) {
 
 PersonalRecord EntryRecord(RecordKind kind, const BestEntry& best, const SummaryInput& input) {
     LogEntry entry(&input.prefs, input.appInfo);
-    entry.Fixed() = best.fixed;
+    (void)entry.DecodeRecordBytes(best.record->GetDataPtr(), best.record->GetDataSize(), nullptr);
     PersonalRecord record;
     record.kind = kind;
     record.recordIndex = best.recordIndex;
-    record.entry = best.fixed;
+    record.entry = entry.Fixed();
     record.first = {entry.GetYear(), entry.GetMonth(), entry.GetDay()};
     record.last = record.first;
     record.distance = best.distance;
@@ -224,9 +233,8 @@ RecordPeriod PeriodOfRecord(RecordKind kind) {
 std::vector<PersonalRecord> ComputeRecords(const LogDocument& log, const SummaryInput& input,
                                            int activity) {
     RecordFinder finder(input.weekStarts);
-    LogEntry scanned(&input.prefs, input.appInfo);
-    ScanEntries(log, {input.filters, activity}, std::nullopt, scanned,
-                [&finder](int index, const LogEntry& entry) { finder.Add(index, entry); });
+    ScanEntries(log, {input.filters, activity}, std::nullopt,
+                [&finder](const ScannedEntry& scanned) { finder.Add(scanned); });
     std::vector<PersonalRecord> records;
     for (int k = 0; k < kRecordKindCount; ++k) {
         const auto kind = static_cast<RecordKind>(k);
@@ -235,7 +243,7 @@ std::vector<PersonalRecord> ComputeRecords(const LogDocument& log, const Summary
             if (const auto total = BiggestOf(finder.Periods(), period)) {
                 records.push_back(PeriodRecord(kind, *total, input));
             }
-        } else if (const BestEntry& best = finder.Best(kind); best.found) {
+        } else if (const BestEntry& best = finder.Best(kind); best.record != nullptr) {
             records.push_back(EntryRecord(kind, best, input));
         }
     }

@@ -7,7 +7,6 @@
 // Entry number; a record no entry earns is left out.
 
 #include "model/EntryFixedPart.h"
-#include "model/EntryScan.h"
 #include "model/ExactDistance.h"
 #include "model/SummaryComputer.h"
 #include "platform/core/LocalDate.h"
