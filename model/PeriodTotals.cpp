@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kYears = kLastEntryYear - kFirstEntryYear + 1;
 constexpr int kMonthsPerYear = 12;
-constexpr long kDaysPerWeek = 7;
 
 // The index of the largest value, the first of equal ones; nothing when every
 // value is 0.

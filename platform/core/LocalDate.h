@@ -24,6 +24,8 @@ struct LocalDate {
     friend constexpr bool operator>=(const LocalDate& a, const LocalDate& b) { return !(a < b); }
 };
 
+inline constexpr int kDaysPerWeek = 7;
+
 // Days since 1970-01-01 in the proleptic Gregorian calendar, and back.
 long DaysFromCivil(const LocalDate& date);
 LocalDate CivilFromDays(long days);
