@@ -1,87 +1,104 @@
 #include "model/PeriodTotals.h"
 
 #include "model/EntryFixedPart.h"
-#include "model/LogEntry.h"
 #include "model/SummaryPeriods.h"
+
+#include <algorithm>
 
 namespace fellstride {
 
 namespace {
 
-constexpr int kYears = kLastEntryYear - kFirstEntryYear + 1;
 constexpr int kMonthsPerYear = 12;
 
-// The index of the largest value, the first of equal ones; nothing when every
-// value is 0.
-std::optional<std::size_t> LargestAt(const std::vector<ExactDistance>& totals) {
-    std::optional<std::size_t> at;
-    ExactDistance largest = 0;
-    for (std::size_t k = 0; k < totals.size(); ++k) {
-        if (totals[k] > largest) {
-            largest = totals[k];
-            at = k;
-        }
-    }
-    return at;
+LocalDate DateOfKey(int key) {
+    return {key >> 12, (key >> 8) & 0x0F, key & 0xFF};
 }
 
-LocalDate LastOfMonth(int year, int month) {
-    return month == 12 ? LocalDate{year, 12, 31} : AddDays({year, month + 1, 1}, -1);
+// Days 1-28 exist in every month; only the later ones need the calendar.
+bool IsDate(const LocalDate& date) {
+    return date.month >= 1 && date.month <= kMonthsPerYear && date.day >= 1 &&
+           (date.day <= 28 || IsCalendarDate(date));
+}
+
+// One kind of period, each numbered: the running total of the current one,
+// and the largest finished so far. Periods come in order, so a later one of
+// an equal total never replaces an earlier one.
+class Largest {
+public:
+    void Add(long period, ExactDistance distance) {
+        if (period != m_current) {
+            Finish();
+            m_current = period;
+            m_total = 0;
+        }
+        m_total += distance;
+    }
+    // The number of the largest period and its total; a total of 0 for none.
+    std::pair<long, ExactDistance> Result() {
+        Finish();
+        return {m_best, m_bestTotal};
+    }
+
+private:
+    void Finish() {
+        if (m_total > m_bestTotal) {
+            m_best = m_current;
+            m_bestTotal = m_total;
+        }
+    }
+
+    long m_current = -1;
+    ExactDistance m_total = 0;
+    long m_best = -1;
+    ExactDistance m_bestTotal = 0;
+};
+
+std::optional<PeriodTotal> Total(const LocalDate& first, const LocalDate& last,
+                                 ExactDistance distance) {
+    if (distance == 0) {
+        return std::nullopt;
+    }
+    return PeriodTotal{first, last, distance};
 }
 
 } // namespace
 
-PeriodTotals::PeriodTotals(long weekStarts)
-    : m_firstWeekDay(DaysFromCivil(WeekStart({kFirstEntryYear, 1, 1}, weekStarts))),
-      m_weeks(static_cast<std::size_t>(
-          (DaysFromCivil({kLastEntryYear, 12, 31}) - m_firstWeekDay) / kDaysPerWeek + 1)),
-      m_months(static_cast<std::size_t>(kYears * kMonthsPerYear)) {}
+BiggestPeriods PeriodTotals::Biggest() {
+    const auto byKey = [](const DateTotal& a, const DateTotal& b) { return a.key < b.key; };
+    if (!std::is_sorted(m_dates.begin(), m_dates.end(), byKey)) {
+        std::sort(m_dates.begin(), m_dates.end(), byKey);
+    }
+    // Weeks are numbered from the one that holds the first date an entry
+    // can hold, months from its January.
+    const long firstWeek = DaysFromCivil(WeekStart({kFirstEntryYear, 1, 1}, m_weekStarts));
+    Largest weeks;
+    Largest months;
+    Largest years;
+    for (const DateTotal& total : m_dates) {
+        const LocalDate date = DateOfKey(total.key);
+        if (!IsDate(date)) {
+            continue;
+        }
+        weeks.Add((DaysFromCivil(date) - firstWeek) / kDaysPerWeek, total.distance);
+        months.Add(date.year * kMonthsPerYear + date.month - 1, total.distance);
+        years.Add(date.year, total.distance);
+    }
+    m_lastKey = -1;
 
-bool PeriodTotals::MoveToDate(const EntryHead& head, int key) {
-    const LocalDate date{head.year, head.month, head.day};
-    // Days 1-28 exist in every month; only the later ones need the calendar.
-    const bool valid = date.month >= 1 && date.month <= kMonthsPerYear && date.day >= 1 &&
-                       (date.day <= 28 || IsCalendarDate(date));
-    if (!valid) {
-        return false;
-    }
-    m_lastDateKey = key;
-    m_lastWeek = static_cast<std::size_t>((DaysFromCivil(date) - m_firstWeekDay) / kDaysPerWeek);
-    m_lastMonth =
-        static_cast<std::size_t>((date.year - kFirstEntryYear) * kMonthsPerYear + date.month - 1);
-    return true;
-}
-
-std::optional<PeriodTotal> PeriodTotals::BiggestWeek() const {
-    const auto at = LargestAt(m_weeks);
-    if (!at) {
-        return std::nullopt;
-    }
-    const long first = m_firstWeekDay + static_cast<long>(*at) * kDaysPerWeek;
-    return PeriodTotal{CivilFromDays(first), CivilFromDays(first + kDaysPerWeek - 1), m_weeks[*at]};
-}
-
-std::optional<PeriodTotal> PeriodTotals::BiggestMonth() const {
-    const auto at = LargestAt(m_months);
-    if (!at) {
-        return std::nullopt;
-    }
-    const int year = kFirstEntryYear + static_cast<int>(*at) / kMonthsPerYear;
-    const int month = static_cast<int>(*at) % kMonthsPerYear + 1;
-    return PeriodTotal{{year, month, 1}, LastOfMonth(year, month), m_months[*at]};
-}
-
-std::optional<PeriodTotal> PeriodTotals::BiggestYear() const {
-    std::vector<ExactDistance> years(static_cast<std::size_t>(kYears));
-    for (std::size_t month = 0; month < m_months.size(); ++month) {
-        years[month / kMonthsPerYear] += m_months[month];
-    }
-    const auto at = LargestAt(years);
-    if (!at) {
-        return std::nullopt;
-    }
-    const int year = kFirstEntryYear + static_cast<int>(*at);
-    return PeriodTotal{{year, 1, 1}, {year, 12, 31}, years[*at]};
+    const auto [week, weekTotal] = weeks.Result();
+    const long weekFirst = firstWeek + week * kDaysPerWeek;
+    const auto [month, monthTotal] = months.Result();
+    const LocalDate monthFirst{static_cast<int>(month / kMonthsPerYear),
+                               static_cast<int>(month % kMonthsPerYear) + 1, 1};
+    const LocalDate nextMonth = monthFirst.month == kMonthsPerYear
+                                    ? LocalDate{monthFirst.year + 1, 1, 1}
+                                    : LocalDate{monthFirst.year, monthFirst.month + 1, 1};
+    const auto [year, yearTotal] = years.Result();
+    const int y = static_cast<int>(year);
+    return {Total(CivilFromDays(weekFirst), CivilFromDays(weekFirst + kDaysPerWeek - 1), weekTotal),
+            Total(monthFirst, AddDays(nextMonth, -1), monthTotal),
+            Total({y, 1, 1}, {y, 12, 31}, yearTotal)};
 }
 
 } // namespace fellstride

@@ -1,13 +1,16 @@
 #pragma once
 
-// Total distance per week, calendar month and calendar year over every date
-// an entry can hold, for the "Biggest" records. Weeks start on the week-start
-// day of the statistics.
+// The week, calendar month and calendar year of the largest total distance,
+// for the "Biggest" records. Entries add their distance to their date's
+// total, which costs next to nothing per entry in a log kept in date order;
+// the periods are summed from the dates' totals once, in date order. Weeks
+// start on the week-start day of the statistics.
 
 #include "model/ExactDistance.h"
 #include "model/LogEntry.h"
 #include "platform/core/LocalDate.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -19,40 +22,42 @@ struct PeriodTotal {
     ExactDistance distance = 0;
 };
 
+// Each the largest, the earliest of equal ones; none without any distance.
+struct BiggestPeriods {
+    std::optional<PeriodTotal> week;
+    std::optional<PeriodTotal> month;
+    std::optional<PeriodTotal> year;
+};
+
 class PeriodTotals {
 public:
-    explicit PeriodTotals(long weekStarts);
-
-    // Adds the distance to the week, month and year of the entry's date; a
-    // date that is none of the calendar's belongs to none.
-    void Add(const EntryHead& head, ExactDistance distance) {
-        const int key = (head.year << 12) | (head.month << 8) | head.day;
-        if (key == m_lastDateKey || MoveToDate(head, key)) {
-            m_weeks[m_lastWeek] += distance;
-            m_months[m_lastMonth] += distance;
-        }
+    // Room for the dates of that many entries, so that adding never moves them.
+    PeriodTotals(long weekStarts, int entries) : m_weekStarts(weekStarts) {
+        m_dates.reserve(static_cast<std::size_t>(std::max(entries, 0)));
     }
 
-    // The period with the largest total, the earliest of equal ones; nothing
-    // when no period has any distance.
-    std::optional<PeriodTotal> BiggestWeek() const;
-    std::optional<PeriodTotal> BiggestMonth() const;
-    std::optional<PeriodTotal> BiggestYear() const;
+    // Adds the distance to the entry's date; a date that is none of the
+    // calendar's belongs to no period.
+    void Add(const EntryHead& head, ExactDistance distance) {
+        const int key = (head.year << 12) | (head.month << 8) | head.day;
+        if (key != m_lastKey) {
+            m_dates.push_back({key, 0});
+            m_lastKey = key;
+        }
+        m_dates.back().distance += distance;
+    }
+
+    BiggestPeriods Biggest();
 
 private:
-    // Makes the date the last one; false when it is no calendar date.
-    bool MoveToDate(const EntryHead& head, int key);
+    struct DateTotal {
+        int key; // year, month and day, ordered as the dates
+        ExactDistance distance;
+    };
 
-    // The first day of the week that holds the first date an entry can hold,
-    // in days since 1970.
-    long m_firstWeekDay;
-    std::vector<ExactDistance> m_weeks;
-    std::vector<ExactDistance> m_months;
-    // Entries come mostly in date order, often several on a day: the last
-    // date's week and month.
-    int m_lastDateKey = -1;
-    std::size_t m_lastWeek = 0;
-    std::size_t m_lastMonth = 0;
+    long m_weekStarts;
+    std::vector<DateTotal> m_dates; // one per run of entries on one date
+    int m_lastKey = -1;
 };
 
 } // namespace fellstride

@@ -72,12 +72,12 @@ int CompareFaster(ExactDistance d, std::uint32_t s, const BestEntry& best) {
 
 // The fastest record whose distance window holds d, or -1. The windows do
 // not overlap, so only the one of the largest distance not above d can; it
-// is counted out without a branch per window, as most distances hold none.
+// is counted out without a branch, as most distances fall in no window.
 int FastestWindowOf(ExactDistance d) {
-    int below = -1;
-    for (const ExactDistance target : kFastestDistances) {
-        below += d >= target ? 1 : 0;
-    }
+    static_assert(kFastestCount == 5);
+    const int below = (d >= kFastestDistances[0] ? 1 : 0) + (d >= kFastestDistances[1] ? 1 : 0) +
+                      (d >= kFastestDistances[2] ? 1 : 0) + (d >= kFastestDistances[3] ? 1 : 0) +
+                      (d >= kFastestDistances[4] ? 1 : 0) - 1;
     return below >= 0 && InFastestWindow(d, kFastestDistances[static_cast<std::size_t>(below)])
                ? below
                : -1;
@@ -85,7 +85,7 @@ int FastestWindowOf(ExactDistance d) {
 
 class RecordFinder {
 public:
-    explicit RecordFinder(long weekStarts) : m_periods(weekStarts) {}
+    RecordFinder(long weekStarts, int entries) : m_periods(weekStarts, entries) {}
 
     void Add(const ScannedEntry& scanned) {
         const ExactDistance d = ExactDistanceOf(scanned.head);
@@ -116,7 +116,7 @@ public:
                              static_cast<std::size_t>(RecordKind::FastestMile)];
         }
     }
-    const PeriodTotals& Periods() const { return m_periods; }
+    BiggestPeriods Biggest() { return m_periods.Biggest(); }
 
 private:
     BestEntry m_longest;
@@ -163,18 +163,17 @@ PersonalRecord PeriodRecord(RecordKind kind, const PeriodTotal& total, const Sum
     return record;
 }
 
-std::optional<PeriodTotal> BiggestOf(const PeriodTotals& periods, RecordPeriod period) {
+const std::optional<PeriodTotal>& BiggestOf(const BiggestPeriods& biggest, RecordPeriod period) {
     switch (period) {
     case RecordPeriod::Week:
-        return periods.BiggestWeek();
+        return biggest.week;
     case RecordPeriod::Month:
-        return periods.BiggestMonth();
+        return biggest.month;
     case RecordPeriod::Year:
-        return periods.BiggestYear();
     case RecordPeriod::None:
         break;
     }
-    return std::nullopt;
+    return biggest.year;
 }
 
 // A value that beats the one before: a longer distance or duration, a lower
@@ -232,15 +231,16 @@ RecordPeriod PeriodOfRecord(RecordKind kind) {
 
 std::vector<PersonalRecord> ComputeRecords(const LogDocument& log, const SummaryInput& input,
                                            int activity) {
-    RecordFinder finder(input.weekStarts);
+    RecordFinder finder(input.weekStarts, log.RecordCount());
     ScanEntries(log, {input.filters, activity}, std::nullopt,
                 [&finder](const ScannedEntry& scanned) { finder.Add(scanned); });
+    const BiggestPeriods biggest = finder.Biggest();
     std::vector<PersonalRecord> records;
     for (int k = 0; k < kRecordKindCount; ++k) {
         const auto kind = static_cast<RecordKind>(k);
         const RecordPeriod period = PeriodOfRecord(kind);
         if (period != RecordPeriod::None) {
-            if (const auto total = BiggestOf(finder.Periods(), period)) {
+            if (const auto& total = BiggestOf(biggest, period)) {
                 records.push_back(PeriodRecord(kind, *total, input));
             }
         } else if (const BestEntry& best = finder.Best(kind); best.record != nullptr) {
