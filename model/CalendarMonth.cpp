@@ -4,6 +4,7 @@
 #include "model/EntryFormat.h"
 #include "model/EntryScan.h"
 #include "model/LogDocument.h"
+#include "model/SummaryPeriods.h"
 #include "model/TimeFormat.h"
 
 namespace fellstride {
@@ -12,9 +13,7 @@ namespace {
 
 CalendarMonth EmptyMonth(int year, int month, long weekStarts, const LocalDate& today) {
     CalendarMonth calendar{year, month, {}};
-    const LocalDate lastOfMonth =
-        AddDays(month == 12 ? LocalDate{year + 1, 1, 1} : LocalDate{year, month + 1, 1}, -1);
-    const long last = DaysFromCivil(lastOfMonth);
+    const long last = DaysFromCivil(LastDayOfMonth(year, month));
     for (long day = DaysFromCivil(WeekStart({year, month, 1}, weekStarts)); day <= last;
          day += kDaysPerWeek) {
         CalendarWeek& week = calendar.weeks.emplace_back();

@@ -7,7 +7,6 @@
 
 #include "model/EntryTotals.h"
 #include "model/SummaryComputer.h"
-#include "model/SummaryPeriods.h"
 #include "platform/core/LocalDate.h"
 
 #include <array>

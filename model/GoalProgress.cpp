@@ -19,10 +19,7 @@ DateRange PeriodOf(GoalPeriod period, const LocalDate& today, long weekStarts) {
         return {first, AddDays(first, kDaysPerWeek - 1)};
     }
     case GoalPeriod::Month:
-        return {{today.year, today.month, 1},
-                AddDays(today.month == 12 ? LocalDate{today.year + 1, 1, 1}
-                                          : LocalDate{today.year, today.month + 1, 1},
-                        -1)};
+        return {{today.year, today.month, 1}, LastDayOfMonth(today.year, today.month)};
     case GoalPeriod::Year:
         break;
     }

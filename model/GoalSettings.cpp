@@ -10,10 +10,9 @@ std::vector<Goal> ReadGoals(const SettingsStore& settings) {
     std::vector<Goal> goals;
     const int count = settings.Read(setting::GoalCount);
     for (int n = 1; n <= count; ++n) {
-        const Goal goal{settings.Read(setting::GoalMeasures, n),
-                        settings.Read(setting::GoalPeriods, n),
-                        settings.Read(setting::GoalActivities, n),
-                        settings.Read(setting::GoalTargets, n)};
+        const Goal goal{
+            settings.Read(setting::GoalMeasures, n), settings.Read(setting::GoalPeriods, n),
+            settings.Read(setting::GoalActivities, n), settings.Read(setting::GoalTargets, n)};
         if (goal.target > 0.0) {
             goals.push_back(goal);
         }

@@ -42,6 +42,9 @@ struct EntryHead {
     std::uint16_t distanceHundredths = 0;
     bool distanceInKm = false;
     std::uint32_t seconds = 0;
+
+    // Year, month and day in one number that orders as the dates do.
+    int DateKey() const { return (year << 12) | (month << 8) | day; }
 };
 
 class LogEntry {

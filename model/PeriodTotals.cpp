@@ -9,16 +9,8 @@ namespace fellstride {
 
 namespace {
 
-constexpr int kMonthsPerYear = 12;
-
 LocalDate DateOfKey(int key) {
     return {key >> 12, (key >> 8) & 0x0F, key & 0xFF};
-}
-
-// Days 1-28 exist in every month; only the later ones need the calendar.
-bool IsDate(const LocalDate& date) {
-    return date.month >= 1 && date.month <= kMonthsPerYear && date.day >= 1 &&
-           (date.day <= 28 || IsCalendarDate(date));
 }
 
 // One kind of period, each numbered: the running total of the current one,
@@ -77,7 +69,7 @@ BiggestPeriods PeriodTotals::Biggest() {
     Largest years;
     for (const DateTotal& total : m_dates) {
         const LocalDate date = DateOfKey(total.key);
-        if (!IsDate(date)) {
+        if (!IsCalendarDate(date)) {
             continue;
         }
         weeks.Add((DaysFromCivil(date) - firstWeek) / kDaysPerWeek, total.distance);
@@ -91,13 +83,10 @@ BiggestPeriods PeriodTotals::Biggest() {
     const auto [month, monthTotal] = months.Result();
     const LocalDate monthFirst{static_cast<int>(month / kMonthsPerYear),
                                static_cast<int>(month % kMonthsPerYear) + 1, 1};
-    const LocalDate nextMonth = monthFirst.month == kMonthsPerYear
-                                    ? LocalDate{monthFirst.year + 1, 1, 1}
-                                    : LocalDate{monthFirst.year, monthFirst.month + 1, 1};
     const auto [year, yearTotal] = years.Result();
     const int y = static_cast<int>(year);
     return {Total(CivilFromDays(weekFirst), CivilFromDays(weekFirst + kDaysPerWeek - 1), weekTotal),
-            Total(monthFirst, AddDays(nextMonth, -1), monthTotal),
+            Total(monthFirst, LastDayOfMonth(monthFirst.year, monthFirst.month), monthTotal),
             Total({y, 1, 1}, {y, 12, 31}, yearTotal)};
 }
 

@@ -39,7 +39,7 @@ public:
     // Adds the distance to the entry's date; a date that is none of the
     // calendar's belongs to no period.
     void Add(const EntryHead& head, ExactDistance distance) {
-        const int key = (head.year << 12) | (head.month << 8) | head.day;
+        const int key = head.DateKey();
         if (key != m_lastKey) {
             m_dates.push_back({key, 0});
             m_lastKey = key;
@@ -51,7 +51,7 @@ public:
 
 private:
     struct DateTotal {
-        int key; // year, month and day, ordered as the dates
+        int key; // EntryHead::DateKey
         ExactDistance distance;
     };
 

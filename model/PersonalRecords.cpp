@@ -28,11 +28,6 @@ bool InFastestWindow(ExactDistance distance, ExactDistance target) {
     return distance >= target && distance * 100 <= target * 105;
 }
 
-// Year, month and day in one number that orders as the dates do.
-int DateKey(const EntryHead& head) {
-    return (head.year << 12) | (head.month << 8) | head.day;
-}
-
 // The best entry so far for one record. Entries come in store order, so of
 // two equal values on the same date the one held already has the lower
 // Entry number.
@@ -90,7 +85,7 @@ public:
     void Add(const ScannedEntry& scanned) {
         const ExactDistance d = ExactDistanceOf(scanned.head);
         const std::uint32_t s = scanned.head.seconds;
-        const int key = DateKey(scanned.head);
+        const int key = scanned.head.DateKey();
         if (d > 0) {
             m_longest.Offer(scanned, key, d, CompareLarger(d, m_longest.distance));
             m_periods.Add(scanned.head, d);

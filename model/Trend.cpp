@@ -10,14 +10,8 @@ namespace fellstride {
 
 namespace {
 
-constexpr int kMonthsPerYear = 12;
 constexpr int kWeeksPerYear = 52;
 constexpr int kSpanYears = 5;
-
-LocalDate LastOfMonth(int year, int month) {
-    return AddDays(
-        month == kMonthsPerYear ? LocalDate{year + 1, 1, 1} : LocalDate{year, month + 1, 1}, -1);
-}
 
 // The periods of the chart, counted back from the current one (0).
 class Periods {
@@ -49,7 +43,7 @@ public:
         const long month = m_monthAnchor - back;
         const int year = static_cast<int>(month / kMonthsPerYear);
         const int inYear = static_cast<int>(month % kMonthsPerYear) + 1;
-        return {{year, inYear, 1}, LastOfMonth(year, inYear)};
+        return {{year, inYear, 1}, LastDayOfMonth(year, inYear)};
     }
 
 private:
@@ -58,12 +52,6 @@ private:
     long m_monthAnchor; // months since year 0 of the current month
     long m_count = 0;
 };
-
-// Days 1-28 exist in every month; only the later ones need the calendar.
-bool IsDate(const LocalDate& date) {
-    return date.month >= 1 && date.month <= kMonthsPerYear && date.day >= 1 &&
-           (date.day <= 28 || IsCalendarDate(date));
-}
 
 int DaysInYear(int year) {
     return static_cast<int>(DaysFromCivil({year + 1, 1, 1}) - DaysFromCivil({year, 1, 1}));
@@ -115,10 +103,10 @@ Trend ComputeTrend(const LogDocument& log, const SummaryInput& input, const Tren
     long day = 0;
     ScanEntries(log, {input.filters}, DateRange{first, last}, [&](const ScannedEntry& scanned) {
         const EntryHead& head = scanned.head;
-        const int key = (head.year << 12) | (head.month << 8) | head.day;
+        const int key = head.DateKey();
         if (key != lastKey) {
             const LocalDate date = scanned.Date();
-            if (!IsDate(date)) {
+            if (!IsCalendarDate(date)) {
                 return;
             }
             lastKey = key;
