@@ -6,6 +6,7 @@
 #include "model/PersonalRecords.h"
 #include "model/SettingsStore.h"
 #include "platform/core/Utf8.h"
+#include "session/LogSession.h"
 
 #include <ostream>
 
@@ -44,10 +45,11 @@ void WriteRecordsCsv(const std::vector<PersonalRecord>& records, std::ostream& o
 
 int RunRecords(const CliOptions& options, const SettingsStore& settings, std::ostream& out,
                std::ostream& err) {
-    LogDocument log;
-    if (!OpenChosenLog(options, settings, log, err)) {
+    LogSession session;
+    if (!OpenChosenLog(options, settings, session, err)) {
         return kExitFailure;
     }
+    const LogDocument& log = session.Log();
     int activity = -1;
     if (options.activity) {
         activity = log.AppInfo().FindActivity(FromUtf8(*options.activity));

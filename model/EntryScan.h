@@ -24,13 +24,6 @@ struct EntryChoice {
     bool ChoosesAll() const { return filters.ShowsAll() && activity == -1; }
 };
 
-struct DateRange {
-    LocalDate first;
-    LocalDate last;
-
-    bool Contains(const LocalDate& date) const { return first <= date && date <= last; }
-};
-
 struct ScannedEntry {
     int recordIndex = -1; // position in the store; the Entry number is one more
     EntryHead head;

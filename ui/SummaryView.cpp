@@ -18,6 +18,7 @@
 #include "ui/CommandActions.h"
 #include "ui/DistanceChart.h"
 #include "ui/EquipmentRetirementPrompts.h"
+#include "ui/ScreenInput.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -202,17 +203,12 @@ void SummaryView::ComputeRows() {
     m_equipment.clear();
     m_speed = false;
     m_km = m_log.prefs != nullptr && m_log.prefs->SummaryInKm();
-    if (m_log.document == nullptr || !m_log.document->IsLoaded()) {
+    if (!HasEntriesToCount(m_log)) {
         return;
     }
-    SummaryInput input;
-    input.appInfo = m_log.appInfo;
-    input.prefs = m_log.prefs ? *m_log.prefs : DisplayPrefs{};
-    input.filters = m_log.filters ? *m_log.filters : Filters{};
-    input.weekStarts = m_log.settings ? m_log.settings->Read(setting::WeekStarts) : 0;
     const SystemClock systemClock;
-    Summary summary =
-        ComputeSummary(*m_log.document, input, m_mode, m_log.clock ? *m_log.clock : systemClock);
+    Summary summary = ComputeSummary(*m_log.document, ScreenInput(m_log), m_mode,
+                                     m_log.clock ? *m_log.clock : systemClock);
     m_rows = std::move(summary.rows);
     m_speed = summary.showsSpeed;
     m_km = summary.inKm;
@@ -259,11 +255,8 @@ void SummaryView::ShowEquipment() {
     if (m_log.document == nullptr || m_log.settings == nullptr) {
         return;
     }
-    SummaryInput input;
-    input.appInfo = m_log.appInfo;
-    input.prefs = m_log.prefs ? *m_log.prefs : DisplayPrefs{};
-    input.filters = m_log.filters ? *m_log.filters : Filters{};
-    EquipmentSummary summary = ComputeEquipmentSummary(*m_log.document, input, *m_log.settings);
+    EquipmentSummary summary =
+        ComputeEquipmentSummary(*m_log.document, ScreenInput(m_log), *m_log.settings);
     m_equipment = std::move(summary.rows);
     m_km = summary.inKm;
     for (const EquipmentRow& row : m_equipment) {
