@@ -53,8 +53,7 @@ QColor TodayColour(const QPalette& palette) {
 
 } // namespace
 
-CalendarView::CalendarView(const LogContext& log, QWidget* parent)
-    : QWidget(parent), m_log(log) {
+CalendarView::CalendarView(const LogContext& log, QWidget* parent) : QWidget(parent), m_log(log) {
     setObjectName(QStringLiteral("calendarView"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(BuildNavigation());

@@ -17,17 +17,15 @@ void MainView::CreateProgressScreens() {
     m_recordsView = new RecordsView(Context(), this);
     m_calendarView = new CalendarView(Context(), this);
     m_trendsView = new TrendsView(Context(), this);
-    for (QWidget* screen : {static_cast<QWidget*>(m_recordsView),
-                            static_cast<QWidget*>(m_calendarView),
-                            static_cast<QWidget*>(m_trendsView)}) {
+    for (QWidget* screen :
+         {static_cast<QWidget*>(m_recordsView), static_cast<QWidget*>(m_calendarView),
+          static_cast<QWidget*>(m_trendsView)}) {
         screen->hide();
         static_cast<QGridLayout*>(layout())->addWidget(screen, 0, 0);
     }
-    connect(m_recordsView, &RecordsView::entryRequested, this,
-            &MainView::ShowEntryOf);
+    connect(m_recordsView, &RecordsView::entryRequested, this, &MainView::ShowEntryOf);
     connect(m_recordsView, &RecordsView::periodRequested, this, &MainView::ShowPeriod);
-    connect(m_calendarView, &CalendarView::entryRequested, this,
-            &MainView::ShowEntryOf);
+    connect(m_calendarView, &CalendarView::entryRequested, this, &MainView::ShowEntryOf);
     connect(m_calendarView, &CalendarView::newEntryRequested, this,
             [this](const LocalDate& date) { NewEntry(date, nullptr); });
 }

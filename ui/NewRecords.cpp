@@ -17,10 +17,9 @@ QString NewRecords::Text(const LogDocument& log, int recordIndex, const LocalDat
     const std::vector<PersonalRecord> after = ComputeRecords(log, m_input, m_activity);
     QStringList records;
     for (const PersonalRecord& record : RecordsSetBy(m_before, after, recordIndex, date)) {
-        const bool heldBefore = std::any_of(m_before.begin(), m_before.end(),
-                                            [&](const PersonalRecord& old) {
-                                                return old.kind == record.kind;
-                                            });
+        const bool heldBefore =
+            std::any_of(m_before.begin(), m_before.end(),
+                        [&](const PersonalRecord& old) { return old.kind == record.kind; });
         if (heldBefore) {
             records << QCoreApplication::translate("NewRecords", "%1, %2")
                            .arg(QStringView(RecordName(record.kind)).toString(),

@@ -36,8 +36,7 @@ QTreeWidget* MakeRecordList(QWidget* parent) {
 
 } // namespace
 
-RecordsView::RecordsView(const LogContext& log, QWidget* parent)
-    : QWidget(parent), m_log(log) {
+RecordsView::RecordsView(const LogContext& log, QWidget* parent) : QWidget(parent), m_log(log) {
     setObjectName(QStringLiteral("recordsView"));
     auto* layout = new QVBoxLayout(this);
     auto* choice = new QHBoxLayout;

@@ -137,9 +137,9 @@ void RunningTotalChart::PaintLine(QPainter& painter, const QRect& plot, const Li
     }
     QPainterPath path;
     for (std::size_t day = 0; day < line.byDay.size(); ++day) {
-        const QPointF point(
-            plot.left() + (static_cast<double>(day) + 0.5) * plot.width() / kDaysInLongYear,
-            plot.bottom() - line.byDay[day] / top * plot.height());
+        const QPointF point(plot.left() +
+                                (static_cast<double>(day) + 0.5) * plot.width() / kDaysInLongYear,
+                            plot.bottom() - line.byDay[day] / top * plot.height());
         if (day == 0) {
             path.moveTo(point);
         } else {

@@ -18,6 +18,7 @@
 #include "ui/CommandActions.h"
 #include "ui/DistanceChart.h"
 #include "ui/EquipmentRetirementPrompts.h"
+#include "ui/GoalBars.h"
 #include "ui/ScreenInput.h"
 
 #include <QBoxLayout>
@@ -73,6 +74,8 @@ SummaryView::SummaryView(const LogContext& log, QWidget* parent)
     InsertColumns();
     layout->addWidget(BuildChartChoice());
     layout->addWidget(m_chart, 1);
+    m_goals = new GoalBars(log, this);
+    layout->insertWidget(0, m_goals);
     m_timeFrame->setCurrentIndex(m_mode);
     connect(m_timeFrame, &QComboBox::currentIndexChanged, this, &SummaryView::OnTimeFrameChanged);
 }
@@ -171,6 +174,7 @@ void SummaryView::OnTimeFrameChanged(int index) {
 }
 
 void SummaryView::RefreshSummary() {
+    m_goals->Refresh();
     UseColumnsOfMode();
     m_chart->setVisible(m_mode != kSummaryEquipment);
     m_chartChoice->setVisible(m_mode != kSummaryEquipment);

@@ -117,8 +117,8 @@ QWidget* TrendsView::BuildChoices() {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     // In the order of TrendStatistic, TrendBucket and TrendSpan.
-    m_statistic = MakeChoice("trendStatistic",
-                             {tr("Count"), tr("Distance"), tr("Duration"), tr("Average pace")}, bar);
+    m_statistic = MakeChoice(
+        "trendStatistic", {tr("Count"), tr("Distance"), tr("Duration"), tr("Average pace")}, bar);
     m_statistic->setCurrentIndex(static_cast<int>(TrendStatistic::Distance));
     m_bucket = MakeChoice("trendPeriods", {tr("Weekly"), tr("Monthly")}, bar);
     m_span = MakeChoice("trendSpan", {tr("Last 12 months"), tr("Last 5 years"), tr("All")}, bar);
