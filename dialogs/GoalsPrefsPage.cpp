@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -25,6 +26,7 @@ QComboBox* MakeChoice(const QString& name, const QStringList& items, QWidget* pa
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
     box->addItems(items);
+    box->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     return box;
 }
 
@@ -38,16 +40,17 @@ GoalsPrefsPage::GoalsPrefsPage(const AppInfoBlock& appInfo, SettingsStore& setti
     about->setObjectName(QStringLiteral("goalsAbout"));
     about->setWordWrap(true);
     layout->addWidget(about);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("goalsScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* rows = new QWidget(scroll);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("goalsScroll"));
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* rows = new QWidget(m_scroll);
     rows->setObjectName(QStringLiteral("goalRows"));
     m_grid = new QGridLayout(rows);
     m_grid->setContentsMargins(0, 0, 0, 0);
-    scroll->setWidget(rows);
-    layout->addWidget(scroll, 1);
+    m_scroll->setWidget(rows);
+    layout->addWidget(m_scroll, 1);
     m_add = new QPushButton(tr("&Add Goal"), this);
     m_add->setObjectName(QStringLiteral("addGoal"));
     connect(m_add, &QPushButton::clicked, this, &GoalsPrefsPage::AddGoal);
@@ -156,15 +159,22 @@ void GoalsPrefsPage::ShowUnit(const Row& row) const {
 void GoalsPrefsPage::PlaceRows() {
     for (int k = 0; k < GoalRows(); ++k) {
         const Row& row = m_rows[static_cast<std::size_t>(k)];
-        m_grid->addWidget(row.measure, k, 0);
-        m_grid->addWidget(row.target, k, 1);
-        m_grid->addWidget(row.period, k, 2);
-        m_grid->addWidget(row.activity, k, 3);
-        m_grid->addWidget(row.remove, k, 4);
+        int column = 0;
+        for (QWidget* control : row.Controls()) {
+            m_grid->addWidget(control, k, column++);
+        }
+        // Shown now rather than after the layout's queued show, so that the
+        // width below counts them.
+        for (QWidget* control : row.Controls()) {
+            control->show();
+        }
     }
     m_grid->setRowStretch(GoalRows(), 1);
     m_grid->setColumnStretch(3, 1);
     m_add->setEnabled(GoalRows() < kMaxGoals);
+    // The rows scroll up and down only: the page is as wide as a row.
+    m_scroll->setMinimumWidth(m_grid->totalMinimumSize().width() +
+                              m_scroll->verticalScrollBar()->sizeHint().width());
 }
 
 std::vector<Goal> GoalsPrefsPage::Goals() const {

@@ -7,13 +7,16 @@
 #include "dialogs/PreferencesDialog.h"
 #include "model/Goal.h"
 
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QToolButton>
+
+#include <array>
 #include <vector>
 
-class QComboBox;
-class QDoubleSpinBox;
 class QGridLayout;
 class QPushButton;
-class QToolButton;
+class QScrollArea;
 
 namespace fellstride {
 
@@ -40,6 +43,11 @@ private:
         QComboBox* activity = nullptr;
         QDoubleSpinBox* target = nullptr;
         QToolButton* remove = nullptr;
+
+        // In the order they stand in.
+        std::array<QWidget*, 5> Controls() const {
+            return {measure, target, period, activity, remove};
+        }
     };
 
     void AddRow(const Goal& goal);
@@ -50,6 +58,7 @@ private:
     // The statistics unit when the page was loaded.
     bool m_km = true;
     std::vector<Row> m_rows;
+    QScrollArea* m_scroll = nullptr;
     QGridLayout* m_grid = nullptr;
     QPushButton* m_add = nullptr;
 };

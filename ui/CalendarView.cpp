@@ -7,11 +7,12 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QShortcut>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -64,14 +65,12 @@ CalendarView::CalendarView(const LogContext& log, QWidget* parent) : QWidget(par
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setWordWrap(false);
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_grid->horizontalHeader()->setMinimumSectionSize(
-        m_grid->fontMetrics().horizontalAdvance(QStringLiteral("Run 00.00 km")));
     m_grid->verticalHeader()->hide();
+    m_grid->installEventFilter(this);
     m_grid->viewport()->installEventFilter(this);
     layout->addWidget(m_grid, 1);
     connect(m_grid, &QTableWidget::cellActivated, this,
             [this](int week, int day) { ActivateDay(week, day, 1); });
-    AddKeys();
 }
 
 QWidget* CalendarView::BuildNavigation() {
@@ -100,16 +99,27 @@ QWidget* CalendarView::BuildNavigation() {
     return bar;
 }
 
-// Over the grid's own paging: the calendar pages by months.
-void CalendarView::AddKeys() {
-    const auto add = [this](QKeyCombination keys, const char* name, auto slot) {
-        auto* shortcut = new QShortcut(QKeySequence(keys), this, slot);
-        shortcut->setObjectName(QLatin1String(name));
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    };
-    add(QKeyCombination(Qt::Key_PageUp), "previousMonthKey", [this] { StepMonths(-1); });
-    add(QKeyCombination(Qt::Key_PageDown), "nextMonthKey", [this] { StepMonths(1); });
-    add(QKeyCombination(Qt::Key_Home), "thisMonthKey", [this] { ShowToday(); });
+// PgUp, PgDn and Home page by months, over the grid's own paging.
+bool CalendarView::PageKey(int key) {
+    switch (key) {
+    case Qt::Key_PageUp:
+        StepMonths(-1);
+        return true;
+    case Qt::Key_PageDown:
+        StepMonths(1);
+        return true;
+    case Qt::Key_Home:
+        ShowToday();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CalendarView::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() != Qt::NoModifier || !PageKey(event->key())) {
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void CalendarView::Refresh() {
@@ -166,7 +176,45 @@ void CalendarView::FillGrid() {
         }
         FillTotals(week, shown);
     }
+    KeepLinesWhole();
+}
+
+// Columns as wide as the longest line of any day (today's in bold), rows as
+// tall as the most entries of a day: the grid scrolls rather than cut a line.
+void CalendarView::KeepLinesWhole() {
+    int widest = 0;
+    for (int week = 0; week < m_grid->rowCount(); ++week) {
+        for (int column = 0; column < m_grid->columnCount(); ++column) {
+            const QTableWidgetItem* cell = m_grid->item(week, column);
+            const QFontMetrics metrics(cell->font());
+            for (const QString& line : cell->text().split(QLatin1Char('\n'))) {
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+            }
+        }
+    }
+    const int margins =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1);
+    m_grid->horizontalHeader()->setMinimumSectionSize(widest + margins + m_grid->showGrid());
+    FillHeight();
+}
+
+// The weeks share the height of the screen, each at least as tall as its
+// busiest day.
+void CalendarView::FillHeight() {
+    const int weeks = m_grid->rowCount();
+    if (weeks == 0) {
+        return;
+    }
     m_grid->resizeRowsToContents();
+    const int share = m_grid->viewport()->height() / weeks;
+    for (int week = 0; week < weeks; ++week) {
+        m_grid->setRowHeight(week, std::max(share, m_grid->rowHeight(week)));
+    }
+}
+
+void CalendarView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FillHeight();
 }
 
 void CalendarView::FillDay(int week, int day, const CalendarDay& shown) {
@@ -219,6 +267,10 @@ void CalendarView::ActivateDay(int week, int day, int line) {
 }
 
 bool CalendarView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return key->modifiers() == Qt::NoModifier && PageKey(key->key());
+    }
     if (watched == m_grid->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         const QPoint point = static_cast<QMouseEvent*>(event)->position().toPoint();
         const QModelIndex index = m_grid->indexAt(point);

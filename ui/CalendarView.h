@@ -43,14 +43,19 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* BuildNavigation();
-    void AddKeys();
+    // True when the key pages: PgUp, PgDn or Home.
+    bool PageKey(int key);
     void SetDayHeaders();
     void FillGrid();
     void FillDay(int week, int day, const CalendarDay& shown);
     void FillTotals(int week, const CalendarWeek& shown);
+    void KeepLinesWhole();
+    void FillHeight();
 
     LogContext m_log;
     CalendarMonth m_month;

@@ -192,8 +192,11 @@ void DistanceChart::PaintBars(QPainter& painter, const QRect& plot, const Axis& 
                          palette().color(QPalette::Highlight));
         if ((last - i) % labelEvery == 0) {
             painter.setPen(palette().color(QPalette::Text));
-            const QRectF labelRect(left + slot / 2 - widestLabel, plot.bottom() + kMargin,
-                                   2.0 * widestLabel, metrics.height());
+            // Kept inside the chart, so that the outer bars' names show whole.
+            const double labelLeft = std::clamp(left + slot / 2 - widestLabel, 0.0,
+                                                std::max(0.0, width() - 2.0 * widestLabel));
+            const QRectF labelRect(labelLeft, plot.bottom() + kMargin, 2.0 * widestLabel,
+                                   metrics.height());
             painter.drawText(labelRect, Qt::AlignHCenter | Qt::AlignTop, bar.label);
         }
     }
