@@ -217,6 +217,12 @@ void CalendarView::resizeEvent(QResizeEvent* event) {
     FillHeight();
 }
 
+// Filled while hidden, the weeks learn the screen's height once it shows.
+void CalendarView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FillHeight();
+}
+
 void CalendarView::FillDay(int week, int day, const CalendarDay& shown) {
     QStringList lines{QString::number(shown.date.day)};
     for (const CalendarItem& item : shown.items) {

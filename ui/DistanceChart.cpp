@@ -181,24 +181,30 @@ void DistanceChart::PaintBars(QPainter& painter, const QRect& plot, const Axis& 
     for (const Bar& bar : m_bars) {
         widestLabel = std::max(widestLabel, metrics.horizontalAdvance(bar.label) + kMargin);
     }
-    // Labels that would overlap are thinned out to every n-th bar, counted from
-    // the current period on the right.
-    const int labelEvery = std::max(1, static_cast<int>(std::ceil(widestLabel / slot)));
     const int last = static_cast<int>(m_bars.size()) - 1;
     for (int i = 0; i <= last; ++i) {
-        const Bar& bar = m_bars[static_cast<std::size_t>(i)];
-        const double left = plot.left() + slot * i;
-        painter.fillRect(BarRect(plot, left, slot, bar.value, axis.top),
+        painter.fillRect(BarRect(plot, plot.left() + slot * i, slot,
+                                 m_bars[static_cast<std::size_t>(i)].value, axis.top),
                          palette().color(QPalette::Highlight));
-        if ((last - i) % labelEvery == 0) {
-            painter.setPen(palette().color(QPalette::Text));
-            // Kept inside the chart, so that the outer bars' names show whole.
-            const double labelLeft = std::clamp(left + slot / 2 - widestLabel, 0.0,
-                                                std::max(0.0, width() - 2.0 * widestLabel));
-            const QRectF labelRect(labelLeft, plot.bottom() + kMargin, 2.0 * widestLabel,
-                                   metrics.height());
-            painter.drawText(labelRect, Qt::AlignHCenter | Qt::AlignTop, bar.label);
+    }
+    // Labels that would overlap are thinned out to every n-th bar, counted from
+    // the current period on the right. Each stays inside the chart; one pushed
+    // onto its right-hand neighbour by that is left out.
+    const int labelEvery = std::max(1, static_cast<int>(std::ceil(widestLabel / slot)));
+    painter.setPen(palette().color(QPalette::Text));
+    double freeRight = width() - kMargin;
+    for (int i = last; i >= 0; i -= labelEvery) {
+        const QString& label = m_bars[static_cast<std::size_t>(i)].label;
+        const double textWidth = metrics.horizontalAdvance(label);
+        const double centre = plot.left() + slot * i + slot / 2;
+        const double left =
+            std::clamp(centre - textWidth / 2, 0.0, std::max(0.0, width() - kMargin - textWidth));
+        if (left + textWidth > freeRight) {
+            continue;
         }
+        painter.drawText(QRectF(left, plot.bottom() + kMargin, textWidth, metrics.height()),
+                         Qt::AlignHCenter | Qt::AlignTop, label);
+        freeRight = left - kMargin;
     }
 }
 

@@ -117,7 +117,7 @@ void RunningTotalChart::paintEvent(QPaintEvent* event) {
         const int x = plot.left() + day * plot.width() / kDaysInLongYear;
         painter.drawLine(x, plot.bottom(), x, plot.bottom() + kMargin);
         painter.drawText(x + 2, plot.bottom() + kMargin + metrics.ascent(),
-                         QLocale().monthName(month, QLocale::NarrowFormat));
+                         QLocale().monthName(month, QLocale::ShortFormat));
     }
     const double top = Largest();
     if (top <= 0.0) {
