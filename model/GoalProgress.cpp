@@ -56,13 +56,16 @@ std::u16string HoursText(double seconds) {
     return IntText(minutes / 60) + (minutes % 60 < 10 ? u":0" : u":") + IntText(minutes % 60);
 }
 
-std::u16string AmountText(const GoalProgress& progress, bool km) {
+UserText AmountText(const GoalProgress& progress, bool km) {
     if (progress.goal.measure == GoalMeasure::Duration) {
-        return HoursText(progress.done) + u" of " + HoursText(progress.goal.target) + u" h";
+        return FS_TR("Goals", "%1 of %2 h")
+            .Arg(HoursText(progress.done))
+            .Arg(HoursText(progress.goal.target));
     }
     const double factor = km ? 1.0 : static_cast<double>(kExactKm) / kExactMile;
-    return TenthsText(progress.done * factor) + u" of " +
-           TenthsText(progress.goal.target * factor) + (km ? u" km" : u" miles");
+    return (km ? FS_TR("Goals", "%1 of %2 km") : FS_TR("Goals", "%1 of %2 miles"))
+        .Arg(TenthsText(progress.done * factor))
+        .Arg(TenthsText(progress.goal.target * factor));
 }
 
 } // namespace
@@ -107,19 +110,21 @@ std::vector<GoalProgress> ComputeGoalProgress(const LogDocument& log,
     return progress;
 }
 
-std::u16string GoalStatusText(const GoalProgress& progress, bool km) {
-    const std::u16string amount = AmountText(progress, km);
+UserText GoalStatusText(const GoalProgress& progress, bool km) {
+    UserText amount = AmountText(progress, km);
     switch (progress.state) {
     case GoalState::Reached:
-        return u"reached: " + amount;
+        return FS_TR("Goals", "reached: %1").Arg(std::move(amount));
     case GoalState::Behind:
     case GoalState::OnTrack:
         break;
     }
-    const std::u16string days =
-        progress.daysLeft == 1 ? u"1 day left" : IntText(progress.daysLeft) + u" days left";
-    return (progress.state == GoalState::OnTrack ? u"on track: " : u"behind: ") + amount + u", " +
-           days;
+    UserText days =
+        Counted(progress.daysLeft, FS_TR("Goals", "1 day left"), FS_TR("Goals", "%n days left"));
+    return (progress.state == GoalState::OnTrack ? FS_TR("Goals", "on track: %1, %2")
+                                                 : FS_TR("Goals", "behind: %1, %2"))
+        .Arg(std::move(amount))
+        .Arg(std::move(days));
 }
 
 } // namespace fellstride

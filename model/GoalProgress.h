@@ -8,8 +8,8 @@
 
 #include "model/Goal.h"
 #include "platform/core/LocalDate.h"
+#include "platform/core/UserText.h"
 
-#include <string>
 #include <vector>
 
 namespace fellstride {
@@ -40,6 +40,6 @@ std::vector<GoalProgress> ComputeGoalProgress(const LogDocument& log,
 // "on track: 31.2 of 40 km, 3 days left", "behind: 12.5 of 40 km, 1 day left",
 // "reached: 42.1 of 40 km"; durations as hours and minutes ("3:20 of 5:00 h").
 // km picks km or miles for a distance.
-std::u16string GoalStatusText(const GoalProgress& progress, bool km);
+UserText GoalStatusText(const GoalProgress& progress, bool km);
 
 } // namespace fellstride

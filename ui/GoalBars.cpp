@@ -5,6 +5,7 @@
 #include "model/GoalSettings.h"
 #include "model/LogDocument.h"
 #include "model/SettingsStore.h"
+#include "platform/settings/QtText.h"
 #include "ui/ScreenInput.h"
 
 #include <QGridLayout>
@@ -78,7 +79,7 @@ void GoalBars::AddRow(int row, const GoalProgress& progress, bool km) {
     bar->setTextVisible(false);
     const double share = progress.goal.target > 0.0 ? progress.done / progress.goal.target : 0.0;
     bar->setValue(static_cast<int>(std::lround(std::clamp(share, 0.0, 1.0) * kBarSteps)));
-    auto* status = new QLabel(QString::fromStdU16String(GoalStatusText(progress, km)), this);
+    auto* status = new QLabel(ToQString(GoalStatusText(progress, km)), this);
     status->setObjectName(QStringLiteral("goalStatus") + n);
     bar->setAccessibleName(name->text());
     bar->setAccessibleDescription(status->text());

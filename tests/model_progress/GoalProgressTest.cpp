@@ -82,7 +82,7 @@ TEST(GoalProgress, ProjectionOnTheFirstMiddleAndLastDay) {
         SCOPED_TRACE(c.name);
         const GoalProgress progress = ProgressOf(c.entries, kWeekly40, c.today);
         EXPECT_EQ(progress.state, c.state);
-        EXPECT_EQ(GoalStatusText(progress, true), c.text);
+        EXPECT_EQ(GoalStatusText(progress, true).English(), c.text);
         EXPECT_DOUBLE_EQ(progress.left, std::max(40.0 - progress.done, 0.0));
     }
 }
@@ -154,10 +154,10 @@ TEST(GoalProgress, DurationsAndMilesInTheirTexts) {
     const Goal hours{GoalMeasure::Duration, GoalPeriod::Week, -1, 5 * 3600.0};
     const GoalProgress progress = ProgressOf(
         {{.date = {2003, 9, 8}, .hours = 3, .minutes = 20, .seconds = 59}}, hours, {2003, 9, 10});
-    EXPECT_EQ(GoalStatusText(progress, true), u"on track: 3:20 of 5:00 h, 4 days left");
+    EXPECT_EQ(GoalStatusText(progress, true).English(), u"on track: 3:20 of 5:00 h, 4 days left");
 
     const GoalProgress miles = ProgressOf({Km({2003, 9, 8}, 1000)}, kWeekly40, {2003, 9, 10});
-    EXPECT_EQ(GoalStatusText(miles, false), u"behind: 6.2 of 24.8 miles, 4 days left");
+    EXPECT_EQ(GoalStatusText(miles, false).English(), u"behind: 6.2 of 24.8 miles, 4 days left");
 }
 
 } // namespace
