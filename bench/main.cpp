@@ -7,6 +7,7 @@
 #include "bench/ImportActions.h"
 #include "bench/MemoryProbe.h"
 #include "bench/ProcessTimer.h"
+#include "bench/ProgressActions.h"
 #include "bench/TargetReport.h"
 #include "model/LogColumn.h"
 #include "platform/core/MemoryTuning.h"
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
     for (int size : kSizes) {
         logs.push_back(std::make_unique<BenchLog>(folder, size));
         RegisterActions(*logs.back());
+        RegisterProgressActions(*logs.back());
 #ifdef FELLSTRIDE_BENCH_QT
         RegisterQtListModelActions(*logs.back());
 #endif
@@ -167,6 +169,7 @@ int main(int argc, char** argv) {
     TargetReport report;
     int size = reduced ? kSizes[0] : kLargest;
     AddTargets(timing, report, size, !reduced);
+    AddProgressTargets(timing, report, size);
     AddProcessTargets(*logs.back(), report, reduced);
     AddMemoryTarget(logs.back()->LogPath(), report);
     AddImportTarget(gpxFiles, folder, FELLSTRIDE_CLI_PATH, reduced, report);

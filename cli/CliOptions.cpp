@@ -96,6 +96,9 @@ std::string TakeOption(CliOptions& options, Option option, const std::string& va
             break;
         }
         return "The time frame \"" + value + "\" is not overview, weekly, monthly or equipment.";
+    case Option::Activity:
+        options.activity = value;
+        break;
     case Option::Today:
         options.today = ParseDate(value);
         if (!options.today) {

@@ -13,7 +13,7 @@
 
 namespace fellstride::cli {
 
-enum class Command { List, Summary, Check, Import };
+enum class Command { List, Summary, Check, Import, Records };
 
 // File names are kept as the bytes the system gave, whatever their encoding.
 struct CliOptions {
@@ -24,6 +24,7 @@ struct CliOptions {
     SummaryMode summaryMode = kSummaryWeekly;
     std::optional<LocalDate> today;
     std::vector<std::string> importFiles; // import: the files, in order
+    std::optional<std::string> activity;  // records: the activity's name
 };
 
 // What the arguments ask for.

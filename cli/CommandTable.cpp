@@ -25,10 +25,14 @@ constexpr std::array kOptions = {
     OptionInfo{Option::Today, "--today", "YYYY-MM-DD", false,
                "The day the time frames count back from; the current date when not\n"
                "given.\n"},
+    OptionInfo{Option::Activity, "--activity", "NAME", false,
+               "Counts only the entries of the activity of this name; a name the log\n"
+               "lacks is a usage error.\n"},
 };
 
 constexpr std::array kListOptions = {Option::File, Option::Set, Option::Sort};
 constexpr std::array kSummaryOptions = {Option::File, Option::Set, Option::Mode, Option::Today};
+constexpr std::array kRecordsOptions = {Option::File, Option::Set, Option::Activity};
 constexpr std::array kCheckOptions = {Option::File};
 constexpr std::array kImportOptions = {Option::File, Option::Set};
 
@@ -39,6 +43,10 @@ constexpr std::array kCommands = {
     CommandInfo{Command::Summary, "summary", kSummaryOptions, "", "",
                 "Prints a time frame of the Summary Screen as CSV, one row per period,\n"
                 "or with --mode equipment one row per equipment item.\n"},
+    CommandInfo{Command::Records, "records", kRecordsOptions, "", "",
+                "Prints the personal records as CSV (Record,Value,Date,Entry) over the\n"
+                "entries the filters let through: longest distance and duration, the\n"
+                "fastest mile to marathon, the biggest week, month and year.\n"},
     CommandInfo{Command::Check, "check", kCheckOptions, "", "",
                 "Reads the whole data file and prints its number of records, its\n"
                 "categories and whether it holds the program's block.\n"},

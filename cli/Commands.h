@@ -1,6 +1,6 @@
 #pragma once
 
-// The four subcommands. Each writes its result to out and every problem to
+// The subcommands. Each writes its result to out and every problem to
 // err, one sentence a line, and returns the exit status.
 
 #include "cli/CliOptions.h"
@@ -20,6 +20,8 @@ inline constexpr int kExitUsage = 2;
 int RunList(const CliOptions& options, const SettingsStore& settings, std::ostream& out,
             std::ostream& err);
 int RunSummary(const CliOptions& options, const SettingsStore& settings, std::ostream& out,
+               std::ostream& err);
+int RunRecords(const CliOptions& options, const SettingsStore& settings, std::ostream& out,
                std::ostream& err);
 int RunCheck(const CliOptions& options, const SettingsStore& settings, std::ostream& out,
              std::ostream& err);

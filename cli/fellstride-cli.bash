@@ -5,6 +5,7 @@
 declare -gA _fellstride_cli_commands=(
     [list]="--file --set --sort"
     [summary]="--file --set --mode --today"
+    [records]="--file --set --activity"
     [check]="--file"
     [import]="--file --set FILE..."
 )
@@ -40,7 +41,7 @@ _fellstride_cli() {
             COMPREPLY=($(compgen -W "overview weekly monthly equipment" -- "$cur"))
             return
             ;;
-        --set | --today)
+        --set | --today | --activity)
             return
             ;;
     esac

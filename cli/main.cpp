@@ -20,6 +20,8 @@ int Dispatch(const CliOptions& options, const SettingsStore& settings, std::ostr
         return RunList(options, settings, out, std::cerr);
     case Command::Summary:
         return RunSummary(options, settings, out, std::cerr);
+    case Command::Records:
+        return RunRecords(options, settings, out, std::cerr);
     case Command::Check:
         return RunCheck(options, settings, out, std::cerr);
     case Command::Import:

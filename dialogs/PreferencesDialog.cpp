@@ -2,6 +2,7 @@
 
 #include "dialogs/ActivityPrefsPage.h"
 #include "dialogs/EntryPrefsPage.h"
+#include "dialogs/GoalsPrefsPage.h"
 #include "dialogs/LogViewPrefsPage.h"
 #include "dialogs/RememberedSize.h"
 #include "dialogs/SummaryPrefsPage.h"
@@ -10,6 +11,7 @@
 #include "platform/qt/DialogBuilder.h"
 #include "platform/settings/QtText.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -48,11 +50,14 @@ PreferencesDialog::PreferencesDialog(QWidget* owner, AppInfoBlock& appInfo, Sett
     // The sheet has no title of its own; the program's name stands in.
     setWindowTitle(ToQString(kDisplayName));
     m_pages = {new EntryPrefsPage(appInfo, settings), new LogViewPrefsPage(settings),
-               new SummaryPrefsPage(settings), new ActivityPrefsPage(appInfo, settings)};
-    const char* const titles[PageCount] = {"Data Entry", "Log Screen", "Summary Screen",
-                                           "Activity Setup"};
+               new SummaryPrefsPage(settings), new ActivityPrefsPage(appInfo, settings),
+               new GoalsPrefsPage(appInfo, settings)};
+    const QString titles[PageCount] = {QStringLiteral("Data Entry"), QStringLiteral("Log Screen"),
+                                       QStringLiteral("Summary Screen"),
+                                       QStringLiteral("Activity Setup"),
+                                       QCoreApplication::translate("PreferencesDialog", "Goals")};
     for (int page = 0; page < PageCount; ++page) {
-        m_tabs->addTab(m_pages[page], QString::fromUtf8(titles[page]));
+        m_tabs->addTab(m_pages[page], titles[page]);
     }
     QDialogButtonBox* buttons = MakeOkCancel(this);
     auto* layout = new QVBoxLayout(this);

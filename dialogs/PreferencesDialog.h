@@ -1,6 +1,6 @@
 #pragma once
 
-// The Preferences sheet: four pages under tabs, one OK for all of them. A page
+// The Preferences sheet: five pages under tabs, one OK for all of them. A page
 // reads its values the first time it is shown and stores them on OK only if it
 // was shown, so a page the user never opened changes nothing.
 
@@ -54,7 +54,14 @@ private:
 class PreferencesDialog final : public QDialog {
 public:
     // The tab order, which is also the order in which pages store their values.
-    enum Page { DataEntryPage, LogScreenPage, SummaryScreenPage, ActivitySetupPage, PageCount };
+    enum Page {
+        DataEntryPage,
+        LogScreenPage,
+        SummaryScreenPage,
+        ActivitySetupPage,
+        GoalsPage,
+        PageCount
+    };
 
     PreferencesDialog(QWidget* owner, AppInfoBlock& appInfo, SettingsStore& settings);
 

@@ -32,15 +32,6 @@ std::optional<LogColumnId> ColumnOfHeader(const std::u16string& header,
     return std::nullopt;
 }
 
-int FindActivity(const std::u16string& name, const AppInfoBlock& appInfo) {
-    for (int activity = 0; activity < kActivityCount; ++activity) {
-        if (appInfo.ActivityName(activity) == name) {
-            return activity;
-        }
-    }
-    return -1;
-}
-
 int FindEquipment(const std::u16string& name, const AppInfoBlock& appInfo) {
     for (int slot = 0; slot < appInfo.EquipmentCount(); ++slot) {
         if (appInfo.EquipmentName(slot) == name) {
@@ -112,7 +103,7 @@ public:
 
 private:
     void ReadActivity(const std::u16string& name, ImportedEntry& out) const {
-        const int activity = name.empty() ? 0 : FindActivity(name, m_appInfo);
+        const int activity = name.empty() ? 0 : m_appInfo.FindActivity(name);
         if (activity >= 0) {
             out.entry.SetActivity(activity);
         } else {

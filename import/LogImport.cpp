@@ -44,15 +44,6 @@ int FreeActivitySlot(const AppInfoBlock& appInfo) {
     return -1;
 }
 
-int FindActivityNamed(const AppInfoBlock& appInfo, const std::u16string& name) {
-    for (int activity = 0; activity < kActivityCount; ++activity) {
-        if (appInfo.ActivityName(activity) == name) {
-            return activity;
-        }
-    }
-    return -1;
-}
-
 int FindEquipmentNamed(const AppInfoBlock& appInfo, const std::u16string& name) {
     for (int slot = 0; slot < appInfo.EquipmentCount(); ++slot) {
         if (appInfo.EquipmentName(slot) == name) {
@@ -73,7 +64,7 @@ int FindEventNamed(const AppInfoBlock& appInfo, const std::u16string& name) {
 
 // A name an earlier row of the import has added is no longer missing.
 void UseNamesAddedSince(const AppInfoBlock& appInfo, ImportedEntry& imported) {
-    if (const int activity = FindActivityNamed(appInfo, imported.missingActivity);
+    if (const int activity = appInfo.FindActivity(imported.missingActivity);
         !imported.missingActivity.empty() && activity >= 0) {
         imported.entry.SetActivity(activity);
         imported.missingActivity.clear();

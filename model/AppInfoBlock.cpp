@@ -52,6 +52,15 @@ void AppInfoBlock::SetActivityName(int activity, std::u16string_view name) {
     }
 }
 
+int AppInfoBlock::FindActivity(std::u16string_view name) const {
+    for (int activity = 0; activity < kActivityCount && !name.empty(); ++activity) {
+        if (ActivityName(activity) == name) {
+            return activity;
+        }
+    }
+    return -1;
+}
+
 CalorieRule AppInfoBlock::ActivityCalorieRule(int activity) const {
     if (!InRange(activity, kCalorieRuleSlots)) {
         return {};

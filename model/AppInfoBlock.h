@@ -57,6 +57,8 @@ struct AppInfoBlock {
     // empty otherwise.
     std::u16string ActivityName(int activity) const;
     void SetActivityName(int activity, std::u16string_view name);
+    // The activity 0-7 that has this name, or -1; an empty name finds none.
+    int FindActivity(std::u16string_view name) const;
     CalorieRule ActivityCalorieRule(int activity) const;
     bool ActivityShowsSpeed(int activity) const;
 

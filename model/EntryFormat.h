@@ -10,6 +10,7 @@
 namespace fellstride {
 
 class LogEntry;
+struct LocalDate;
 enum class LogColumnId : int;
 
 // Kinds of FormatEntryValue.
@@ -50,6 +51,9 @@ std::u16string FormatColumnText(const LogEntry& entry, int recordIndex,
 // The date in the snapshot's date format (month/day/year without one). A month
 // outside 1-12 in the month-name format falls back to month/day/year.
 std::u16string FormatEntryDate(const LogEntry& entry);
+// A date in the date format 0-2 of the display snapshot (DisplayPrefs), as
+// FormatEntryDate writes an entry's; empty for another format.
+std::u16string FormatDate(const LocalDate& date, int dateFormat);
 // Distance with its unit, in the Log Screen's distance units; "Unknown" for none.
 std::u16string FormatDistance(const LogEntry& entry);
 // Pace ("05:00/km") or speed ("12kph") by the activity's choice, or "N/A".

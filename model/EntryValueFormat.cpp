@@ -9,6 +9,7 @@
 #include "LogEntry.h"
 #include "NumberText.h"
 #include "TimeFormat.h"
+#include "platform/core/LocalDate.h"
 
 namespace fellstride {
 namespace {
@@ -64,22 +65,23 @@ std::u16string NumericDate(int first, int second, int year) {
 } // namespace
 
 std::u16string FormatEntryDate(const LogEntry& entry) {
-    const int month = entry.GetMonth();
-    const int day = entry.GetDay();
-    const int year = entry.GetYear();
-    const int format = entry.Prefs() ? entry.Prefs()->dateFormat : 0;
-    switch (format) {
+    return FormatDate({entry.GetYear(), entry.GetMonth(), entry.GetDay()},
+                      entry.Prefs() ? entry.Prefs()->dateFormat : 0);
+}
+
+std::u16string FormatDate(const LocalDate& date, int dateFormat) {
+    switch (dateFormat) {
     case 0:
-        return NumericDate(month, day, year);
+        return NumericDate(date.month, date.day, date.year);
     case 1:
-        return NumericDate(day, month, year);
+        return NumericDate(date.day, date.month, date.year);
     case 2: {
         // A damaged record may hold a month outside the table: show it numerically.
-        const std::u16string_view name = MonthAbbreviation(month);
+        const std::u16string_view name = MonthAbbreviation(date.month);
         if (name.empty()) {
-            return NumericDate(month, day, year);
+            return NumericDate(date.month, date.day, date.year);
         }
-        return std::u16string(name) + u" " + IntText(day) + u", " + IntText(year);
+        return std::u16string(name) + u" " + IntText(date.day) + u", " + IntText(date.year);
     }
     default:
         return {};

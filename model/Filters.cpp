@@ -21,7 +21,11 @@ bool PassesFilters(const Filters& filters, const RawRecord& record, const LogEnt
     if (filters.equipment != -1 && entry.FindEquipmentIndex() != filters.equipment) {
         return false;
     }
-    return filters.event == -1 || entry.FindEventIndex() == filters.event;
+    if (filters.event != -1 && entry.FindEventIndex() != filters.event) {
+        return false;
+    }
+    return !filters.period ||
+           filters.period->Contains({entry.GetYear(), entry.GetMonth(), entry.GetDay()});
 }
 
 } // namespace fellstride

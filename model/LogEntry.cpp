@@ -3,6 +3,7 @@
 #include "AppInfoBlock.h"
 #include "DisplayPrefs.h"
 #include "platform/core/AnsiText.h"
+#include "store/ByteOrder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,18 @@ int CompareBytes(int first, int second) {
 }
 
 } // namespace
+
+void LogEntry::HeadFromBytes(const std::uint8_t* bytes, EntryHead& head) {
+    const auto at = [bytes](std::size_t offset) { return bytes[offset]; };
+    head.year = at(offsetof(EntryFixedPart, yearSince1904)) + kFirstEntryYear;
+    head.month = at(offsetof(EntryFixedPart, monthAndTempFlags)) & kMonthMask;
+    head.day = at(offsetof(EntryFixedPart, day));
+    head.distanceHundredths = LoadBE16(bytes + offsetof(EntryFixedPart, distanceHundredths));
+    head.distanceInKm = (at(offsetof(EntryFixedPart, conditionsAndUnit)) & kKmBit) != 0;
+    head.seconds = at(offsetof(EntryFixedPart, hours)) * 3600u +
+                   at(offsetof(EntryFixedPart, minutes)) * 60u +
+                   at(offsetof(EntryFixedPart, seconds));
+}
 
 LogEntry::LogEntry(const DisplayPrefs* prefs, const AppInfoBlock* appInfo)
     : m_prefs(prefs), m_appInfo(appInfo) {}

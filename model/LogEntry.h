@@ -33,6 +33,20 @@ inline constexpr int kMaxWeightLbs = 606;
 // Hours, minutes, seconds and the heart rate are one byte each.
 inline constexpr int kMaxByteField = 255;
 
+// What the first bytes of a record hold in every layout: the date, the
+// distance with its unit and the duration.
+struct EntryHead {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    std::uint16_t distanceHundredths = 0;
+    bool distanceInKm = false;
+    std::uint32_t seconds = 0;
+
+    // Year, month and day in one number that orders as the dates do.
+    int DateKey() const { return (year << 12) | (month << 8) | day; }
+};
+
 class LogEntry {
 public:
     explicit LogEntry(const DisplayPrefs* prefs = nullptr, const AppInfoBlock* appInfo = nullptr);
@@ -124,6 +138,9 @@ public:
     // place in every layout. False when the record is too short to hold one.
     static bool PeekDate(const std::uint8_t* bytes, std::size_t size, int& year, int& month,
                          int& day);
+    // The head of record bytes without decoding the rest, for a pass over many
+    // records that needs no more; false for bytes DecodeRecordBytes refuses.
+    static bool PeekHead(const std::uint8_t* bytes, std::size_t size, EntryHead& head);
     // The notes text of notes bytes, at most kMaxNotesChars characters.
     static std::u16string NotesFromBytes(std::string_view notesBytes);
     // Decodes the record at that position in the store; false when there is none.
@@ -133,6 +150,10 @@ public:
     std::vector<std::uint8_t> BuildRecordBytes(std::u16string_view notes);
 
 private:
+    // The head from the first bytes of a record, which hold it alike in
+    // every layout.
+    static void HeadFromBytes(const std::uint8_t* bytes, EntryHead& head);
+
     EntryFixedPart m_fixed{};
     const DisplayPrefs* m_prefs = nullptr;
     const AppInfoBlock* m_appInfo = nullptr;

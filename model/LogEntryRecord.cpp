@@ -122,6 +122,15 @@ bool LogEntry::PeekDate(const std::uint8_t* bytes, std::size_t size, int& year, 
     return true;
 }
 
+bool LogEntry::PeekHead(const std::uint8_t* bytes, std::size_t size, EntryHead& head) {
+    if (bytes == nullptr || (size < kEntryFixedSize && FindLegacyLayout(size) == nullptr)) {
+        return false;
+    }
+    static_assert(offsetof(EntryFixedPart, seconds) < kLegacyHeadBytes);
+    HeadFromBytes(bytes, head);
+    return true;
+}
+
 std::u16string LogEntry::NotesFromBytes(std::string_view notesBytes) {
     std::u16string text = AnsiToWide(notesBytes);
     if (text.size() > kMaxNotesChars) {

@@ -9,6 +9,8 @@
 // Adding a setting is adding its row here. The list is a macro so that the
 // same rows also make the table the command line searches by key.
 
+#include "model/AppInfoBlock.h"
+#include "model/Goal.h"
 #include "model/SettingRow.h"
 #include "model/SortKey.h"
 #include "model/SummaryColumns.h"
@@ -83,6 +85,18 @@ inline constexpr std::size_t kMaxPathChars = 4096;
     /* Retirement distance in km by equipment id; 0 for none. */                                   \
     ROW(RetirementKm, NumberedRows<RealRow>{{{u"Equipment", u"RetireKm_{}"}, 0.0, 0.0, 1e9, 3}, 0, \
                                             UINT16_MAX})                                           \
+    /* Goals: how many, then goal n's measure, period, activity (-1 for every */                   \
+    /* one) and target (km for a distance, seconds for a duration); a goal    */                   \
+    /* without a target is none. */                                                                \
+    ROW(GoalCount, NumberRow{{u"Goals", u"Count"}, 0, 0, kMaxGoals})                               \
+    ROW(GoalMeasures, NumberedRows<ChoiceRow<GoalMeasure>>{{{u"Goals", u"Measure{}"},              \
+                                                           GoalMeasure::Distance}, 1, kMaxGoals})  \
+    ROW(GoalPeriods, NumberedRows<ChoiceRow<GoalPeriod>>{{{u"Goals", u"Period{}"},                 \
+                                                         GoalPeriod::Week, 3}, 1, kMaxGoals})      \
+    ROW(GoalActivities, NumberedRows<NumberRow>{{{u"Goals", u"Activity{}"}, -1, -1,                \
+                                                 kActivityCount - 1}, 1, kMaxGoals})               \
+    ROW(GoalTargets, NumberedRows<RealRow>{{{u"Goals", u"Target{}"}, 0.0, 0.0, 1e9, 3}, 1,         \
+                                           kMaxGoals})                                             \
     /* The window's own group: the main window's place, dialog sizes by dialog */                  \
     /* ("PreferencesSize"), column widths by list ("LogColumnWidths"). */                          \
     ROW(MainWindowPlace, BytesRow{{u"Window", u"MainWindow"}})                                     \

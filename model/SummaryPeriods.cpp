@@ -20,11 +20,6 @@ SummaryRow MakeRow(std::u16string label, const LocalDate& start, const LocalDate
     return row;
 }
 
-LocalDate WeekStart(const LocalDate& today, long weekStarts) {
-    const long into = ((DayOfWeek(today) - weekStarts % 7) % 7 + 7) % 7;
-    return AddDays(today, -into);
-}
-
 std::u16string WeekLabel(const LocalDate& start, const LocalDate& end) {
     return IntText(start.month) + u"/" + IntText(start.day) + u" - " + IntText(end.month) + u"/" +
            IntText(end.day);
@@ -69,6 +64,11 @@ std::vector<SummaryRow> MonthlyRows(const LocalDate& today) {
 }
 
 } // namespace
+
+LocalDate WeekStart(const LocalDate& date, long weekStarts) {
+    const long into = ((DayOfWeek(date) - weekStarts % 7) % 7 + 7) % 7;
+    return AddDays(date, -into);
+}
 
 std::u16string_view FullMonthName(int month) {
     if (month < 1 || month > 12) {

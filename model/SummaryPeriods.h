@@ -27,6 +27,10 @@ inline constexpr int kHistoryRows = 25;
 std::vector<SummaryRow> MakeSummaryPeriods(SummaryMode mode, const LocalDate& today,
                                            long weekStarts);
 
+// The first day of the week that holds date, weeks starting on weekStarts as
+// above.
+LocalDate WeekStart(const LocalDate& date, long weekStarts);
+
 // "January" to "December"; empty outside 1-12.
 std::u16string_view FullMonthName(int month);
 

@@ -58,6 +58,13 @@ QString StepText(const char* text, const QString& step) {
                           : QCoreApplication::translate("Command", "%1 %2").arg(command, step);
 }
 
+template <ViewMode mode> bool ShowsScreen(Target t) {
+    return View(t).GetViewMode() == mode;
+}
+template <ViewMode mode> void ShowScreen(Target t) {
+    View(t).SetViewMode(mode);
+}
+
 constexpr CommandRow kCommands[] = {
     // The Edit menu
     {.command = Command::Undo,
@@ -177,19 +184,48 @@ constexpr CommandRow kCommands[] = {
     {.command = Command::LogScreen,
      .name = "logScreen",
      .text = QT_TRANSLATE_NOOP("Command", "Log Screen"),
+     .shortcut = Keys(Qt::CTRL | Qt::Key_1),
      .icon = FileIcon("log-screen"),
      .menu = CommandMenu::Display,
      .bar = CommandBar::Main,
-     .checked = [](Target t) { return View(t).GetViewMode() == ViewMode::LogScreen; },
-     .run = [](Target t) { View(t).SetViewMode(ViewMode::LogScreen); }},
+     .checked = ShowsScreen<ViewMode::LogScreen>,
+     .run = ShowScreen<ViewMode::LogScreen>},
     {.command = Command::SummaryScreen,
      .name = "summaryScreen",
      .text = QT_TRANSLATE_NOOP("Command", "Summary Screen"),
+     .shortcut = Keys(Qt::CTRL | Qt::Key_2),
      .icon = FileIcon("summary-screen"),
      .menu = CommandMenu::Display,
      .bar = CommandBar::Main,
-     .checked = [](Target t) { return View(t).GetViewMode() == ViewMode::SummaryScreen; },
-     .run = [](Target t) { View(t).SetViewMode(ViewMode::SummaryScreen); }},
+     .checked = ShowsScreen<ViewMode::SummaryScreen>,
+     .run = ShowScreen<ViewMode::SummaryScreen>},
+    {.command = Command::RecordsScreen,
+     .name = "recordsScreen",
+     .text = QT_TRANSLATE_NOOP("Command", "Records"),
+     .shortcut = Keys(Qt::CTRL | Qt::Key_3),
+     .icon = FileIcon("records"),
+     .menu = CommandMenu::Display,
+     .bar = CommandBar::Main,
+     .checked = ShowsScreen<ViewMode::Records>,
+     .run = ShowScreen<ViewMode::Records>},
+    {.command = Command::CalendarScreen,
+     .name = "calendarScreen",
+     .text = QT_TRANSLATE_NOOP("Command", "Calendar"),
+     .shortcut = Keys(Qt::CTRL | Qt::Key_4),
+     .icon = FileIcon("calendar"),
+     .menu = CommandMenu::Display,
+     .bar = CommandBar::Main,
+     .checked = ShowsScreen<ViewMode::Calendar>,
+     .run = ShowScreen<ViewMode::Calendar>},
+    {.command = Command::TrendsScreen,
+     .name = "trendsScreen",
+     .text = QT_TRANSLATE_NOOP("Command", "Trends"),
+     .shortcut = Keys(Qt::CTRL | Qt::Key_5),
+     .icon = FileIcon("trends"),
+     .menu = CommandMenu::Display,
+     .bar = CommandBar::Main,
+     .checked = ShowsScreen<ViewMode::Trends>,
+     .run = ShowScreen<ViewMode::Trends>},
     {.command = Command::ShowAllEntries,
      .name = "showAllEntries",
      .text = QT_TRANSLATE_NOOP("Command", "Show All Entries"),

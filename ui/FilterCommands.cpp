@@ -3,12 +3,16 @@
 #include "dialogs/ProgramError.h"
 #include "dialogs/RememberedSize.h"
 #include "model/AppInfoBlock.h"
+#include "model/DisplayPrefs.h"
+#include "model/EntryFormat.h"
 #include "model/Filters.h"
 #include "model/LogDocument.h"
 #include "res/ProgramErrors.h"
 #include "store/CategoryTable.h"
 #include "ui/FilterDialog.h"
 #include "ui/LogContext.h"
+
+#include <QCoreApplication>
 
 #include <optional>
 #include <string>
@@ -236,6 +240,12 @@ QStringList ActiveFilterNames(const LogContext& log) {
         }
         const std::optional<std::u16string> name = ChoiceName(kind, value, log);
         names << (name && !name->empty() ? QString::fromStdU16String(*name) : FilterKindWord(kind));
+    }
+    if (const auto& period = log.filters->period) {
+        const int format = log.prefs != nullptr ? log.prefs->dateFormat : 0;
+        names << QCoreApplication::translate("Filters", "%1 to %2")
+                     .arg(QString::fromStdU16String(FormatDate(period->first, format)),
+                          QString::fromStdU16String(FormatDate(period->last, format)));
     }
     return names;
 }

@@ -4,9 +4,12 @@
 #include "model/EntryUse.h"
 #include "model/SettingsStore.h"
 #include "platform/core/LogFileLock.h"
+#include "ui/CalendarView.h"
 #include "ui/FilterCommands.h"
 #include "ui/LogView.h"
+#include "ui/RecordsView.h"
 #include "ui/SummaryView.h"
+#include "ui/TrendsView.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -72,6 +75,9 @@ MainView::~MainView() {
     m_undoStack->blockSignals(true);
     delete m_undoStack;
     // The screens refer to the log; they go first.
+    delete m_trendsView;
+    delete m_calendarView;
+    delete m_recordsView;
     delete m_summaryView;
     delete m_logView;
 }
@@ -84,6 +90,7 @@ void MainView::CreateSummary() {
     m_summaryView = new SummaryView(Context(), this);
     m_summaryView->hide();
     static_cast<QGridLayout*>(layout())->addWidget(m_summaryView, 0, 0);
+    CreateProgressScreens();
 }
 
 ViewMode MainView::SetViewMode(ViewMode mode) {
@@ -91,16 +98,12 @@ ViewMode MainView::SetViewMode(ViewMode mode) {
     if (mode == m_viewMode) {
         return previous;
     }
-    if (m_viewMode == ViewMode::LogScreen) {
-        m_logView->hide();
-    } else if (m_summaryView != nullptr) {
-        m_summaryView->hide();
+    if (QWidget* shown = Screen(m_viewMode)) {
+        shown->hide();
     }
-    if (mode == ViewMode::LogScreen) {
-        m_logView->show();
-    } else if (m_summaryView != nullptr) {
-        m_summaryView->RefreshSummary();
-        m_summaryView->show();
+    if (QWidget* next = Screen(mode)) {
+        RefreshScreen(mode);
+        next->show();
     }
     m_viewMode = mode;
     emit viewModeChanged();

@@ -3,8 +3,8 @@
 // The main window's client. It holds the open log's session (which owns the
 // log, its lock and its file) and is the window's side of it: it asks what the
 // session leaves to the user, shows what it says, and refills the screens. It
-// shows the Log Screen or the Summary Screen, keeps the four filters and
-// carries out the entry commands.
+// shows the Log Screen, the Summary Screen, the records, the calendar or the
+// trends, keeps the filters and carries out the entry commands.
 
 #include "model/DisplayPrefs.h"
 #include "model/Filters.h"
@@ -26,6 +26,9 @@ class QUndoStack;
 namespace fellstride {
 
 class LogView;
+class CalendarView;
+class RecordsView;
+class TrendsView;
 class Clock;
 struct EntryUse;
 enum class FilterKind;
@@ -34,6 +37,7 @@ class SummaryView;
 class LogEntry;
 class SettingsStore;
 struct LocalDate;
+struct DateRange;
 
 class MainView : public QWidget {
     Q_OBJECT
@@ -55,8 +59,10 @@ public:
     bool CanQuit();
     void FillLogList();
     void BuildColumns();
-    // Shows the Log Screen or the Summary Screen; returns the mode before.
+    // Shows one of the screens; returns the mode before.
     ViewMode SetViewMode(ViewMode mode);
+    // The widget of a screen; null before the log is opened.
+    QWidget* Screen(ViewMode mode) const;
     // The record index of a row; row -1 is the selected row (-1 with none).
     int RecordIndexOfRow(int row) const;
 
@@ -68,6 +74,10 @@ public:
     // The caller has asked for confirmation.
     void DeleteSelectedEntry();
     void ShowEntryDetail();
+    // The detail screen of the entry at recordIndex, which the filters let through.
+    void ShowEntryOf(int recordIndex);
+    // The Log Screen with only the entries of the period that pass the filters.
+    void ShowPeriod(const DateRange& period);
 
     // Imports the files into the log, saves once and tells the user how it went.
     void ImportFiles(const QStringList& paths);
@@ -108,6 +118,9 @@ public:
     const QString& DataFile() const { return m_dataFile; }
     LogView* List() const { return m_logView; }
     SummaryView* Summary() const { return m_summaryView; }
+    RecordsView* Records() const { return m_recordsView; }
+    CalendarView* Calendar() const { return m_calendarView; }
+    TrendsView* Trends() const { return m_trendsView; }
     // The window's command bar, disabled while a sheet is up.
     void SetCommandBar(QWidget* commandBar) { m_commandBar = commandBar; }
     // Remembers the Log Screen's column widths in the settings file.
@@ -148,6 +161,12 @@ private:
     // it was) when cancelled, locked by another window or not saved.
     bool SaveToAnotherFile();
     void CreateSummary();
+    // The records, calendar and trends screens.
+    void CreateProgressScreens();
+    // Recomputes a screen other than the Log Screen.
+    void RefreshScreen(ViewMode mode);
+    // Says once in the status line which records the saved entry set.
+    void TellNewRecords(const QString& text);
     EntrySheetContext SheetContext();
     // Saves, refills and selects a new entry, and remembers its presets.
     void ShowAddedEntry(const LogEntry& entry, int recordIndex);
@@ -173,6 +192,9 @@ private:
     ViewMode m_startMode = ViewMode::LogScreen;
     LogView* m_logView = nullptr;
     SummaryView* m_summaryView = nullptr;
+    RecordsView* m_recordsView = nullptr;
+    CalendarView* m_calendarView = nullptr;
+    TrendsView* m_trendsView = nullptr;
     QLabel* m_statusLine = nullptr;
     QUndoStack* m_undoStack = nullptr;
 };

@@ -13,12 +13,18 @@
 #include "ui/EntryDetail.h"
 #include "ui/EquipmentRetirementPrompts.h"
 #include "ui/LogView.h"
+#include "ui/NewRecords.h"
+#include "ui/ScreenInput.h"
 
 #include <QToolBar>
 
 namespace fellstride {
 
 namespace {
+
+LocalDate DateOf(const LogEntry& entry) {
+    return {entry.GetYear(), entry.GetMonth(), entry.GetDay()};
+}
 
 void ShowFailure(QWidget* owner, const LogResult& result) {
     AppPrompts().Message(owner, ToQString(result.message), QStringLiteral("Error"),
@@ -76,11 +82,13 @@ void MainView::NewEntry(const LocalDate& date, const LogEntry* pTemplate) {
     int recordIndex = -1;
     if (RunDataEntrySheet(SheetContext(), true, draft)) {
         const RetirementWatch retirements(Log(), m_prefs, m_settings);
+        const NewRecords records(Log(), ScreenInput(Context()), entry.GetActivity());
         if (Log().AddEntry(draft, recordIndex).Ok()) {
             ShowAddedEntry(entry, recordIndex);
             PushEntryChange(pTemplate != nullptr ? EntryChangeCommand::Kind::Duplicate
                                                  : EntryChangeCommand::Kind::Add,
                             Log().RecordIdAt(recordIndex), std::nullopt);
+            TellNewRecords(records.Text(Log(), recordIndex, DateOf(entry)));
             retirements.TellCrossed(this);
         } else {
             ShowProgramError(res::kErrorNewRecord);
@@ -115,6 +123,7 @@ void MainView::EditSelectedEntry() {
     }
     const RetirementWatch retirements(Log(), m_prefs, m_settings);
     if (RunDataEntrySheet(SheetContext(), false, draft)) {
+        const NewRecords records(Log(), ScreenInput(Context()), draft.entry.GetActivity());
         const std::uint32_t id = Log().RecordIdAt(recordIndex);
         std::optional<RecordVersion> before = Log().RecordById(id);
         if (const LogResult replaced = Log().ReplaceEntry(recordIndex, draft); !replaced.Ok()) {
@@ -125,6 +134,7 @@ void MainView::EditSelectedEntry() {
             retirements.TellCrossed(this);
             FillLogList();
             SelectRecordRow(recordIndex);
+            TellNewRecords(records.Text(Log(), recordIndex, DateOf(draft.entry)));
         }
         m_prefs = LoadDisplayPrefs(m_settings);
     }

@@ -9,7 +9,6 @@
 #include "ui/FilterCommands.h"
 #include "ui/LogStatus.h"
 #include "ui/LogView.h"
-#include "ui/SummaryView.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,8 +18,8 @@
 namespace fellstride {
 
 void MainView::FillLogList() {
-    if (m_summaryView != nullptr && m_summaryView->isVisible()) {
-        m_summaryView->RefreshSummary();
+    if (m_viewMode != ViewMode::LogScreen) {
+        RefreshScreen(m_viewMode);
     }
     m_logView->hide();
     m_logView->Model().Refill(&Log(), m_filters, &m_prefs);

@@ -18,6 +18,8 @@
 #include "ui/CommandActions.h"
 #include "ui/DistanceChart.h"
 #include "ui/EquipmentRetirementPrompts.h"
+#include "ui/GoalBars.h"
+#include "ui/ScreenInput.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -71,6 +73,8 @@ SummaryView::SummaryView(const LogContext& log, QWidget* parent)
     m_equipmentMenu = m_commands->MakeMenu(CommandMenu::Equipment, QString(), this);
     InsertColumns();
     PutChartBesideList(*layout);
+    m_goals = new GoalBars(log, this);
+    layout->insertWidget(0, m_goals);
     m_timeFrame->setCurrentIndex(m_mode);
     connect(m_timeFrame, &QComboBox::currentIndexChanged, this, &SummaryView::OnTimeFrameChanged);
 }
@@ -217,6 +221,7 @@ void SummaryView::OnTimeFrameChanged(int index) {
 }
 
 void SummaryView::RefreshSummary() {
+    m_goals->Refresh();
     UseColumnsOfMode();
     m_chart->setVisible(m_mode != kSummaryEquipment);
     m_chartChoice->setVisible(m_mode != kSummaryEquipment);
@@ -249,17 +254,12 @@ void SummaryView::ComputeRows() {
     m_equipment.clear();
     m_speed = false;
     m_km = m_log.prefs != nullptr && m_log.prefs->SummaryInKm();
-    if (m_log.document == nullptr || !m_log.document->IsLoaded()) {
+    if (!HasEntriesToCount(m_log)) {
         return;
     }
-    SummaryInput input;
-    input.appInfo = m_log.appInfo;
-    input.prefs = m_log.prefs ? *m_log.prefs : DisplayPrefs{};
-    input.filters = m_log.filters ? *m_log.filters : Filters{};
-    input.weekStarts = m_log.settings ? m_log.settings->Read(setting::WeekStarts) : 0;
     const SystemClock systemClock;
-    Summary summary =
-        ComputeSummary(*m_log.document, input, m_mode, m_log.clock ? *m_log.clock : systemClock);
+    Summary summary = ComputeSummary(*m_log.document, ScreenInput(m_log), m_mode,
+                                     m_log.clock ? *m_log.clock : systemClock);
     m_rows = std::move(summary.rows);
     m_speed = summary.showsSpeed;
     m_km = summary.inKm;
@@ -306,11 +306,8 @@ void SummaryView::ShowEquipment() {
     if (m_log.document == nullptr || m_log.settings == nullptr) {
         return;
     }
-    SummaryInput input;
-    input.appInfo = m_log.appInfo;
-    input.prefs = m_log.prefs ? *m_log.prefs : DisplayPrefs{};
-    input.filters = m_log.filters ? *m_log.filters : Filters{};
-    EquipmentSummary summary = ComputeEquipmentSummary(*m_log.document, input, *m_log.settings);
+    EquipmentSummary summary =
+        ComputeEquipmentSummary(*m_log.document, ScreenInput(m_log), *m_log.settings);
     m_equipment = std::move(summary.rows);
     m_km = summary.inKm;
     for (const EquipmentRow& row : m_equipment) {

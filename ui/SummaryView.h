@@ -1,8 +1,9 @@
 #pragma once
 
-// The Summary Screen: statistics per week, month and year, beside the Log Screen,
-// with a bar chart of one of its numeric columns under the table; or, in the
-// "Equipment" time frame, one row per equipment item without the chart.
+// The Summary Screen: the goals' progress, then statistics per week, month and
+// year, beside the Log Screen, with a bar chart of one of its numeric columns
+// under the table; or, in the "Equipment" time frame, one row per equipment
+// item without the chart.
 
 #include "model/EquipmentSummary.h"
 #include "ui/LogContext.h"
@@ -22,6 +23,7 @@ namespace fellstride {
 
 class CommandActions;
 class DistanceChart;
+class GoalBars;
 struct SummaryRow;
 
 class SummaryView : public QWidget {
@@ -49,6 +51,7 @@ public:
     QTreeWidget* List() const { return m_list; }
     QComboBox* TimeFrame() const { return m_timeFrame; }
     DistanceChart* Chart() const { return m_chart; }
+    GoalBars* Goals() const { return m_goals; }
     // The statistic kind the chart shows, one of the table's numeric columns.
     void SetChartStatistic(int kind);
     int ChartStatistic() const;
@@ -81,6 +84,7 @@ private:
     QComboBox* m_timeFrame = nullptr;
     QTreeWidget* m_list = nullptr;
     DistanceChart* m_chart = nullptr;
+    GoalBars* m_goals = nullptr;
     QComboBox* m_chartStatistic = nullptr;
     QWidget* m_chartChoice = nullptr; // "Chart:" and its choice
     QSplitter* m_splitter = nullptr;  // the table above, the chart below

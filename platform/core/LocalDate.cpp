@@ -37,9 +37,15 @@ LocalDate AddDays(const LocalDate& date, long days) {
     return CivilFromDays(DaysFromCivil(date) + days);
 }
 
+// Days 1-28 exist in every month; only the later ones need the calendar.
 bool IsCalendarDate(const LocalDate& date) {
-    return date.month >= 1 && date.month <= 12 && date.day >= 1 &&
-           CivilFromDays(DaysFromCivil(date)) == date;
+    return date.month >= 1 && date.month <= kMonthsPerYear && date.day >= 1 &&
+           (date.day <= 28 || CivilFromDays(DaysFromCivil(date)) == date);
+}
+
+LocalDate LastDayOfMonth(int year, int month) {
+    return AddDays(
+        month == kMonthsPerYear ? LocalDate{year + 1, 1, 1} : LocalDate{year, month + 1, 1}, -1);
 }
 
 LocalDate SystemClock::Today() const {

@@ -24,6 +24,9 @@ struct LocalDate {
     friend constexpr bool operator>=(const LocalDate& a, const LocalDate& b) { return !(a < b); }
 };
 
+inline constexpr int kDaysPerWeek = 7;
+inline constexpr int kMonthsPerYear = 12;
+
 // Days since 1970-01-01 in the proleptic Gregorian calendar, and back.
 long DaysFromCivil(const LocalDate& date);
 LocalDate CivilFromDays(long days);
@@ -33,6 +36,8 @@ LocalDate AddDays(const LocalDate& date, long days);
 // True when the month is 1-12 and the day exists in it (29 February only in
 // leap years: every fourth, but not 2100, which is no leap year).
 bool IsCalendarDate(const LocalDate& date);
+// The last day of a month 1-12.
+LocalDate LastDayOfMonth(int year, int month);
 
 class Clock {
 public:

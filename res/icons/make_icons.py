@@ -117,6 +117,42 @@ def new_entry():
     ]
 
 
+def records():
+    # A medal on its ribbon.
+    return [
+        (lambda x, y: 0.22 <= x <= 0.46 and 0.04 <= y <= 0.50 and abs(x - 0.34 - (y - 0.27) * 0.3) < 0.12, BLUE),
+        (lambda x, y: 0.54 <= x <= 0.78 and 0.04 <= y <= 0.50 and abs(x - 0.66 + (y - 0.27) * 0.3) < 0.12, TEAL),
+        (ellipse(0.5, 0.66, 0.30, 0.30), DARK),
+        (ellipse(0.5, 0.66, 0.23, 0.23), (230, 180, 40, 255)),
+    ]
+
+
+def calendar():
+    layers = [(rect(0.06, 0.10, 0.94, 0.94), DARK), (rect(0.12, 0.30, 0.88, 0.88), PAPER),
+              (rect(0.24, 0.03, 0.32, 0.18), DARK), (rect(0.68, 0.03, 0.76, 0.18), DARK)]
+    for top in (0.38, 0.56, 0.74):
+        for left in (0.18, 0.44, 0.70):
+            layers.append((rect(left, top, left + 0.12, top + 0.10), TEAL))
+    return layers
+
+
+def trends():
+    # A rising line over an axis.
+    def line(x, y):
+        # Through (0.10, 0.80), (0.40, 0.55), (0.60, 0.65), (0.90, 0.15).
+        points = ((0.10, 0.80), (0.40, 0.55), (0.60, 0.65), (0.90, 0.15))
+        for (x0, y0), (x1, y1) in zip(points, points[1:]):
+            if x0 <= x <= x1:
+                t = (x - x0) / (x1 - x0)
+                return abs(y - (y0 + t * (y1 - y0))) < 0.07
+        return False
+    return [
+        (rect(0.06, 0.06, 0.12, 0.94), DARK),
+        (rect(0.06, 0.88, 0.94, 0.94), DARK),
+        (line, BLUE),
+    ]
+
+
 def about():
     return [
         (ellipse(0.5, 0.5, 0.46, 0.46), BLUE),
@@ -130,6 +166,7 @@ if __name__ == "__main__":
         write_png(f"fellstride-{size}.png", render(size, program_icon()))
     # Toolbar images at 1x and, for screens scaled by two, at 2x.
     for name, layers in (("log-screen", log_screen()), ("summary-screen", summary_screen()),
-                         ("about", about()), ("new-entry", new_entry())):
+                         ("about", about()), ("new-entry", new_entry()),
+                         ("records", records()), ("calendar", calendar()), ("trends", trends())):
         write_png(f"{name}.png", render(16, layers))
         write_png(f"{name}@2x.png", render(32, layers))

@@ -290,6 +290,9 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
         {"help", "export"},
         {"--version", "list"},
         {"--file", "log.dat", "list"},
+        {"list", "--activity", "Run"},
+        {"records", "--sort", "1"},
+        {"records", "--activity"},
     };
     for (const std::vector<std::string>& args : cases) {
         const CliResult result = sandbox.Run(args);

@@ -6,14 +6,18 @@
 #include "dialogs/EntrySheet.h"
 #include "dialogs/ListEditDialog.h"
 #include "dialogs/PreferencesDialog.h"
+#include "model/GoalSettings.h"
 #include "model/LogEntry.h"
 #include "platform/qt/InputBox.h"
 #include "tests/gui_layout/LargerFont.h"
 #include "tests/gui_summary/SummaryTestSupport.h"
 #include "ui/AboutDialog.h"
+#include "ui/CalendarView.h"
 #include "ui/EntryDetailDialog.h"
 #include "ui/FilterDialog.h"
+#include "ui/RecordsView.h"
 #include "ui/SummaryView.h"
+#include "ui/TrendsView.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -145,6 +149,21 @@ public:
                  .category = 1,
                  .equipmentSlot = 0,
                  .eventSlot = 0});
+        // Two workouts a day for a month, and goals for the Summary Screen and its page.
+        for (int day = 1; day <= 30; ++day) {
+            log.Add({.date = {2003, 9, day}, .hundredths = 4213, .minutes = 185, .activity = 1});
+            log.Add({.date = {2003, 9, day}, .hundredths = 1234, .minutes = 65, .activity = 2});
+        }
+        WriteGoals(log.settings, {{GoalMeasure::Distance, GoalPeriod::Week, -1, 40.0},
+                                  {GoalMeasure::Duration, GoalPeriod::Year, 1, 720000.0}});
+    }
+
+    // One of the screens beside the Log Screen, filled.
+    template <class View> std::unique_ptr<QWidget> Progress() {
+        m_logContext = log.Context();
+        auto screen = std::make_unique<View>(m_logContext, nullptr);
+        screen->Refresh();
+        return screen;
     }
 
     std::unique_ptr<QWidget> MakeEntrySheet() {
@@ -258,6 +277,9 @@ const Screen kScreens[] = {
      }},
     {"EntryDetail", [](WholeTextTest& test) { return test.Detail(); }},
     {"SummaryScreen", [](WholeTextTest& test) { return test.Summary(); }},
+    {"RecordsScreen", [](WholeTextTest& test) { return test.Progress<RecordsView>(); }},
+    {"CalendarScreen", [](WholeTextTest& test) { return test.Progress<CalendarView>(); }},
+    {"TrendsScreen", [](WholeTextTest& test) { return test.Progress<TrendsView>(); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(AllScreens, WholeTextTest, ::testing::ValuesIn(kScreens),

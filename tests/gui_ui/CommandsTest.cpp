@@ -76,9 +76,11 @@ TEST_F(CommandsTest, MenusToolbarAndShortcutsKeepTheirItemsAndOrder) {
     EXPECT_EQ(Items(Menu("editMenu")),
               "Undo|Redo|-|New Entry|-|Preferences...|Data file...|-|Import...|Export CSV...|-|"
               "Category List...|Activity List...|Equipment List...|Event List...|-|Exit");
-    EXPECT_EQ(Items(Menu("displayMenu")), "Log Screen|Summary Screen|-|Show All Entries|-|"
-                                          "Category|Activity...|Equipment|Event");
-    EXPECT_EQ(Items(*Frame().CommandBar()), "New Entry|Log Screen|Summary Screen|About");
+    EXPECT_EQ(Items(Menu("displayMenu")),
+              "Log Screen|Summary Screen|Records|Calendar|Trends|-|Show All Entries|-|"
+              "Category|Activity...|Equipment|Event");
+    EXPECT_EQ(Items(*Frame().CommandBar()),
+              "New Entry|Log Screen|Summary Screen|Records|Calendar|Trends|About");
     EXPECT_EQ(Items(ListMenu()), "Edit|Delete|Duplicate");
 
     const struct {
@@ -90,6 +92,11 @@ TEST_F(CommandsTest, MenusToolbarAndShortcutsKeepTheirItemsAndOrder) {
         {Command::NewEntry, QKeySequence(Qt::CTRL | Qt::Key_N)},
         {Command::Save, QKeySequence(Qt::CTRL | Qt::Key_S)},
         {Command::Exit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {Command::LogScreen, QKeySequence(Qt::CTRL | Qt::Key_1)},
+        {Command::SummaryScreen, QKeySequence(Qt::CTRL | Qt::Key_2)},
+        {Command::RecordsScreen, QKeySequence(Qt::CTRL | Qt::Key_3)},
+        {Command::CalendarScreen, QKeySequence(Qt::CTRL | Qt::Key_4)},
+        {Command::TrendsScreen, QKeySequence(Qt::CTRL | Qt::Key_5)},
     };
     for (const auto& s : shortcuts) {
         const QAction* action = Frame().CommandAction(s.command);

@@ -180,5 +180,33 @@ TEST(EntryRecord, GeneratedEntriesSurviveARoundTrip) {
     }
 }
 
+// A pass over many records reads their head alone; it must agree with the
+// whole decoding in every layout and refuse what the decoding refuses.
+TEST(EntryRecord, HeadAgreesWithTheDecodedEntry) {
+    std::mt19937 random(20030907);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (const std::size_t size : {0, 8, 45, 46, 64, 100, 106, 300}) {
+        for (int round = 0; round < 50; ++round) {
+            std::vector<std::uint8_t> bytes(size);
+            for (std::uint8_t& b : bytes) {
+                b = static_cast<std::uint8_t>(byte(random));
+            }
+            LogEntry entry;
+            const bool decodes = entry.DecodeRecordBytes(bytes.data(), size, nullptr);
+            EntryHead head;
+            ASSERT_EQ(LogEntry::PeekHead(bytes.data(), size, head), decodes) << size;
+            if (!decodes) {
+                continue;
+            }
+            EXPECT_EQ(head.year, entry.GetYear());
+            EXPECT_EQ(head.month, entry.GetMonth());
+            EXPECT_EQ(head.day, entry.GetDay());
+            EXPECT_EQ(head.distanceHundredths, entry.GetDistanceHundredths());
+            EXPECT_EQ(head.distanceInKm, entry.IsDistanceInKm());
+            EXPECT_EQ(head.seconds, entry.GetDurationSeconds());
+        }
+    }
+}
+
 } // namespace
 } // namespace fellstride
