@@ -12,8 +12,10 @@
 #include "res/ProgramErrors.h"
 #include "ui/EntryDetail.h"
 #include "ui/EquipmentRetirementPrompts.h"
+#include "ui/LogStatus.h"
 #include "ui/LogView.h"
 
+#include <QCoreApplication>
 #include <QToolBar>
 
 namespace fellstride {
@@ -23,6 +25,13 @@ namespace {
 void ShowFailure(QWidget* owner, const LogResult& result) {
     AppPrompts().Message(owner, ToQString(result.message), QStringLiteral("Error"),
                          Prompts::Icon::Warning, Prompts::Buttons::Ok);
+}
+
+QString LogFullText() {
+    return QCoreApplication::translate(
+               "MainView", "The log holds %1 entries, the most a log can hold. Delete entries, "
+                           "or choose another data file under \"Data file...\", to add more.")
+        .arg(GroupedNumber(LogDocument::kMaxEntries));
 }
 
 } // namespace
@@ -63,8 +72,13 @@ void MainView::NewEntry(const LocalDate& date, const LogEntry* pTemplate) {
         entry.SetExactTemperature(kNoTemperatureValue,
                                   m_settings.Read(setting::ExactTempUnits) == 1);
     }
-    if (!HasLog() || Log().IsFull()) {
+    if (!HasLog()) {
         ShowProgramError(res::kErrorNewRecord);
+        return;
+    }
+    if (Log().IsFull()) {
+        AppPrompts().Message(this, LogFullText(), ToQString(kDisplayName), Prompts::Icon::Warning,
+                             Prompts::Buttons::Ok);
         return;
     }
     if (RefuseChange()) {

@@ -2,6 +2,7 @@
 
 #include "model/DisplayPrefs.h"
 #include "model/Filters.h"
+#include "model/LiveEntries.h"
 #include "model/LogDocument.h"
 #include "model/SettingsStore.h"
 #include "model/SummaryColumns.h"
@@ -205,17 +206,44 @@ void SummaryView::ComputeRows() {
     if (m_log.document == nullptr || !m_log.document->IsLoaded()) {
         return;
     }
-    SummaryInput input;
-    input.appInfo = m_log.appInfo;
-    input.prefs = m_log.prefs ? *m_log.prefs : DisplayPrefs{};
-    input.filters = m_log.filters ? *m_log.filters : Filters{};
-    input.weekStarts = m_log.settings ? m_log.settings->Read(setting::WeekStarts) : 0;
-    const SystemClock systemClock;
-    Summary summary =
-        ComputeSummary(*m_log.document, input, m_mode, m_log.clock ? *m_log.clock : systemClock);
+    Summary summary = ComputeWith(m_log.filters ? *m_log.filters : Filters{});
     m_rows = std::move(summary.rows);
     m_speed = summary.showsSpeed;
     m_km = summary.inKm;
+}
+
+Summary SummaryView::ComputeWith(const Filters& filters) const {
+    SummaryInput input;
+    input.appInfo = m_log.appInfo;
+    input.prefs = m_log.prefs ? *m_log.prefs : DisplayPrefs{};
+    input.filters = filters;
+    input.weekStarts = m_log.settings ? m_log.settings->Read(setting::WeekStarts) : 0;
+    const SystemClock systemClock;
+    return ComputeSummary(*m_log.document, input, m_mode, m_log.clock ? *m_log.clock : systemClock);
+}
+
+// Why no bar is drawn: an empty log, filters that hide every entry of these
+// periods, or periods that hold none.
+QString SummaryView::EmptyChartText() const {
+    const bool loaded = m_log.document != nullptr && m_log.document->IsLoaded();
+    if (!loaded || LiveEntries(*m_log.document).begin() == LiveEntries(*m_log.document).end()) {
+        return tr("The log has no entries yet.");
+    }
+    if (m_log.filters != nullptr && !m_log.filters->ShowsAll()) {
+        const std::vector<SummaryRow> all = ComputeWith(Filters{}).rows;
+        if (std::any_of(all.begin(), all.end(),
+                        [](const SummaryRow& row) { return row.entryCount > 0; })) {
+            return tr("The filters hide every entry of these periods.");
+        }
+    }
+    switch (m_mode) {
+    case kSummaryWeekly:
+        return tr("No entries in these weeks.");
+    case kSummaryMonthly:
+        return tr("No entries in these months.");
+    default:
+        return tr("No entries in these periods.");
+    }
 }
 
 void SummaryView::FillList() {
@@ -249,7 +277,8 @@ void SummaryView::FillChart() {
                                 FormatStatistic(row, kind, m_speed, m_km).value_or(u""))});
         }
     }
-    m_chart->SetBars(std::move(bars), ChartTitle(kind, m_speed, m_km), m_mode == kSummaryOverview);
+    m_chart->SetBars(std::move(bars), ChartTitle(kind, m_speed, m_km), m_mode == kSummaryOverview,
+                     anyEntry ? QString() : EmptyChartText());
 }
 
 void SummaryView::ShowEquipment() {

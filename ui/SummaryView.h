@@ -20,6 +20,8 @@ namespace fellstride {
 
 class CommandActions;
 class DistanceChart;
+struct Filters;
+struct Summary;
 struct SummaryRow;
 
 class SummaryView : public QWidget {
@@ -61,6 +63,8 @@ private:
     void OnTimeFrameChanged(int index);
     void ReportUnhandledKinds();
     void ComputeRows();
+    Summary ComputeWith(const Filters& filters) const;
+    QString EmptyChartText() const;
     void FillList();
     void FillChart();
     QWidget* BuildChartChoice();
