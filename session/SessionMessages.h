@@ -43,6 +43,8 @@ UserText RefusalMessage(const std::string& path, const UserText& reason);
 // No copy of the original could be kept aside, so the log became read-only.
 UserText BackupFailedMessage(const std::string& path, const FileError& failure);
 UserText SaveErrorMessage(const std::string& path, const FileError& failure);
+// The log moved to path, but its items' values could not be written beside it.
+UserText ItemsNotMovedMessage(const std::string& path, const FileError& failure);
 UserText KeptOriginalMessage(const std::string& kept, const std::string& path);
 UserText OtherVersionNotKeptMessage(const std::string& path, const FileError& failure);
 UserText OtherVersionNotReadMessage(const std::string& path, const std::string& kept);

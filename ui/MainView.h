@@ -138,6 +138,9 @@ private:
     void UpdateTitle();
     void ConnectList();
     void UpdateStatusLine();
+    // The retirement distances older versions kept in the settings move
+    // beside the log just opened, once.
+    void MoveRetirementsFromSettings();
     // Adds a short notice to the status line until its next refill.
     void ShowNotice(const QString& notice);
     void MakeHeartbeat();

@@ -89,7 +89,8 @@ void MainView::NewEntry(const LocalDate& date, const LogEntry* pTemplate) {
     // The log learns of the entry only on OK; Cancel leaves it untouched.
     int recordIndex = -1;
     if (RunDataEntrySheet(SheetContext(), true, draft)) {
-        const RetirementWatch retirements(Log(), m_prefs, m_settings);
+        const SettingsStore items(m_session.Items());
+        const RetirementWatch retirements(Log(), m_prefs, items);
         if (Log().AddEntry(draft, recordIndex).Ok()) {
             ShowAddedEntry(entry, recordIndex);
             retirements.TellCrossed(this);
@@ -124,7 +125,8 @@ void MainView::EditSelectedEntry() {
         ShowProgramError(res::kErrorDatabaseRead);
         return;
     }
-    const RetirementWatch retirements(Log(), m_prefs, m_settings);
+    const SettingsStore items(m_session.Items());
+    const RetirementWatch retirements(Log(), m_prefs, items);
     if (RunDataEntrySheet(SheetContext(), false, draft)) {
         if (const LogResult replaced = Log().ReplaceEntry(recordIndex, draft); !replaced.Ok()) {
             ShowFailure(this, replaced);

@@ -4,12 +4,16 @@
 #include "model/Filters.h"
 #include "model/LiveEntries.h"
 #include "model/LogDocument.h"
+#include "model/LogItemFile.h"
 #include "model/SettingsStore.h"
 #include "model/SummaryColumns.h"
 #include "model/SummaryComputer.h"
 #include "model/SummaryFormat.h"
 #include "model/SummaryPeriods.h"
 #include "model/SummaryRow.h"
+#include "platform/core/FileError.h"
+#include "platform/core/ProgramIdentity.h"
+#include "platform/core/Utf8.h"
 #include "platform/qt/ColumnWidth.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/Prompts.h"
@@ -285,14 +289,15 @@ void SummaryView::ShowEquipment() {
     m_rows.clear();
     m_equipment.clear();
     m_list->clear();
-    if (m_log.document == nullptr || m_log.settings == nullptr) {
+    if (m_log.document == nullptr || m_log.items == nullptr) {
         return;
     }
     SummaryInput input;
     input.appInfo = m_log.appInfo;
     input.prefs = m_log.prefs ? *m_log.prefs : DisplayPrefs{};
     input.filters = m_log.filters ? *m_log.filters : Filters{};
-    EquipmentSummary summary = ComputeEquipmentSummary(*m_log.document, input, *m_log.settings);
+    const SettingsStore items(*m_log.items);
+    EquipmentSummary summary = ComputeEquipmentSummary(*m_log.document, input, items);
     m_equipment = std::move(summary.rows);
     m_km = summary.inKm;
     for (const EquipmentRow& row : m_equipment) {
@@ -312,13 +317,21 @@ void SummaryView::ShowEquipment() {
 }
 
 bool SummaryView::SetRetirementDistance(int row) {
-    if (m_mode != kSummaryEquipment || m_log.settings == nullptr || row < 0 ||
+    if (m_mode != kSummaryEquipment || m_log.items == nullptr || row < 0 ||
         row >= static_cast<int>(m_equipment.size())) {
         return false;
     }
-    if (!AskRetirementDistance(this, *m_log.settings, m_equipment[static_cast<std::size_t>(row)],
-                               m_km)) {
+    SettingsStore items(*m_log.items);
+    if (!AskRetirementDistance(this, items, m_equipment[static_cast<std::size_t>(row)], m_km)) {
         return false;
+    }
+    if (m_log.items->LastError().Failed()) {
+        const std::string path = LogItemFile::PathBeside(ToUtf8(m_log.document->FilePath()));
+        AppPrompts().Message(this,
+                             tr("The retirement distance could not be saved.\n%1")
+                                 .arg(ToQString(DescribeFileError(m_log.items->LastError(), path,
+                                                                  u"equipment file"))),
+                             ToQString(kDisplayName), Prompts::Icon::Warning, Prompts::Buttons::Ok);
     }
     RefreshSummary();
     return true;

@@ -87,9 +87,8 @@ TEST_F(EntryCommandTest, SavingTheEntryThatCrossesARetirementDistanceSaysSoOnce)
     ASSERT_TRUE(Start());
     const int slot = View().Log().AppInfo().AddEquipment(u"Road shoes");
     AddEntryAndCommit({.date = {2004, 5, 3}, .hundredths = 600, .km = true, .equipmentSlot = slot});
-    QtSettingsProfile profile;
-    SettingsStore settings(profile);
-    WriteRetirementKm(settings, View().Log().AppInfo().equipmentIds[slot], 10.0f);
+    SettingsStore items(*View().Context().items);
+    WriteRetirementKm(items, View().Log().AppInfo().equipmentIds[slot], 10.0f);
     const std::vector<int> records = RowRecords();
     const auto shoesRow = std::find(records.begin(), records.end(), 2) - records.begin();
 
