@@ -312,7 +312,11 @@ std::u16string ImportSummary(const std::vector<FileReport>& files) {
 }
 
 std::u16string FileReportLine(const FileReport& file) {
-    const std::u16string damage = file.damage.empty() ? u"" : u" (" + file.damage + u")";
+    std::u16string damage = file.damage;
+    if (!file.note.empty()) {
+        damage += (damage.empty() ? u"" : u"; ") + file.note;
+    }
+    damage = damage.empty() ? u"" : u" (" + damage + u")";
     switch (file.outcome) {
     case FileImport::Outcome::Imported: {
         std::u16string line = file.fileName + u": imported " + Number(file.added) +

@@ -71,7 +71,7 @@ std::u16string ImportSummary(const std::vector<FileReport>& files);
 // The command line's line for one file: "run.gpx: imported 2 entries",
 // "run.gpx: duplicate" or "run.fit: unreadable: reason"; a file read in part
 // adds what was left out: "run.fit: imported 1 entry (the file's end is
-// damaged)".
+// damaged)", and a CSV what was chosen for it.
 std::u16string FileReportLine(const FileReport& file);
 // "runs.csv: line 4: reason" for one problem of a file.
 std::u16string LineProblemText(const FileReport& file, const LineProblem& problem);
