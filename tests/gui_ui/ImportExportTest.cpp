@@ -180,10 +180,14 @@ TEST_F(ImportExportTest, ExportWritesEveryFieldOfTheShownRowsInTheirOrder) {
     EXPECT_TRUE(lines[1].contains(",9 miles,")) << lines[1].toStdString();
     EXPECT_EQ(lines[3], "");
     EXPECT_TRUE(m_prompts.Unexpected().empty());
-    EXPECT_TRUE(View()
-                    .findChild<QLabel*>("statusLine")
-                    ->text()
-                    .endsWith("Exported 2 entries to " + QDir::toNativeSeparators(path) + "."));
+    const QLabel* statusLine = View().findChild<QLabel*>("statusLine");
+    EXPECT_TRUE(statusLine->text().endsWith("Exported 2 entries to " +
+                                            QDir::toNativeSeparators(path) + "."));
+    // "Save" confirms there too.
+    Frame().CommandAction(Command::Save)->trigger();
+    EXPECT_TRUE(statusLine->text().endsWith("Saved to " +
+                                            QDir::toNativeSeparators(DefaultDataPath()) + "."))
+        << statusLine->text().toStdString();
 
     // A file that cannot be written says so and leaves nothing behind.
     m_prompts.QueueFile(Home() + "/missing/out.csv");
