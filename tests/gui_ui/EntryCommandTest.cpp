@@ -121,7 +121,7 @@ TEST_F(EntryCommandTest, AFullLogSaysItHoldsTheMostEntriesALogCan) {
     WriteLogFile(DefaultDataPath(),
                  std::vector<test::EntryValues>(LogDocument::kMaxEntries, {.hundredths = 500}));
     ASSERT_TRUE(Start());
-    m_prompts.QueueAnswer(Answer::Ok);
+    m_prompts.QueueAnswer(Prompts::Answer::Ok);
     Frame().OnCommand(Command::NewEntry);
     EXPECT_EQ(m_prompts.MessageTexts(),
               QStringList({"The log holds 32,768 entries, the most a log can hold. Delete "
@@ -134,7 +134,7 @@ TEST_F(EntryCommandTest, AFullLogSaysItHoldsTheMostEntriesALogCan) {
     file.write("Date,Distance\n2004-05-03,3 km\n");
     file.close();
     m_prompts.ClearShown();
-    m_prompts.QueueAnswer(Answer::Ok);
+    m_prompts.QueueAnswer(Prompts::Answer::Ok);
     View().ImportFiles({csv});
     EXPECT_EQ(m_prompts.MessageTexts(),
               QStringList({"0 imported, 0 already in the log, 1 could not be read: more.csv (the "
