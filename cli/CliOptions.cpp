@@ -90,6 +90,12 @@ std::string TakeOption(CliOptions& options, Option option, const std::string& va
             break;
         }
         return "The sort column \"" + value + "\" is not a column id 0-15 with an optional :desc.";
+    case Option::Form:
+        if (value != "screen" && value != "export") {
+            return "The form \"" + value + "\" is not screen or export.";
+        }
+        options.exportForm = value == "export";
+        break;
     case Option::Mode:
         if (const auto mode = ParseMode(value)) {
             options.summaryMode = *mode;

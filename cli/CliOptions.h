@@ -21,6 +21,8 @@ struct CliOptions {
     std::optional<std::string> file;
     std::vector<std::string> settings; // SECTION/KEY=VALUE, in order
     std::uint16_t sortKey = kInitialSortKey;
+    // list: every field as Export CSV writes it, not the Log Screen's columns.
+    bool exportForm = false;
     SummaryMode summaryMode = kSummaryWeekly;
     std::optional<LocalDate> today;
     std::vector<std::string> importFiles; // import: the files, in order

@@ -19,6 +19,10 @@ constexpr std::array kOptions = {
                "2 Location, 3 Distance, 4 Duration, 5 Activity, 6 Notes, 7 Category,\n"
                "8 Conditions, 9 Equipment, 10 Event, 11 Pace, 12 Weight, 13 Heartrate,\n"
                "14 custom field, 15 Calories.\n"},
+    OptionInfo{Option::Form, "--form", "FORM", false,
+               "screen (when not given): the Log Screen's shown columns, cell for\n"
+               "cell; export: every field in the form the window's Export CSV writes,\n"
+               "which import reads back whatever the settings are then.\n"},
     OptionInfo{Option::Mode, "--mode", "MODE", false,
                "The Summary Screen's time frame: overview, weekly (when not given),\n"
                "monthly or equipment.\n"},
@@ -30,7 +34,7 @@ constexpr std::array kOptions = {
                "lacks is a usage error.\n"},
 };
 
-constexpr std::array kListOptions = {Option::File, Option::Set, Option::Sort};
+constexpr std::array kListOptions = {Option::File, Option::Set, Option::Sort, Option::Form};
 constexpr std::array kSummaryOptions = {Option::File, Option::Set, Option::Mode, Option::Today};
 constexpr std::array kRecordsOptions = {Option::File, Option::Set, Option::Activity};
 constexpr std::array kCheckOptions = {Option::File};

@@ -40,7 +40,9 @@ constexpr std::string_view kFiles =
     "      The program's settings (XDG_CONFIG_HOME is ~/.config when not set).\n"
     "  $XDG_DATA_HOME/FellstridePPC/Fellstride.dat\n"
     "      The data file unless the DataFile setting names another\n"
-    "      (XDG_DATA_HOME is ~/.local/share when not set).\n";
+    "      (XDG_DATA_HOME is ~/.local/share when not set).\n"
+    "  DATAFILE.items\n"
+    "      Beside the data file: the retirement distances of its equipment.\n";
 
 void PutIndented(std::ostream& out, std::string_view lines) {
     while (!lines.empty()) {

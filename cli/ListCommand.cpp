@@ -2,6 +2,7 @@
 #include "cli/OpenedLog.h"
 
 #include "model/ColumnLayout.h"
+#include "model/LogExportCsv.h"
 #include "model/LogTable.h"
 #include "model/LogTableCsv.h"
 #include "model/SettingsStore.h"
@@ -39,7 +40,11 @@ int RunList(const CliOptions& options, const SettingsStore& settings, std::ostre
     table.Fill(log, LoadFilters(settings), &prefs);
     table.Sort(options.sortKey);
 
-    WriteLogTableCsv(table, layout.columns, out);
+    if (options.exportForm) {
+        WriteLogExportCsv(table, &log.AppInfo(), out);
+    } else {
+        WriteLogTableCsv(table, layout.columns, out);
+    }
     return kExitOk;
 }
 

@@ -3,6 +3,7 @@
 
 #include "model/CsvWriter.h"
 #include "model/EquipmentSummary.h"
+#include "model/OverlayProfile.h"
 #include "model/SettingsStore.h"
 #include "model/SummaryColumns.h"
 #include "model/SummaryComputer.h"
@@ -38,9 +39,15 @@ std::vector<std::u16string> RowCells(const Summary& summary, std::size_t row,
 }
 
 // The "Equipment" time frame: one row per item, its own columns.
-void WriteEquipmentCsv(const LogDocument& log, const SummaryInput& input,
+// The retirement distances kept beside the log, and those older versions kept
+// in the settings, as the window will move them there; nothing is written.
+void WriteEquipmentCsv(LogSession& session, const SummaryInput& input,
                        const SettingsStore& settings, std::ostream& out) {
-    const EquipmentSummary summary = ComputeEquipmentSummary(log.Store(), input, settings);
+    const LogDocument& log = session.Log();
+    OverlayProfile unsaved(session.Items());
+    SettingsStore items(unsaved);
+    CopyRetirementsFromSettings(settings, log.AppInfo(), items);
+    const EquipmentSummary summary = ComputeEquipmentSummary(log.Store(), input, items);
     CsvWriter csv(out);
     for (int column = 0; column < kEquipmentColumnCount; ++column) {
         csv.Field(EquipmentColumnTitle(column));
@@ -78,7 +85,7 @@ int RunSummary(const CliOptions& options, const SettingsStore& settings, std::os
     const SummaryInput input{&log.AppInfo(), LoadDisplayPrefs(settings), LoadFilters(settings),
                              settings.Read(setting::WeekStarts)};
     if (options.summaryMode == kSummaryEquipment) {
-        WriteEquipmentCsv(log, input, settings, out);
+        WriteEquipmentCsv(session, input, settings, out);
         return kExitOk;
     }
     const Summary summary = ComputeSummary(log, input, options.summaryMode, *MakeClock(options));

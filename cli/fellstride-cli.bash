@@ -3,7 +3,7 @@
 # The commands and the options each takes; FILE... marks a command that takes
 # file arguments. A new command is one line here.
 declare -gA _fellstride_cli_commands=(
-    [list]="--file --set --sort"
+    [list]="--file --set --sort --form"
     [summary]="--file --set --mode --today"
     [records]="--file --set --activity"
     [check]="--file"
@@ -35,6 +35,10 @@ _fellstride_cli() {
         --sort)
             COMPREPLY=($(compgen -W "$(printf '%s %s:desc ' {0..15} {0..15})" -- "$cur"))
             __ltrim_colon_completions "$cur"
+            return
+            ;;
+        --form)
+            COMPREPLY=($(compgen -W "screen export" -- "$cur"))
             return
             ;;
         --mode)

@@ -5,6 +5,7 @@
 #include "dialogs/RecentLocations.h"
 #include "model/AppInfoBlock.h"
 #include "model/EntryFormat.h"
+#include "model/ExactTemperature.h"
 #include "model/LogDocument.h"
 #include "model/LogEntry.h"
 #include "model/NumberText.h"
@@ -156,9 +157,13 @@ void EntryFieldsPage::ShowExactTemperature() {
     m_exactTemperature->setVisible(true);
     m_temperatureScale->setVisible(true);
     m_temperatureWord->setVisible(false);
-    m_temperatureScale->setText(m_entry.IsExactTemperatureCelsius() ? QStringLiteral("°C")
-                                                                    : QStringLiteral("°F"));
-    if (value > kNoTemperatureValue) {
+    // A value stays in the scale it was entered in; an empty field takes the
+    // scale set now.
+    const bool hasValue = value != kNoTemperatureValue;
+    m_celsius = hasValue ? m_entry.IsExactTemperatureCelsius()
+                         : m_context.settings->Read(setting::ExactTempUnits) == 1;
+    m_temperatureScale->setText(m_celsius ? QStringLiteral("°C") : QStringLiteral("°F"));
+    if (hasValue) {
         m_exactTemperature->setText(ToQString(IntText(value)));
     }
 }
@@ -345,8 +350,9 @@ bool EntryFieldsPage::ReadTypedNumbers(TypedNumbers& numbers) {
         return true;
     }
     int temperature = kNoTemperatureValue;
-    if (!ReadNumberField({m_exactTemperature, "Temperature", "temperature", kMinExactTemperature,
-                          kMaxExactTemperature, "", &temperature})) {
+    const TemperatureRange range = ExactTemperatureRange(m_celsius);
+    if (!ReadNumberField({m_exactTemperature, "Temperature", "temperature", range.min, range.max,
+                          m_celsius ? " °C" : " °F", &temperature})) {
         return false;
     }
     numbers.exactTemperature = temperature;
@@ -399,7 +405,7 @@ void EntryFieldsPage::StoreDistanceAndDuration(const TypedNumbers& numbers) {
     m_entry.SetDuration(numbers.hours, numbers.minutes, numbers.seconds);
 }
 
-// The exact temperature takes the scale set now, not the one it was entered in.
+// The exact temperature takes the scale the field shows.
 void EntryFieldsPage::StoreConditions(std::optional<int> exactTemperature) {
     if (m_conditions->currentIndex() >= 0) {
         m_entry.SetConditions(m_conditions->currentIndex());
@@ -411,8 +417,10 @@ void EntryFieldsPage::StoreConditions(std::optional<int> exactTemperature) {
         m_entry.ClearExactTemperature();
         return;
     }
-    const bool celsius = m_context.settings->Read(setting::ExactTempUnits) == 1;
-    m_entry.SetExactTemperature(*exactTemperature, celsius);
+    if (*exactTemperature == kNoTemperatureValue ||
+        !SetTypedTemperature(m_entry, *exactTemperature, m_celsius)) {
+        m_entry.SetExactTemperature(kNoTemperatureValue, m_celsius);
+    }
 }
 
 // Activities are told apart by name; with two of the same name the later slot wins.

@@ -111,6 +111,8 @@ private:
     QComboBox* m_temperatureWord = nullptr;
     QLineEdit* m_exactTemperature = nullptr;
     QLabel* m_temperatureScale = nullptr;
+    // The scale the exact temperature field shows and stores.
+    bool m_celsius = false;
     QLineEdit* m_heartRate = nullptr;
     QLineEdit* m_weight = nullptr;
     QRadioButton* m_lbs = nullptr;

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const DisplayPrefs prefs;
     import::ImportSession session(appInfo, prefs);
     const std::vector<char> bytes(data, data + size);
-    const import::FileImport file = session.ImportBytes(u"fuzz.fit", bytes);
+    const import::FileImport file = session.ImportBytes(bytes);
     // Every entry must encode into record bytes.
     for (import::ImportedEntry entry : file.entries) {
         entry.entry.BuildRecordBytes(entry.notes);

@@ -6,6 +6,7 @@
 #include "model/ColumnLayout.h"
 #include "model/DisplayPrefs.h"
 #include "model/LogColumn.h"
+#include "model/LogExportCsv.h"
 
 #include <optional>
 
@@ -18,15 +19,27 @@ std::u16string Number(int value) {
     return {digits.begin(), digits.end()};
 }
 
-std::optional<LogColumnId> ColumnOfHeader(const std::u16string& header,
-                                          const AppInfoBlock& appInfo) {
-    // The custom field's header is its label, or empty when it has none.
-    if (header == ColumnHeaderText(LogColumnId::UserField, &appInfo)) {
-        return LogColumnId::UserField;
+// A column the reader knows: one of the Log Screen's, or the export's own
+// exact temperature.
+struct ReadColumn {
+    LogColumnId id;
+    bool temperature = false;
+};
+
+std::optional<ReadColumn> ColumnOfHeader(const std::u16string& header,
+                                         const AppInfoBlock& appInfo) {
+    // The custom field's header is its label, or empty when it has none; the
+    // export's names it whatever the label is now.
+    if (header == ColumnHeaderText(LogColumnId::UserField, &appInfo) ||
+        header.starts_with(kExportCustomFieldHeader)) {
+        return ReadColumn{LogColumnId::UserField};
+    }
+    if (header == kExportTemperatureHeader) {
+        return ReadColumn{LogColumnId::Conditions, true};
     }
     for (const LogColumn& column : LogColumns()) {
         if (column.id != LogColumnId::UserField && column.title == header) {
-            return column.id;
+            return ReadColumn{column.id};
         }
     }
     return std::nullopt;
@@ -52,26 +65,29 @@ int FindEvent(const std::u16string& name, const AppInfoBlock& appInfo) {
 
 class RowReader {
 public:
-    RowReader(const AppInfoBlock& appInfo, const DisplayPrefs& prefs)
-        : m_appInfo(appInfo), m_prefs(prefs) {}
+    RowReader(const AppInfoBlock& appInfo, DateOrder dateOrder)
+        : m_appInfo(appInfo), m_dateOrder(dateOrder) {}
 
     // Empty when the field was read; else the reason.
-    std::u16string ReadField(LogColumnId column, const std::u16string& text,
+    std::u16string ReadField(const ReadColumn& column, const std::u16string& text,
                              ImportedEntry& out) const {
         LogEntry& entry = out.entry;
-        switch (column) {
+        if (column.temperature) {
+            return ReadTemperatureText(text, entry);
+        }
+        switch (column.id) {
         case LogColumnId::Date:
-            return ReadDateText(text, m_prefs.dateFormat, entry) ? u"" : u"Date";
+            return ReadDateText(text, m_dateOrder, entry) ? u"" : Unreadable(u"Date", text);
         case LogColumnId::Distance:
-            return ReadDistanceText(text, entry) ? u"" : u"Distance";
+            return ReadDistanceText(text, entry) ? u"" : Unreadable(u"Distance", text);
         case LogColumnId::Duration:
-            return ReadDurationText(text, entry) ? u"" : u"Duration";
+            return ReadDurationText(text, entry) ? u"" : Unreadable(u"Duration", text);
         case LogColumnId::Conditions:
-            return ReadConditionsText(text, entry) ? u"" : u"Conditions";
+            return ReadConditionsText(text, entry) ? u"" : Unreadable(u"Conditions", text);
         case LogColumnId::Weight:
-            return ReadWeightText(text, entry) ? u"" : u"Weight";
+            return ReadWeightText(text, entry);
         case LogColumnId::HeartRate:
-            return ReadHeartRateText(text, entry) ? u"" : u"Heartrate";
+            return ReadHeartRateText(text, entry) ? u"" : Unreadable(u"Heartrate", text);
         case LogColumnId::Location:
             entry.SetLocation(text);
             return {};
@@ -133,12 +149,65 @@ private:
         }
     }
 
+    static std::u16string Unreadable(std::u16string_view field, const std::u16string& text) {
+        return u"the " + std::u16string(field) + u" \"" + text + u"\" cannot be read";
+    }
+
     const AppInfoBlock& m_appInfo;
-    const DisplayPrefs& m_prefs;
+    DateOrder m_dateOrder;
 };
 
 bool IsBlankRow(const CsvRow& row) {
     return row.fields.size() == 1 && row.fields[0].empty();
+}
+
+std::u16string DateAt(const CsvRow& row, std::size_t dateColumn) {
+    return u"line " + Number(row.line) + u": " + row.fields[dateColumn];
+}
+
+// The order of numeric dates, worked out from every row: a first number above
+// 12 can only be a day, a second one only a month's day. Rows that cannot
+// tell follow the date format setting, and the result says so; rows that
+// tell both ways make the file unreadable.
+struct DateOrderFinding {
+    DateOrder order = DateOrder::MonthFirst;
+    std::u16string note;
+    std::u16string failure;
+};
+
+DateOrderFinding FindDateOrder(const std::vector<CsvRow>& rows, std::size_t columns,
+                               std::size_t dateColumn, const DisplayPrefs& prefs) {
+    const CsvRow* dayFirst = nullptr;
+    const CsvRow* monthFirst = nullptr;
+    bool anyNumeric = false;
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        if (rows[r].fields.size() != columns) {
+            continue;
+        }
+        const std::optional<NumericDate> date = ReadNumericDate(rows[r].fields[dateColumn]);
+        anyNumeric = anyNumeric || date.has_value();
+        if (date && date->first > 12 && date->second <= 12 && dayFirst == nullptr) {
+            dayFirst = &rows[r];
+        }
+        if (date && date->second > 12 && date->first <= 12 && monthFirst == nullptr) {
+            monthFirst = &rows[r];
+        }
+    }
+    DateOrderFinding finding;
+    if (dayFirst != nullptr && monthFirst != nullptr) {
+        finding.failure = u"some dates put the day first (" + DateAt(*dayFirst, dateColumn) +
+                          u") and others the month (" + DateAt(*monthFirst, dateColumn) + u")";
+    } else if (dayFirst != nullptr || monthFirst != nullptr) {
+        finding.order = dayFirst != nullptr ? DateOrder::DayFirst : DateOrder::MonthFirst;
+    } else if (anyNumeric) {
+        finding.order = prefs.dateFormat == 1 ? DateOrder::DayFirst : DateOrder::MonthFirst;
+        finding.note = finding.order == DateOrder::DayFirst
+                           ? u"dates that read either way were taken day first, as the date "
+                             u"format setting is"
+                           : u"dates that read either way were taken month first, as the date "
+                             u"format setting is";
+    }
+    return finding;
 }
 
 } // namespace
@@ -151,27 +220,37 @@ CsvReadResult ReadCsvEntries(std::string_view text, const AppInfoBlock& appInfo,
         return result;
     }
     const CsvRow& header = split.rows.front();
-    std::vector<std::optional<LogColumnId>> columns;
-    bool hasDate = false;
+    std::vector<std::optional<ReadColumn>> columns;
+    std::optional<std::size_t> dateColumn;
+    bool hasConditions = false;
     for (const std::u16string& title : header.fields) {
-        const std::optional<LogColumnId> column = ColumnOfHeader(title, appInfo);
-        columns.push_back(column);
+        const std::optional<ReadColumn> column = ColumnOfHeader(title, appInfo);
         if (!column) {
             result.problems.push_back(
                 {header.line, u"the column \"" + title + u"\" is not one of the Log Screen's"});
         } else {
             result.recognised = true;
+            if (column->id == LogColumnId::Date && !dateColumn) {
+                dateColumn = columns.size();
+            }
+            hasConditions = hasConditions || column->id == LogColumnId::Conditions;
         }
-        hasDate = hasDate || column == LogColumnId::Date;
+        columns.push_back(column);
     }
     if (!result.recognised) {
         return result;
     }
-    if (!hasDate) {
+    if (!dateColumn) {
         result.failure = u"the CSV header has no Date column";
         return result;
     }
-    const RowReader reader(appInfo, prefs);
+    const DateOrderFinding dates = FindDateOrder(split.rows, columns.size(), *dateColumn, prefs);
+    if (!dates.failure.empty()) {
+        result.failure = dates.failure;
+        return result;
+    }
+    result.note = dates.note;
+    const RowReader reader(appInfo, dates.order);
     for (std::size_t r = 1; r < split.rows.size(); ++r) {
         const CsvRow& row = split.rows[r];
         if (IsBlankRow(row)) {
@@ -181,20 +260,26 @@ CsvReadResult ReadCsvEntries(std::string_view text, const AppInfoBlock& appInfo,
             result.problems.push_back(
                 {row.line, u"the row has " + Number(static_cast<int>(row.fields.size())) +
                                u" fields, the header " + Number(static_cast<int>(columns.size()))});
+            ++result.refusedRows;
             continue;
         }
         ImportedEntry imported{LogEntry(&prefs, &appInfo), {}, {}, {}, {}, {}, row.line};
+        if (!hasConditions) {
+            // The weather nobody recorded stays without a temperature.
+            imported.entry.SetExactTemperature(kNoTemperatureValue, false);
+        }
         std::u16string bad;
-        for (std::size_t c = 0; c < columns.size() && bad.empty(); ++c) {
-            if (columns[c]) {
-                bad = reader.ReadField(*columns[c], row.fields[c], imported);
-            }
-            if (!bad.empty()) {
-                bad = u"the " + bad + u" \"" + row.fields[c] + u"\" cannot be read";
+        // The export's temperature comes after its conditions, which would clear it.
+        for (const bool temperaturePass : {false, true}) {
+            for (std::size_t c = 0; c < columns.size() && bad.empty(); ++c) {
+                if (columns[c] && columns[c]->temperature == temperaturePass) {
+                    bad = reader.ReadField(*columns[c], row.fields[c], imported);
+                }
             }
         }
         if (!bad.empty()) {
             result.problems.push_back({row.line, bad});
+            ++result.refusedRows;
         } else {
             result.entries.push_back(std::move(imported));
         }
@@ -202,6 +287,7 @@ CsvReadResult ReadCsvEntries(std::string_view text, const AppInfoBlock& appInfo,
     if (split.unterminatedQuoteLine != 0) {
         result.problems.push_back(
             {split.unterminatedQuoteLine, u"a quoted field is not closed before the end"});
+        ++result.refusedRows;
     }
     return result;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-// Reads the CSV that the Log Screen's export and "fellstride-cli list" write
+// Reads the CSV that the program's export and "fellstride-cli list" write
 // back into entries. Each column found in the header is read back from the
-// text it shows; Entry, Pace and Calories are computed and so skipped. A
+// text it shows; Entry, Pace and Calories are computed and so skipped. The
+// order of numeric dates is worked out from every row. A
 // header it cannot map and a row it cannot read are reported by line number;
 // such a row adds nothing, the others still do.
 
@@ -30,8 +31,14 @@ struct CsvReadResult {
     bool recognised = false;
     std::vector<ImportedEntry> entries;
     std::vector<LineProblem> problems;
-    // Set when the file as a whole cannot be read (no Date column).
+    // Rows that added nothing: each has its problem.
+    int refusedRows = 0;
+    // Set when the file as a whole cannot be read (no Date column, dates that
+    // contradict each other).
     std::u16string failure;
+    // What the reader chose where the file could not tell (the order of
+    // numeric dates); empty when nothing was chosen.
+    std::u16string note;
 };
 
 // The entries point at appInfo and prefs, which must outlive them.

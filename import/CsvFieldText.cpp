@@ -2,7 +2,9 @@
 
 #include "import/IsoTime.h"
 #include "model/EntryFormat.h"
+#include "model/ExactTemperature.h"
 #include "model/LogEntry.h"
+#include "platform/core/Utf8.h"
 
 #include <cmath>
 #include <optional>
@@ -13,6 +15,8 @@ namespace fellstride::import {
 namespace {
 
 constexpr std::u16string_view kUnknown = u"Unknown";
+constexpr std::u16string_view kFahrenheit = u"\u00B0F";
+constexpr std::u16string_view kCelsius = u"\u00B0C";
 constexpr int kMaxHours = 255;
 constexpr int kWordCount = 4;
 constexpr int kConditionsCount = 8;
@@ -101,22 +105,47 @@ bool SplitUnit(std::u16string_view text, std::u16string_view& number, std::u16st
     return true;
 }
 
+std::u16string CannotBeRead(std::u16string_view field, std::u16string_view text) {
+    return u"the " + std::u16string(field) + u" \"" + std::u16string(text) + u"\" cannot be read";
+}
+
+std::u16string OutsideRange(std::u16string_view field, std::u16string_view text, int min, int max,
+                            std::u16string_view unit) {
+    return u"the " + std::u16string(field) + u" \"" + std::u16string(text) +
+           u"\" is outside what an entry holds (" + FromUtf8(std::to_string(min)) + u" to " +
+           FromUtf8(std::to_string(max)) + u" " + std::u16string(unit) + u")";
+}
+
 } // namespace
 
-bool ReadDateText(std::u16string_view text, int dateFormat, LogEntry& entry) {
+std::optional<NumericDate> ReadNumericDate(std::u16string_view text) {
     const std::size_t first = text.find(u'/');
     const std::size_t second =
         first == std::u16string_view::npos ? first : text.find(u'/', first + 1);
     if (second == std::u16string_view::npos) {
-        return ReadNamedDate(text, entry);
+        return std::nullopt;
     }
     const auto a = WholeNumber(text.substr(0, first));
     const auto b = WholeNumber(text.substr(first + 1, second - first - 1));
-    const auto year = WholeNumber(text.substr(second + 1));
-    if (!a || !b || !year) {
-        return false;
+    if (!a || !b || !WholeNumber(text.substr(second + 1))) {
+        return std::nullopt;
     }
-    return dateFormat == 1 ? SetDate(*year, *b, *a, entry) : SetDate(*year, *a, *b, entry);
+    return NumericDate{*a, *b};
+}
+
+bool ReadDateText(std::u16string_view text, DateOrder order, LogEntry& entry) {
+    if (const std::optional<NumericDate> date = ReadNumericDate(text)) {
+        const auto year = WholeNumber(text.substr(text.rfind(u'/') + 1));
+        return order == DateOrder::DayFirst ? SetDate(*year, date->second, date->first, entry)
+                                            : SetDate(*year, date->first, date->second, entry);
+    }
+    if (text.size() == 10 && text[4] == u'-' && text[7] == u'-') {
+        const auto year = WholeNumber(text.substr(0, 4));
+        const auto month = WholeNumber(text.substr(5, 2));
+        const auto day = WholeNumber(text.substr(8, 2));
+        return year && month && day && SetDate(*year, *month, *day, entry);
+    }
+    return ReadNamedDate(text, entry);
 }
 
 bool ReadDistanceText(std::u16string_view text, LogEntry& entry) {
@@ -167,11 +196,7 @@ bool ReadDurationText(std::u16string_view text, LogEntry& entry) {
 bool ReadConditionsText(std::u16string_view text, LogEntry& entry) {
     constexpr std::u16string_view kJoiner = u" and ";
     const std::size_t joiner = text.find(kJoiner);
-    if (joiner == std::u16string_view::npos) {
-        return false;
-    }
     const std::u16string_view conditions = text.substr(0, joiner);
-    const std::u16string_view rest = text.substr(joiner + kJoiner.size());
     int found = -1;
     for (int c = 0; c < kConditionsCount; ++c) {
         if (ConditionsText(c) == conditions) {
@@ -181,6 +206,12 @@ bool ReadConditionsText(std::u16string_view text, LogEntry& entry) {
     if (found < 0) {
         return false;
     }
+    if (joiner == std::u16string_view::npos) {
+        entry.SetConditions(found);
+        entry.SetExactTemperature(kNoTemperatureValue, false);
+        return true;
+    }
+    const std::u16string_view rest = text.substr(joiner + kJoiner.size());
     for (int word = 0; word < kWordCount; ++word) {
         if (TemperatureWordText(word) == rest) {
             entry.SetConditions(found);
@@ -189,36 +220,68 @@ bool ReadConditionsText(std::u16string_view text, LogEntry& entry) {
             return true;
         }
     }
-    std::u16string_view number;
-    std::u16string_view scale;
-    if (!SplitUnit(rest, number, scale) || (scale != u"\u00B0F" && scale != u"\u00B0C")) {
+    LogEntry read = entry;
+    int value = 0;
+    if (!ReadTemperatureText(rest, read).empty() || !read.GetExactTemperature(value) ||
+        value == kNoTemperatureValue) {
         return false;
     }
-    const std::optional<int> value = WholeNumber(number, true);
-    if (!value) {
-        return false;
-    }
+    entry = read;
     entry.SetConditions(found);
-    entry.SetExactTemperature(*value, scale == u"\u00B0C");
     return true;
 }
 
-bool ReadWeightText(std::u16string_view text, LogEntry& entry) {
+std::u16string ReadTemperatureText(std::u16string_view text, LogEntry& entry) {
+    if (text.empty()) {
+        entry.ClearExactTemperature();
+        return {};
+    }
+    if (text == kFahrenheit || text == kCelsius) {
+        entry.SetExactTemperature(kNoTemperatureValue, text == kCelsius);
+        return {};
+    }
+    std::u16string_view number;
+    std::u16string_view scale;
+    if (!SplitUnit(text, number, scale) || (scale != kFahrenheit && scale != kCelsius)) {
+        return CannotBeRead(u"temperature", text);
+    }
+    const std::optional<int> value = WholeNumber(number, true);
+    const bool celsius = scale == kCelsius;
+    if (!value) {
+        return CannotBeRead(u"temperature", text);
+    }
+    // What a record holds in the scale reads back as it is; typed ranges add
+    // the Celsius below it.
+    if (*value >= kMinExactTemperature && *value <= kMaxExactTemperature) {
+        entry.SetExactTemperature(*value, celsius);
+    } else if (!SetTypedTemperature(entry, *value, celsius)) {
+        return OutsideRange(u"temperature", text, ExactTemperatureRange(celsius).min,
+                            kMaxExactTemperature, scale);
+    }
+    return {};
+}
+
+std::u16string ReadWeightText(std::u16string_view text, LogEntry& entry) {
     if (text == kUnknown) {
         entry.SetWeight(0, false);
-        return true;
+        return {};
     }
     std::u16string_view number;
     std::u16string_view unit;
     if (!SplitUnit(text, number, unit) || (unit != u"kg" && unit != u"lbs")) {
-        return false;
+        return CannotBeRead(u"Weight", text);
     }
     const std::optional<int> value = WholeNumber(number);
     if (!value) {
-        return false;
+        return CannotBeRead(u"Weight", text);
     }
-    entry.SetWeight(*value, unit == u"kg");
-    return true;
+    const bool inKg = unit == u"kg";
+    const int max = inKg ? kMaxWeightKg : kMaxWeightLbs;
+    if (*value < kMinWeight || *value > max) {
+        return OutsideRange(u"Weight", text, kMinWeight, max, unit);
+    }
+    entry.SetWeight(*value, inKg);
+    return {};
 }
 
 bool ReadHeartRateText(std::u16string_view text, LogEntry& entry) {

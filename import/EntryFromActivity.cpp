@@ -37,8 +37,7 @@ LocalDate LocalDateOf(std::int64_t utcSeconds) {
 }
 
 std::u16string EntryFromActivity(const ImportedActivity& activity, const AppInfoBlock& appInfo,
-                                 const DisplayPrefs& prefs, std::u16string_view fileName,
-                                 ImportedEntry& out) {
+                                 const DisplayPrefs& prefs, ImportedEntry& out) {
     const LocalDate date = LocalDateOf(activity.startUtcSeconds);
     if (date.year < kFirstEntryYear || date.year > kLastEntryYear) {
         return u"the start date " + FromUtf8(std::to_string(date.year)) +
@@ -60,6 +59,8 @@ std::u16string EntryFromActivity(const ImportedActivity& activity, const AppInfo
                         activity.startUtcSeconds};
     LogEntry& entry = out.entry;
     entry.InitNewEntry(date.year, date.month, date.day, true);
+    entry.SetWeight(0, false);
+    entry.SetExactTemperature(kNoTemperatureValue, false);
     entry.SetDistanceInKm(inKm);
     entry.SetDistanceHundredths(static_cast<std::uint16_t>(hundredths));
     const auto whole = static_cast<int>(seconds);
@@ -67,7 +68,6 @@ std::u16string EntryFromActivity(const ImportedActivity& activity, const AppInfo
     entry.SetHeartRate(activity.averageHeartRate);
     entry.SetActivity(ChooseActivity(activity.sport, appInfo));
     entry.SetLocation(activity.name);
-    out.notes = std::u16string(fileName);
     return {};
 }
 

@@ -24,9 +24,10 @@ namespace fellstride::import {
 LocalDate LocalDateOf(std::int64_t utcSeconds);
 
 // Empty on success; else why the activity cannot become an entry (a distance,
-// duration or date the entry cannot hold). Nothing is cut to fit.
+// duration or date the entry cannot hold). Nothing is cut to fit. What an
+// activity file does not record (weather, body weight, notes) stays "not
+// recorded" in the entry.
 std::u16string EntryFromActivity(const ImportedActivity& activity, const AppInfoBlock& appInfo,
-                                 const DisplayPrefs& prefs, std::u16string_view fileName,
-                                 ImportedEntry& out);
+                                 const DisplayPrefs& prefs, ImportedEntry& out);
 
 } // namespace fellstride::import

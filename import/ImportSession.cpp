@@ -3,9 +3,6 @@
 #include "import/ActivityFileReader.h"
 #include "import/EntryFromActivity.h"
 #include "import/ImportFileBytes.h"
-#include "platform/core/Utf8.h"
-
-#include <filesystem>
 
 namespace fellstride::import {
 
@@ -33,23 +30,21 @@ FileImport ImportSession::ImportFile(const std::string& path) {
     if (!read.failure.empty()) {
         return Unreadable(std::move(read.failure));
     }
-    return ImportBytes(FromPathBytes(std::filesystem::path(path).filename().string()), read.bytes);
+    return ImportBytes(read.bytes);
 }
 
-FileImport ImportSession::ImportBytes(std::u16string_view fileName,
-                                      const std::vector<char>& bytes) {
+FileImport ImportSession::ImportBytes(const std::vector<char>& bytes) {
     if (bytes.empty()) {
         return Unreadable(u"the file is empty");
     }
-    FileImport file = IsActivityFile(bytes) ? FromActivityFile(fileName, bytes) : FromCsv(bytes);
+    FileImport file = IsActivityFile(bytes) ? FromActivityFile(bytes) : FromCsv(bytes);
     if (file.reason.empty()) {
         DropDuplicates(file);
     }
     return file;
 }
 
-FileImport ImportSession::FromActivityFile(std::u16string_view fileName,
-                                           const std::vector<char>& bytes) {
+FileImport ImportSession::FromActivityFile(const std::vector<char>& bytes) {
     ActivityReadResult read = ReadActivityFile(bytes);
     if (!read.Ok()) {
         return Unreadable(std::move(read.failure));
@@ -61,7 +56,7 @@ FileImport ImportSession::FromActivityFile(std::u16string_view fileName,
     for (std::size_t index = 0; index < read.activities.size(); ++index) {
         ImportedEntry entry;
         std::u16string failure =
-            EntryFromActivity(read.activities[index], m_appInfo, m_prefs, fileName, entry);
+            EntryFromActivity(read.activities[index], m_appInfo, m_prefs, entry);
         if (!failure.empty()) {
             if (firstFailure.empty()) {
                 firstFailure = failure;
@@ -92,6 +87,8 @@ FileImport ImportSession::FromCsv(const std::vector<char>& bytes) {
     FileImport file;
     file.entries = std::move(read.entries);
     file.problems = std::move(read.problems);
+    file.refused = read.refusedRows;
+    file.note = std::move(read.note);
     return file;
 }
 

@@ -43,8 +43,12 @@ struct FileImport {
     std::vector<ImportedEntry> entries;
     // Workouts of the file that were already in the log.
     int duplicates = 0;
-    // CSV only: headers and rows that added nothing, by line.
+    // CSV only: headers and rows that added nothing, by line, and how many
+    // rows those are.
     std::vector<LineProblem> problems;
+    int refused = 0;
+    // CSV only: what the reader chose where the file could not tell.
+    std::u16string note;
 };
 
 class ImportSession {
@@ -58,11 +62,11 @@ public:
     // Reads the file at path. Its new entries also count for the duplicate
     // rule of the files that follow in this session.
     FileImport ImportFile(const std::string& path);
-    // The same for bytes already read; fileName becomes the notes.
-    FileImport ImportBytes(std::u16string_view fileName, const std::vector<char>& bytes);
+    // The same for bytes already read.
+    FileImport ImportBytes(const std::vector<char>& bytes);
 
 private:
-    FileImport FromActivityFile(std::u16string_view fileName, const std::vector<char>& bytes);
+    FileImport FromActivityFile(const std::vector<char>& bytes);
     FileImport FromCsv(const std::vector<char>& bytes);
     void DropDuplicates(FileImport& file);
 

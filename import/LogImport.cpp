@@ -21,6 +21,15 @@ std::u16string Number(int value) {
     return FromUtf8(std::to_string(value));
 }
 
+// "32,768": the command line's and the summary's texts stay English.
+std::u16string GroupedNumber(int value) {
+    std::u16string digits = Number(value);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
+        digits.insert(static_cast<std::size_t>(at), 1, u',');
+    }
+    return digits;
+}
+
 // A name fits its list when its Windows-1252 bytes leave room for the end mark.
 bool NameFits(const std::u16string& name, int fieldBytes) {
     return WideToAnsi(name).size() < static_cast<std::size_t>(fieldBytes);
@@ -101,14 +110,20 @@ LogImport::LogImport(LogDocument& log, const DisplayPrefs& prefs)
 }
 
 FileReport LogImport::ImportFile(const std::string& path) {
-    FileImport file = m_session.ImportFile(path);
     FileReport report;
     report.fileName = FromPathBytes(std::filesystem::path(path).filename().string());
+    if (m_log.IsFull()) {
+        report.reason = LogFullReason();
+        return report;
+    }
+    FileImport file = m_session.ImportFile(path);
     report.outcome = file.outcome;
     report.reason = std::move(file.reason);
     report.damage = std::move(file.damage);
     report.duplicates = file.duplicates;
     report.problems = std::move(file.problems);
+    report.refused = file.refused;
+    report.note = std::move(file.note);
     if (file.outcome == FileImport::Outcome::Imported) {
         AddEntries(file, report);
     }
@@ -122,6 +137,7 @@ void LogImport::AddEntries(FileImport& file, FileReport& report) {
             ++report.added;
         } else {
             report.problems.push_back({imported.line, std::move(problem)});
+            ++report.refused;
         }
     }
     m_added += report.added;
@@ -141,7 +157,7 @@ void LogImport::AddEntries(FileImport& file, FileReport& report) {
 
 std::u16string LogImport::AddEntry(ImportedEntry& imported) {
     if (m_log.IsFull()) {
-        return u"the log is full";
+        return LogFullReason();
     }
     UseNamesAddedSince(m_log.AppInfo(), imported);
     if (std::u16string problem = NeededListRoom(imported); !problem.empty()) {
@@ -242,20 +258,30 @@ void LogImport::AddMissingNames(ImportedEntry& imported) {
     }
 }
 
+std::u16string LogFullReason() {
+    return u"the log is full: it holds " + GroupedNumber(LogDocument::kMaxEntries) +
+           u" entries, the most a log can hold";
+}
+
 std::u16string ImportSummary(const std::vector<FileReport>& files) {
     int added = 0;
     int duplicates = 0;
+    int refused = 0;
     std::vector<const FileReport*> unreadable;
     for (const FileReport& file : files) {
         added += file.added;
         duplicates += file.duplicates;
+        refused += file.refused;
         if (file.outcome == FileImport::Outcome::Unreadable) {
             unreadable.push_back(&file);
         }
     }
-    std::u16string text = Number(added) + u" imported, " + Number(duplicates) +
-                          u" already in the log, " + Number(static_cast<int>(unreadable.size())) +
-                          u" could not be read";
+    std::u16string text =
+        Number(added) + u" imported, " + Number(duplicates) + u" already in the log, ";
+    if (refused > 0) {
+        text += Number(refused) + (refused == 1 ? u" row refused, " : u" rows refused, ");
+    }
+    text += Number(static_cast<int>(unreadable.size())) + u" could not be read";
     for (std::size_t i = 0; i < unreadable.size(); ++i) {
         text += i == 0 ? u": " : u", ";
         text += unreadable[i]->fileName + u" (" + unreadable[i]->reason + u")";
@@ -268,11 +294,20 @@ std::u16string ImportSummary(const std::vector<FileReport>& files) {
             first = false;
         }
     }
+    for (const FileReport& file : files) {
+        if (!file.note.empty()) {
+            text += u"; " + file.fileName + u": " + file.note;
+        }
+    }
     return text;
 }
 
 std::u16string FileReportLine(const FileReport& file) {
-    const std::u16string damage = file.damage.empty() ? u"" : u" (" + file.damage + u")";
+    std::u16string damage = file.damage;
+    if (!file.note.empty()) {
+        damage += (damage.empty() ? u"" : u"; ") + file.note;
+    }
+    damage = damage.empty() ? u"" : u" (" + damage + u")";
     switch (file.outcome) {
     case FileImport::Outcome::Imported: {
         std::u16string line = file.fileName + u": imported " + Number(file.added) +
@@ -292,10 +327,8 @@ std::u16string FileReportLine(const FileReport& file) {
 
 std::u16string LineProblemText(const FileReport& file, const LineProblem& problem) {
     // Activity files have no lines to name.
-    if (problem.line <= 0) {
-        return file.fileName + u": " + problem.reason;
-    }
-    return file.fileName + u": line " + Number(problem.line) + u": " + problem.reason;
+    const std::u16string line = problem.line > 0 ? u"line " + Number(problem.line) + u": " : u"";
+    return file.fileName + u": " + line + problem.reason;
 }
 
 } // namespace fellstride::import

@@ -30,6 +30,10 @@ struct FileReport {
     std::vector<LineProblem> problems;
     // What was left out of a file read in part; empty when it was read whole.
     std::u16string damage;
+    // How many rows or entries were refused (each has its problem).
+    int refused = 0;
+    // What the reader chose where the file could not tell; empty otherwise.
+    std::u16string note;
 };
 
 class LogImport {
@@ -56,14 +60,18 @@ private:
     int m_added = 0;
 };
 
+// Why nothing more can be added to a full log.
+std::u16string LogFullReason();
+
 // The one-line summary at the end of an import: "12 imported, 3 already in
-// the log, 1 could not be read: run.fit (reason)", then the files read in
-// part: "; read in part: ride.fit (the file's end is damaged)".
+// the log, 2 rows refused, 1 could not be read: run.fit (reason)", then the
+// files read in part: "; read in part: ride.fit (the file's end is damaged)",
+// then what was chosen for a file that could not tell: "; old.csv: dates ...".
 std::u16string ImportSummary(const std::vector<FileReport>& files);
 // The command line's line for one file: "run.gpx: imported 2 entries",
 // "run.gpx: duplicate" or "run.fit: unreadable: reason"; a file read in part
 // adds what was left out: "run.fit: imported 1 entry (the file's end is
-// damaged)".
+// damaged)", and a CSV what was chosen for it.
 std::u16string FileReportLine(const FileReport& file);
 // "runs.csv: line 4: reason" for one problem of a file.
 std::u16string LineProblemText(const FileReport& file, const LineProblem& problem);

@@ -62,6 +62,7 @@ ColumnLayout BuildColumnLayout(const SettingsStore& settings, const AppInfoBlock
         const auto column = static_cast<LogColumnId>(id);
         if (const bool* on = SwitchOf(column, switches); on != nullptr && !*on) {
             layout.warningDue = true;
+            layout.dropped.push_back(column);
             continue;
         }
         if (column == LogColumnId::UserField && !switches.userField) {

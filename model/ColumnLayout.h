@@ -27,8 +27,9 @@ struct ColumnLayout {
     // Numbers outside 0-15 stay here but give no shown column.
     std::array<int, 16> slotIds{};
     std::vector<ShownColumn> columns;
-    // A column was dropped because its field is not recorded.
+    // A column was dropped because its field is not recorded; which ones.
     bool warningDue = false;
+    std::vector<LogColumnId> dropped;
 };
 
 inline constexpr std::u16string_view kColumnsDisabledWarning =

@@ -43,10 +43,15 @@ std::u16string ConditionsWithWord(const LogEntry& entry) {
            std::u16string(TemperatureWordText(entry.GetTemperatureWord()));
 }
 
-// "Clear and 72 °F" with an exact temperature, else "Clear and Warm".
+// "Clear and 72 °F" with an exact temperature, else "Clear and Warm"; only
+// "Clear" for a temperature recorded without a value.
 std::u16string ConditionsWithTemperature(const LogEntry& entry) {
-    std::u16string text = std::u16string(ConditionsText(entry.GetConditions())) + u" and ";
+    std::u16string text = std::u16string(ConditionsText(entry.GetConditions()));
     int temperature = 0;
+    if (entry.GetExactTemperature(temperature) && temperature == kNoTemperatureValue) {
+        return text;
+    }
+    text += u" and ";
     if (entry.GetExactTemperature(temperature)) {
         return text + IntText(temperature) + u" " +
                (entry.IsExactTemperatureCelsius() ? u"\u00B0C" : u"\u00B0F");

@@ -22,14 +22,16 @@ class DataFileStore;
 inline constexpr std::size_t kMaxNotesChars = 251;
 // The exact temperature "recorded, but no value yet".
 inline constexpr int kNoTemperatureValue = -273;
-// The exact temperatures a record holds, in either scale.
+// The exact temperatures a record holds, in either scale (ExactTemperature.h
+// has the ranges a user types in).
 inline constexpr int kMinExactTemperature = -17;
 inline constexpr int kMaxExactTemperature = 109;
 // Weights a record holds as given: 20 and below mean "not recorded" and the
-// byte ends at 275; pounds beyond it are kept in kg, which holds up to 606 lbs.
+// byte ends at 275 kg or 274 lbs; SetWeight keeps heavier pounds in kg, which
+// is no longer what was typed, so typed weights stop here.
 inline constexpr int kMinWeight = 21;
 inline constexpr int kMaxWeightKg = 275;
-inline constexpr int kMaxWeightLbs = 606;
+inline constexpr int kMaxWeightLbs = 274;
 // Hours, minutes, seconds and the heart rate are one byte each.
 inline constexpr int kMaxByteField = 255;
 

@@ -45,6 +45,7 @@ SessionResult LogSession::Open(const std::string& path, Access access) {
 SessionResult LogSession::Inspect(const std::string& path) {
     m_lock.reset();
     Reset(path, Access::Inspect);
+    m_items.Open(path);
     m_readOnlyReason = OnlyReadReason();
     const LogReading reading = ReadLogFile(m_log, path, false);
     return {reading.outcome, InspectFailure(path, reading)};
@@ -146,6 +147,7 @@ SessionResult LogSession::Decline(LockStep step) {
 SessionResult LogSession::Read(LockStep step, UserText readOnlyReason) {
     m_lock = std::move(step.lock);
     Reset(step.path, Access::Edit);
+    m_items.Open(step.path);
     m_readOnlyReason = std::move(readOnlyReason);
     const LogReading reading = ReadLogFile(m_log, m_path, true);
     if (reading.outcome == SessionOutcome::Unreadable ||
@@ -329,6 +331,10 @@ SessionResult LogSession::MoveTo(LockStep step) {
     // The file left behind is not replaced, so nothing of it needs keeping aside.
     Reset(step.path, Access::Edit);
     UpdateWatch();
+    if (!m_items.MoveTo(step.path)) {
+        return {SessionOutcome::Saved,
+                ItemsNotMovedMessage(LogItemFile::PathBeside(step.path), m_items.LastError())};
+    }
     return {SessionOutcome::Saved, {}};
 }
 

@@ -14,6 +14,7 @@
 // ChangesWaiting.
 
 #include "model/LogDocument.h"
+#include "model/LogItemFile.h"
 #include "platform/core/LogFileLock.h"
 #include "platform/core/UserText.h"
 #include "session/SessionResult.h"
@@ -70,6 +71,10 @@ public:
 
     LogDocument& Log() { return m_log; }
     const LogDocument& Log() const { return m_log; }
+    // What belongs to the log's items but the data file has no room for (the
+    // retirement distances), kept beside the file: read with the log, and
+    // written beside the file the log is saved to under another name.
+    LogItemFile& Items() { return m_items; }
     // A log with its block and categories is open: every command can run.
     bool HasLog() const { return m_log.IsUsable(); }
     // Changes are refused: no lock, the file could not be read or kept aside,
@@ -114,6 +119,7 @@ private:
 
     FileWatch* m_watch = nullptr;
     LogDocument m_log;
+    LogItemFile m_items{std::string()};
     Access m_access = Access::Edit;
     std::unique_ptr<LogFileLock> m_lock;
     std::optional<LockStep> m_pending;

@@ -223,6 +223,13 @@ UserText SaveErrorMessage(const std::string& path, const FileError& failure) {
         .Arg(std::move(cause));
 }
 
+UserText ItemsNotMovedMessage(const std::string& path, const FileError& failure) {
+    return FS_TR("LogSession", "The log was saved, but the retirement distances of its equipment "
+                               "could not be written beside it to \"%1\".\n%2")
+        .Arg(Path(path))
+        .Arg(Cause(failure, path));
+}
+
 UserText KeptOriginalMessage(const std::string& kept, const std::string& path) {
     return FS_TR("LogSession", "The data file could not be read completely, so the original has "
                                "been kept as:\n\"%1\"\nYour log is now saved to \"%2\".")

@@ -46,6 +46,8 @@ UserText SavedNotConfirmedMessage(const std::string& path, const FileError& fail
 // The file read has hard links, which a save splits off.
 UserText OtherNamesMessage(const std::string& path);
 UserText SaveErrorMessage(const std::string& path, const FileError& failure);
+// The log moved to path, but its items' values could not be written beside it.
+UserText ItemsNotMovedMessage(const std::string& path, const FileError& failure);
 UserText KeptOriginalMessage(const std::string& kept, const std::string& path);
 UserText OtherVersionNotKeptMessage(const std::string& path, const FileError& failure);
 UserText OtherVersionNotReadMessage(const std::string& path, const std::string& kept);

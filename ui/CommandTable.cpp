@@ -279,7 +279,7 @@ constexpr CommandRow kCommands[] = {
      .shortcut = Keys(Qt::CTRL | Qt::Key_S),
      .needsLog = true,
      .changesLog = true,
-     .run = [](Target t) { View(t).CommitChanges(true); }},
+     .run = [](Target t) { View(t).SaveByCommand(); }},
 
     // The Log Screen's context menu
     {.command = Command::EditEntry,

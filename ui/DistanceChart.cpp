@@ -28,10 +28,12 @@ DistanceChart::DistanceChart(QWidget* parent) : QWidget(parent) {
     setBackgroundRole(QPalette::Base);
 }
 
-void DistanceChart::SetBars(std::vector<Bar> bars, const QString& title, bool separateScales) {
+void DistanceChart::SetBars(std::vector<Bar> bars, const QString& title, bool separateScales,
+                            const QString& emptyText) {
     m_bars = std::move(bars);
     m_title = title;
     m_separateScales = separateScales;
+    m_emptyText = emptyText;
     update();
 }
 
@@ -138,7 +140,7 @@ void DistanceChart::paintEvent(QPaintEvent* event) {
     const QFontMetrics metrics = painter.fontMetrics();
     painter.setPen(palette().color(QPalette::Text));
     if (m_bars.empty()) {
-        painter.drawText(rect(), Qt::AlignCenter, NoEntriesText());
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, m_emptyText);
         return;
     }
     painter.drawText(QPoint(kMargin, kMargin + metrics.ascent()), m_title);

@@ -28,17 +28,17 @@ public:
 
     // Bars from left to right; title names the statistic and its unit. With
     // separateScales each bar is drawn on a scale of its own. No bars: the
-    // chart says that no entries match.
-    void SetBars(std::vector<Bar> bars, const QString& title, bool separateScales = false);
+    // chart shows emptyText, which says why.
+    void SetBars(std::vector<Bar> bars, const QString& title, bool separateScales = false,
+                 const QString& emptyText = QString());
 
     std::vector<float> BarValues() const;
     std::vector<QString> BarLabels() const;
     const QString& Title() const { return m_title; }
+    const QString& EmptyText() const { return m_emptyText; }
     bool SeparateScales() const { return m_separateScales; }
     // The tooltip of the bar at a point: "period: value"; empty off the bars.
     QString ToolTipAt(const QPoint& point) const;
-
-    static QString NoEntriesText() { return QStringLiteral("No entries match."); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -60,6 +60,7 @@ private:
 
     std::vector<Bar> m_bars;
     QString m_title;
+    QString m_emptyText;
     bool m_separateScales = false;
 };
 

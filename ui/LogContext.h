@@ -9,6 +9,7 @@
 namespace fellstride {
 
 class LogDocument;
+class LogItemFile;
 class SettingsStore;
 class Clock;
 struct AppInfoBlock;
@@ -20,6 +21,7 @@ struct LogContext {
     AppInfoBlock* appInfo = nullptr; // the document's block
     DisplayPrefs* prefs = nullptr;
     SettingsStore* settings = nullptr;
+    LogItemFile* items = nullptr; // the values of the log's items, kept beside it
     Filters* filters = nullptr;
     const Clock* clock = nullptr;
 };

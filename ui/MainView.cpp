@@ -83,7 +83,8 @@ MainView::~MainView() {
 }
 
 LogContext MainView::Context() {
-    return LogContext{&Log(), &Log().AppInfo(), &m_prefs, &m_settings, &m_filters, &m_clock};
+    return LogContext{&Log(),     &Log().AppInfo(), &m_prefs, &m_settings, &m_session.Items(),
+                      &m_filters, &m_clock};
 }
 
 void MainView::CreateSummary() {

@@ -8,6 +8,7 @@
 
 #include "model/DisplayPrefs.h"
 #include "model/Filters.h"
+#include "model/LogColumn.h"
 #include "model/LogDocument.h"
 #include "model/ViewMode.h"
 #include "session/LogSession.h"
@@ -18,6 +19,8 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include <vector>
 
 class QLabel;
 class QTimer;
@@ -51,6 +54,8 @@ public:
     bool OpenLog();
     // What every change ends in: SaveChanges, then UpdateTitle.
     void CommitChanges(bool changed);
+    // "Save": CommitChanges, confirmed in the status line.
+    void SaveByCommand();
     // Writes the data file; false (and a message) when it could not.
     bool OnFileSave();
     // True when the program may end. With a failed save pending the user is
@@ -83,7 +88,8 @@ public:
     void ImportFiles(const QStringList& paths);
     // "Import...": the files the user chooses.
     void ChooseFilesToImport();
-    // "Export CSV...": writes what the Log Screen shows, as "fellstride-cli list" writes it.
+    // "Export CSV...": writes every field of the rows the Log Screen shows, in
+    // the form Import reads back whatever the settings are then.
     void ExportCsv();
 
     // "Preferences...": the sheet, then the columns and rows it may have changed.
@@ -153,6 +159,11 @@ private:
     void UpdateTitle();
     void ConnectList();
     void UpdateStatusLine();
+    // The retirement distances older versions kept in the settings move
+    // beside the log just opened, once.
+    void MoveRetirementsFromSettings();
+    // Adds a short notice to the status line until its next refill.
+    void ShowNotice(const QString& notice);
     void MakeHeartbeat();
     // Another program changed the data file: read again when nothing waits.
     void OnDataFileChanged();
@@ -197,6 +208,9 @@ private:
     TrendsView* m_trendsView = nullptr;
     QLabel* m_statusLine = nullptr;
     QUndoStack* m_undoStack = nullptr;
+    // The columns left out because their field is not recorded, as last built.
+    std::vector<LogColumnId> m_droppedColumns;
+    bool m_columnsBuilt = false;
 };
 
 // The date a new entry is preset to after the entry dated day, month and year:

@@ -12,10 +12,12 @@
 #include "res/ProgramErrors.h"
 #include "ui/EntryDetail.h"
 #include "ui/EquipmentRetirementPrompts.h"
+#include "ui/LogStatus.h"
 #include "ui/LogView.h"
 #include "ui/NewRecords.h"
 #include "ui/ScreenInput.h"
 
+#include <QCoreApplication>
 #include <QToolBar>
 
 namespace fellstride {
@@ -29,6 +31,13 @@ LocalDate DateOf(const LogEntry& entry) {
 void ShowFailure(QWidget* owner, const LogResult& result) {
     AppPrompts().Message(owner, ToQString(result.message), QStringLiteral("Error"),
                          Prompts::Icon::Warning, Prompts::Buttons::Ok);
+}
+
+QString LogFullText() {
+    return QCoreApplication::translate(
+               "MainView", "The log holds %1 entries, the most a log can hold. Delete entries, "
+                           "or choose another data file under \"Data file...\", to add more.")
+        .arg(GroupedNumber(LogDocument::kMaxEntries));
 }
 
 } // namespace
@@ -69,8 +78,13 @@ void MainView::NewEntry(const LocalDate& date, const LogEntry* pTemplate) {
         entry.SetExactTemperature(kNoTemperatureValue,
                                   m_settings.Read(setting::ExactTempUnits) == 1);
     }
-    if (!HasLog() || Log().IsFull()) {
+    if (!HasLog()) {
         ShowProgramError(res::kErrorNewRecord);
+        return;
+    }
+    if (Log().IsFull()) {
+        AppPrompts().Message(this, LogFullText(), ToQString(kDisplayName), Prompts::Icon::Warning,
+                             Prompts::Buttons::Ok);
         return;
     }
     if (RefuseChange()) {
@@ -81,7 +95,8 @@ void MainView::NewEntry(const LocalDate& date, const LogEntry* pTemplate) {
     // The log learns of the entry only on OK; Cancel leaves it untouched.
     int recordIndex = -1;
     if (RunDataEntrySheet(SheetContext(), true, draft)) {
-        const RetirementWatch retirements(Log(), m_prefs, m_settings);
+        const SettingsStore items(m_session.Items());
+        const RetirementWatch retirements(Log(), m_prefs, items);
         const NewRecords records(Log(), ScreenInput(Context()), entry.GetActivity());
         if (Log().AddEntry(draft, recordIndex).Ok()) {
             ShowAddedEntry(entry, recordIndex);
@@ -121,7 +136,8 @@ void MainView::EditSelectedEntry() {
         ShowProgramError(res::kErrorDatabaseRead);
         return;
     }
-    const RetirementWatch retirements(Log(), m_prefs, m_settings);
+    const SettingsStore items(m_session.Items());
+    const RetirementWatch retirements(Log(), m_prefs, items);
     if (RunDataEntrySheet(SheetContext(), false, draft)) {
         const NewRecords records(Log(), ScreenInput(Context()), draft.entry.GetActivity());
         const std::uint32_t id = Log().RecordIdAt(recordIndex);

@@ -1,14 +1,16 @@
 // Workouts in and out of the window: "Import..." and dropped files, and
-// "Export CSV..." of what the Log Screen shows.
+// "Export CSV..." of the rows the Log Screen shows, every field of them.
 
 #include "ui/MainView.h"
 
 #include "import/LogImport.h"
-#include "model/LogTableCsv.h"
+#include "model/LogExportCsv.h"
+#include "model/LogTable.h"
 #include "platform/core/AtomicFileWriter.h"
 #include "platform/core/ProgramIdentity.h"
 #include "platform/qt/Prompts.h"
 #include "platform/settings/QtText.h"
+#include "ui/LogStatus.h"
 #include "ui/LogView.h"
 
 #include <QDir>
@@ -105,13 +107,18 @@ void MainView::ExportCsv() {
     if (!path) {
         return;
     }
-    const LogListModel& shown = m_logView->Model();
+    const LogTable& shown = m_logView->Model().Table();
     std::ostringstream csv;
-    WriteLogTableCsv(shown.Table(), shown.Columns(), csv);
+    WriteLogExportCsv(shown, &Log().AppInfo(), csv);
     const std::string bytes = csv.str();
     const std::string target = LocalPath(*path);
     AtomicFileWriter writer;
     if (writer.Begin(target) && writer.Write(bytes.data(), bytes.size()) && writer.Commit()) {
+        const QString name = QDir::toNativeSeparators(*path);
+        ShowNotice(
+            shown.RowCount() == 1
+                ? tr("Exported 1 entry to %1.").arg(name)
+                : tr("Exported %1 entries to %2.").arg(GroupedNumber(shown.RowCount()), name));
         return;
     }
     AppPrompts().Message(

@@ -15,6 +15,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace fellstride {
 
 void MainView::FillLogList() {
@@ -49,13 +51,35 @@ void MainView::UpdateStatusLine() {
     m_logView->SetEmptyHint(status.emptyHint);
 }
 
+void MainView::ShowNotice(const QString& notice) {
+    // Until the next refill of the Log Screen, the status line says it.
+    m_statusLine->setText(m_statusLine->text() + QStringLiteral("  ") + notice);
+}
+
 void MainView::BuildColumns() {
     ColumnLayout layout =
         BuildColumnLayout(m_settings, Log().HasProgramBlock() ? &Log().AppInfo() : nullptr);
-    if (layout.warningDue) {
-        AppPrompts().Message(this, ToQString(kColumnsDisabledWarning), ToQString(kDisplayName),
-                             Prompts::Icon::Information, Prompts::Buttons::Ok);
+    // Said once, when a column goes: not at every start, file switch or OK.
+    QStringList removed;
+    for (const LogColumnId id : layout.dropped) {
+        if (std::find(m_droppedColumns.begin(), m_droppedColumns.end(), id) ==
+            m_droppedColumns.end()) {
+            removed.append(ToQString(LogColumns()[static_cast<std::size_t>(id)].title));
+        }
     }
+    if (m_columnsBuilt && !removed.isEmpty()) {
+        const QString text =
+            removed.size() == 1
+                ? tr("The Log View no longer shows the %1 column, as its field is no longer "
+                     "recorded under the Data Entry preferences.")
+                : tr("The Log View no longer shows the columns %1, as their fields are no longer "
+                     "recorded under the Data Entry preferences.");
+        AppPrompts().Message(this, text.arg(removed.join(QStringLiteral(", "))),
+                             ToQString(kDisplayName), Prompts::Icon::Information,
+                             Prompts::Buttons::Ok);
+    }
+    m_droppedColumns = std::move(layout.dropped);
+    m_columnsBuilt = true;
     m_logView->SetColumns(std::move(layout.columns));
 }
 

@@ -4,6 +4,8 @@
 #include "ui/MainView.h"
 
 #include "dialogs/ProgramError.h"
+#include "model/EquipmentRetirement.h"
+#include "model/LogItemFile.h"
 #include "model/SettingsStore.h"
 #include "platform/core/ProgramIdentity.h"
 #include "platform/qt/Prompts.h"
@@ -124,6 +126,7 @@ void MainView::ShowOpenedLog(const SessionResult& opened) {
     m_undoStack->clear();
     if (HasLog()) {
         ForgetRemovedFilterItems(Context());
+        MoveRetirementsFromSettings();
         BuildColumns();
     }
     FillLogList();
@@ -132,6 +135,20 @@ void MainView::ShowOpenedLog(const SessionResult& opened) {
         ShowProgramError(res::kErrorNoCategoryManager);
     } else {
         ShowSessionMessage(this, opened);
+    }
+}
+
+void MainView::MoveRetirementsFromSettings() {
+    if (IsReadOnly()) {
+        return;
+    }
+    LogItemFile& file = m_session.Items();
+    SettingsStore items(file);
+    for (const std::uint16_t id : CopyRetirementsFromSettings(m_settings, Log().AppInfo(), items)) {
+        if (file.LastError().Failed()) {
+            return; // they stay in the settings until they can move
+        }
+        WriteRetirementKm(m_settings, id, 0.0f);
     }
 }
 

@@ -1,4 +1,5 @@
-// Saving after every change, and refusing changes to a read-only log.
+// Saving after every change (and on "Save"), and refusing changes to a
+// read-only log.
 
 #include "ui/MainView.h"
 
@@ -8,11 +9,21 @@
 #include "platform/settings/QtText.h"
 #include "ui/SessionPrompts.h"
 
+#include <QDir>
+
 namespace fellstride {
 
 void MainView::CommitChanges(bool changed) {
     SaveChanges(changed);
     UpdateTitle();
+}
+
+void MainView::SaveByCommand() {
+    CommitChanges(true);
+    if (!IsModified()) {
+        ShowNotice(tr("Saved to %1.")
+                       .arg(QDir::toNativeSeparators(QString::fromStdU16String(Log().FilePath()))));
+    }
 }
 
 void MainView::SaveChanges(bool changed) {

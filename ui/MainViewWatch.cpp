@@ -30,9 +30,7 @@ void MainView::OnDataFileChanged() {
     }
     m_logView->verticalScrollBar()->setValue(scroll);
     UpdateTitle();
-    // Until the next refill of the Log Screen, the status line says so.
-    m_statusLine->setText(m_statusLine->text() + QStringLiteral("  ") +
-                          ToQString(reloaded.message));
+    ShowNotice(ToQString(reloaded.message));
 }
 
 } // namespace fellstride

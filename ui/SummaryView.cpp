@@ -2,13 +2,18 @@
 
 #include "model/DisplayPrefs.h"
 #include "model/Filters.h"
+#include "model/LiveEntries.h"
 #include "model/LogDocument.h"
+#include "model/LogItemFile.h"
 #include "model/SettingsStore.h"
 #include "model/SummaryColumns.h"
 #include "model/SummaryComputer.h"
 #include "model/SummaryFormat.h"
 #include "model/SummaryPeriods.h"
 #include "model/SummaryRow.h"
+#include "platform/core/FileError.h"
+#include "platform/core/ProgramIdentity.h"
+#include "platform/core/Utf8.h"
 #include "platform/qt/ColumnWidth.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/Prompts.h"
@@ -257,12 +262,41 @@ void SummaryView::ComputeRows() {
     if (!HasEntriesToCount(m_log)) {
         return;
     }
-    const SystemClock systemClock;
-    Summary summary = ComputeSummary(*m_log.document, ScreenInput(m_log), m_mode,
-                                     m_log.clock ? *m_log.clock : systemClock);
+    Summary summary = ComputeWith(m_log.filters ? *m_log.filters : Filters{});
     m_rows = std::move(summary.rows);
     m_speed = summary.showsSpeed;
     m_km = summary.inKm;
+}
+
+Summary SummaryView::ComputeWith(const Filters& filters) const {
+    SummaryInput input = ScreenInput(m_log);
+    input.filters = filters;
+    const SystemClock systemClock;
+    return ComputeSummary(*m_log.document, input, m_mode, m_log.clock ? *m_log.clock : systemClock);
+}
+
+// Why no bar is drawn: an empty log, filters that hide every entry of these
+// periods, or periods that hold none.
+QString SummaryView::EmptyChartText() const {
+    const bool loaded = m_log.document != nullptr && m_log.document->IsLoaded();
+    if (!loaded || LiveEntries(*m_log.document).begin() == LiveEntries(*m_log.document).end()) {
+        return tr("The log has no entries yet.");
+    }
+    if (m_log.filters != nullptr && !m_log.filters->ShowsAll()) {
+        const std::vector<SummaryRow> all = ComputeWith(Filters{}).rows;
+        if (std::any_of(all.begin(), all.end(),
+                        [](const SummaryRow& row) { return row.entryCount > 0; })) {
+            return tr("The filters hide every entry of these periods.");
+        }
+    }
+    switch (m_mode) {
+    case kSummaryWeekly:
+        return tr("No entries in these weeks.");
+    case kSummaryMonthly:
+        return tr("No entries in these months.");
+    default:
+        return tr("No entries in these periods.");
+    }
 }
 
 void SummaryView::FillList() {
@@ -296,18 +330,19 @@ void SummaryView::FillChart() {
                                 FormatStatistic(row, kind, m_speed, m_km).value_or(u""))});
         }
     }
-    m_chart->SetBars(std::move(bars), ChartTitle(kind, m_speed, m_km), m_mode == kSummaryOverview);
+    m_chart->SetBars(std::move(bars), ChartTitle(kind, m_speed, m_km), m_mode == kSummaryOverview,
+                     anyEntry ? QString() : EmptyChartText());
 }
 
 void SummaryView::ShowEquipment() {
     m_rows.clear();
     m_equipment.clear();
     m_list->clear();
-    if (m_log.document == nullptr || m_log.settings == nullptr) {
+    if (m_log.document == nullptr || m_log.items == nullptr) {
         return;
     }
-    EquipmentSummary summary =
-        ComputeEquipmentSummary(*m_log.document, ScreenInput(m_log), *m_log.settings);
+    const SettingsStore items(*m_log.items);
+    EquipmentSummary summary = ComputeEquipmentSummary(*m_log.document, ScreenInput(m_log), items);
     m_equipment = std::move(summary.rows);
     m_km = summary.inKm;
     for (const EquipmentRow& row : m_equipment) {
@@ -327,13 +362,21 @@ void SummaryView::ShowEquipment() {
 }
 
 bool SummaryView::SetRetirementDistance(int row) {
-    if (m_mode != kSummaryEquipment || m_log.settings == nullptr || row < 0 ||
+    if (m_mode != kSummaryEquipment || m_log.items == nullptr || row < 0 ||
         row >= static_cast<int>(m_equipment.size())) {
         return false;
     }
-    if (!AskRetirementDistance(this, *m_log.settings, m_equipment[static_cast<std::size_t>(row)],
-                               m_km)) {
+    SettingsStore items(*m_log.items);
+    if (!AskRetirementDistance(this, items, m_equipment[static_cast<std::size_t>(row)], m_km)) {
         return false;
+    }
+    if (m_log.items->LastError().Failed()) {
+        const std::string path = LogItemFile::PathBeside(ToUtf8(m_log.document->FilePath()));
+        AppPrompts().Message(this,
+                             tr("The retirement distance could not be saved.\n%1")
+                                 .arg(ToQString(DescribeFileError(m_log.items->LastError(), path,
+                                                                  u"equipment file"))),
+                             ToQString(kDisplayName), Prompts::Icon::Warning, Prompts::Buttons::Ok);
     }
     RefreshSummary();
     return true;

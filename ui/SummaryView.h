@@ -24,6 +24,8 @@ namespace fellstride {
 class CommandActions;
 class DistanceChart;
 class GoalBars;
+struct Filters;
+struct Summary;
 struct SummaryRow;
 
 class SummaryView : public QWidget {
@@ -66,6 +68,8 @@ private:
     void OnTimeFrameChanged(int index);
     void ReportUnhandledKinds();
     void ComputeRows();
+    Summary ComputeWith(const Filters& filters) const;
+    QString EmptyChartText() const;
     void FillList();
     void FillChart();
     QWidget* BuildChartChoice();

@@ -4,10 +4,7 @@
 
 namespace fellstride {
 
-namespace {
-
-// The whole file, or nothing when it cannot be read whole.
-std::string ReadWholeFile(const std::string& path) {
+std::string ReadWholeTextFile(const std::string& path) {
     PosixFileReader reader;
     if (!reader.Open(path)) {
         return {};
@@ -21,12 +18,10 @@ std::string ReadWholeFile(const std::string& path) {
     return text;
 }
 
-} // namespace
-
 IniSettingsFile::IniSettingsFile(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         // insert() keeps a key an earlier file already gave.
-        m_values.merge(ParseIniText(ReadWholeFile(path)));
+        m_values.merge(ParseIniText(ReadWholeTextFile(path)));
     }
 }
 

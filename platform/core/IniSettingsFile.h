@@ -13,6 +13,9 @@
 
 namespace fellstride {
 
+// The whole file, or nothing when it is missing or cannot be read whole.
+std::string ReadWholeTextFile(const std::string& path);
+
 class IniSettingsFile final : public SettingsSource {
 public:
     // Reads the files now, in the order of lookup: a value is taken from the

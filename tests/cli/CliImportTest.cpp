@@ -223,13 +223,26 @@ TEST_F(CliImportTest, CsvRoundTripsThroughAnEmptyLog) {
 
     const CliResult imported = sandbox.Run({"import", "--file", "empty.dat", "export.csv"});
     EXPECT_EQ(imported.exitCode, 0) << imported.err;
-    EXPECT_EQ(imported.out, "export.csv: imported 3 entries\n");
+    // Its dates read either way: the date format setting decides, and says so.
+    EXPECT_EQ(imported.out, "export.csv: imported 3 entries (dates that read either way were "
+                            "taken month first, as the date format setting is)\n");
     const CliResult second = sandbox.Run({"list", "--file", "empty.dat"});
     EXPECT_EQ(WithoutColumn(second.out, "Entry"), WithoutColumn(first.out, "Entry"));
 
     // The same file again adds nothing.
     const CliResult again = sandbox.Run({"import", "--file", "empty.dat", "export.csv"});
-    EXPECT_EQ(again.out, "export.csv: duplicate\n");
+    EXPECT_EQ(again.out, "export.csv: duplicate (dates that read either way were taken month "
+                         "first, as the date format setting is)\n");
+
+    // The export form reads back under another date format, every field.
+    const CliResult exported = sandbox.Run({"list", "--file", "full.dat", "--form", "export"});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    EXPECT_TRUE(exported.out.starts_with("Date,Category,")) << exported.out;
+    WriteFile(sandbox.File("every-field.csv"), exported.out);
+    const CliResult dayFirst = sandbox.Run(
+        {"import", "--file", "other.dat", "--set", "LogView/DateFmt=1", "every-field.csv"});
+    EXPECT_EQ(dayFirst.out, "every-field.csv: imported 3 entries\n") << dayFirst.err;
+    EXPECT_EQ(sandbox.Run({"list", "--file", "other.dat", "--form", "export"}).out, exported.out);
 }
 
 TEST_F(CliImportTest, ReportsCsvLinesThatAddNothing) {
@@ -238,7 +251,7 @@ TEST_F(CliImportTest, ReportsCsvLinesThatAddNothing) {
                                         "31/31/2003,1 km,5:00,fine\n");
     const CliResult result = sandbox.Run({"import", "--file", "log.dat", "rows.csv"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_NE(result.out.find("rows.csv: imported 1 entry\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("rows.csv: imported 1 entry"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("rows.csv: line 1: "), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("rows.csv: line 3: "), std::string::npos) << result.out;
 }

@@ -470,9 +470,11 @@ TEST_F(EntrySheetTest, ExactTemperatureIsStoredInTheCurrentScale) {
         bool storedCelsius;
     };
     const Case cases[] = {
-        {"entered in F, now C", true, 50, false, u"1", "50", "°F", true, 50, true},
-        {"recorded without value", true, kNoTemperatureValue, true, u"0", "", "°C", true,
-         kNoTemperatureValue, false}, // an empty field is no temperature, not 0 degrees
+        // A value stays in the scale it was entered in: 50 °F never becomes 50 °C.
+        {"entered in F, now C", true, 50, false, u"1", "50", "°F", true, 50, false},
+        // An empty field is no temperature, not 0 degrees, in the scale set now.
+        {"recorded without value", true, kNoTemperatureValue, true, u"0", "", "°F", true,
+         kNoTemperatureValue, false},
         {"a temperature word", false, 0, false, u"1", "", "F", false, 0, false},
     };
     Set(setting::ExactTemp, u"1");
@@ -570,8 +572,8 @@ TEST_F(EntrySheetTest, NumberFieldsRefuseWhatTheEntryCannotHold) {
         const char* message;
     };
     const char* const heartRange = "The heart rate must be a whole number between 0 and 255.";
-    const char* const lbsRange = "The weight must be a whole number between 21 and 606 lbs.";
-    const char* const tempRange = "The temperature must be a whole number between -17 and 109.";
+    const char* const lbsRange = "The weight must be a whole number between 21 and 274 lbs.";
+    const char* const tempRange = "The temperature must be a whole number between -17 and 109 °F.";
     const Case cases[] = {
         {res::kEntryHeartRateId, "300", false, heartRate, 0, "Heart Rate", heartRange},
         {res::kEntryHeartRateId, "abc", false, heartRate, 0, "Heart Rate", heartRange},
@@ -588,7 +590,8 @@ TEST_F(EntrySheetTest, NumberFieldsRefuseWhatTheEntryCannotHold) {
         {res::kEntryWeightId, "15", false, weight, 0, "Weight", lbsRange},
         {res::kEntryWeightId, "300", true, weight, 0, "Weight",
          "The weight must be a whole number between 21 and 275 kg."},
-        {res::kEntryWeightId, "606", false, weight, 274, nullptr, nullptr}, // kept in kg
+        {res::kEntryWeightId, "274", false, weight, 274, nullptr, nullptr},
+        {res::kEntryWeightId, "500", false, weight, 0, "Weight", lbsRange}, // was 226 kg
         {res::kEntryWeightId, "0", false, weight, 0, nullptr, nullptr},
         {res::kEntryExactTemperatureId, "500", false, temperature, 0, "Temperature", tempRange},
         {res::kEntryExactTemperatureId, "x", false, temperature, 0, "Temperature", tempRange},

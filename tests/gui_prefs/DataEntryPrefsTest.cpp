@@ -109,7 +109,7 @@ TEST_F(DataEntryPrefsTest, DefaultWeightInRangeIsStoredAsANumber) {
         const char16_t* weight;
         const char16_t* inKg;
     } cases[] = {
-        {"150", 1, u"150", u"1"}, {"606", 0, u"606", u"0"}, {" 072 ", 0, u"72", u"0"},
+        {"150", 1, u"150", u"1"}, {"274", 0, u"274", u"0"}, {" 072 ", 0, u"72", u"0"},
         {"21", 1, u"21", u"1"},   {"0", 0, u"0", u"0"},     {"", 1, u"0", u"1"},
     };
     for (const auto& c : cases) {
@@ -132,9 +132,9 @@ TEST_F(DataEntryPrefsTest, DefaultWeightOutsideTheRangeIsRefused) {
         int unit;
         const char* range;
     } cases[] = {
-        {"abcdef", 0, "21 to 606 lbs"}, {"-5", 1, "21 to 275 kg"},   {"72.5", 0, "21 to 606 lbs"},
-        {"12345", 0, "21 to 606 lbs"},  {"607", 0, "21 to 606 lbs"}, {"276", 1, "21 to 275 kg"},
-        {"20", 0, "21 to 606 lbs"},     {"+72", 0, "21 to 606 lbs"},
+        {"abcdef", 0, "21 to 274 lbs"}, {"-5", 1, "21 to 275 kg"},   {"72.5", 0, "21 to 274 lbs"},
+        {"12345", 0, "21 to 274 lbs"},  {"500", 0, "21 to 274 lbs"}, {"276", 1, "21 to 275 kg"},
+        {"20", 0, "21 to 274 lbs"},     {"+72", 0, "21 to 274 lbs"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

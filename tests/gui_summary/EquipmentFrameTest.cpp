@@ -102,7 +102,7 @@ TEST_F(EquipmentFrameTest, ContextMenuSetsTheRetirementDistanceAndMarksThePastIt
     EXPECT_EQ(m_prompts.MessageTexts(),
               QStringList({"Please enter a distance, or nothing to clear it."}));
     EXPECT_EQ(m_prompts.Shown().front().text, "Retire \"Trail shoes\" at (km; empty for none):");
-    EXPECT_FLOAT_EQ(ReadRetirementKm(log.settings, log.AppInfo().equipmentIds[0]), 7.5f);
+    EXPECT_FLOAT_EQ(ReadRetirementKm(log.itemSettings, log.AppInfo().equipmentIds[0]), 7.5f);
     EXPECT_EQ(Row(0).at(kRetireAt), "7.50 km (past)");
     EXPECT_TRUE(list->topLevelItem(0)->font(kItemName).bold());
     EXPECT_FALSE(list->topLevelItem(1)->font(kItemName).bold());
@@ -120,7 +120,7 @@ TEST_F(EquipmentFrameTest, RetirementInMilesIsKeptInKm) {
     screen->RefreshSummary();
     m_prompts.QueueInput(QStringLiteral("5"));
     ASSERT_TRUE(screen->SetRetirementDistance(1));
-    EXPECT_FLOAT_EQ(ReadRetirementKm(log.settings, log.AppInfo().equipmentIds[1]), 8.047f)
+    EXPECT_FLOAT_EQ(ReadRetirementKm(log.itemSettings, log.AppInfo().equipmentIds[1]), 8.047f)
         << "to the metre";
     EXPECT_EQ(Row(1).at(kRetireAt), "5.00 miles");
     m_prompts.QueueInput(std::nullopt);

@@ -8,6 +8,7 @@ LogContext ScreenLog::Context() {
     log.appInfo = &AppInfo();
     log.prefs = &prefs;
     log.settings = &settings;
+    log.items = &items;
     log.filters = &filters;
     log.clock = &clock;
     return log;

@@ -7,6 +7,7 @@
 
 #include "model/DisplayPrefs.h"
 #include "model/Filters.h"
+#include "model/LogItemFile.h"
 #include "model/MemoryProfile.h"
 #include "model/SettingsStore.h"
 #include "platform/core/LocalDate.h"
@@ -29,6 +30,8 @@ public:
 
     MemoryProfile profile;
     SettingsStore settings{profile};
+    LogItemFile items{std::string()}; // in memory
+    SettingsStore itemSettings{items};
     DisplayPrefs prefs;
     Filters filters;
     FixedClock clock;

@@ -268,15 +268,39 @@ TEST_F(SummaryViewTest, ChartShowsTheChosenNumericColumnWithExactTooltips) {
     EXPECT_EQ(MakeScreen()->ChartStatistic(), 3);
 }
 
-TEST_F(SummaryViewTest, ChartSaysWhenNoEntryMatches) {
+// An empty chart says why: no entries at all, filters that hide them, or
+// periods that simply hold none (it said "No entries match." for all three).
+TEST_F(SummaryViewTest, EmptyChartSaysWhyItIsEmpty) {
+    const QString hidden = "The filters hide every entry of these periods.";
     log.filters.activity = 5; // no entry of that activity
     const auto screen = MakeScreen();
     for (SummaryMode mode : {kSummaryOverview, kSummaryWeekly, kSummaryMonthly}) {
         screen->SetMode(mode);
         screen->RefreshSummary();
         EXPECT_TRUE(screen->Chart()->BarValues().empty()) << mode;
+        EXPECT_EQ(screen->Chart()->EmptyText(), hidden) << mode;
     }
-    EXPECT_EQ(DistanceChart::NoEntriesText(), "No entries match.");
+
+    // Years later, without filters: the weeks and months shown hold nothing.
+    ScreenLog later{{2010, 1, 1}};
+    later.Add({.date = {2003, 9, 10}, .hundredths = 500});
+    SummaryView laterScreen(later.Context(), nullptr);
+    const struct {
+        SummaryMode mode;
+        QString text;
+    } cases[] = {{kSummaryWeekly, "No entries in these weeks."},
+                 {kSummaryMonthly, "No entries in these months."},
+                 {kSummaryOverview, ""}}; // the total holds the entry
+    for (const auto& c : cases) {
+        laterScreen.SetMode(c.mode);
+        laterScreen.RefreshSummary();
+        EXPECT_EQ(laterScreen.Chart()->EmptyText(), c.text) << c.mode;
+    }
+
+    ScreenLog empty{{2010, 1, 1}};
+    SummaryView emptyScreen(empty.Context(), nullptr);
+    emptyScreen.RefreshSummary();
+    EXPECT_EQ(emptyScreen.Chart()->EmptyText(), "The log has no entries yet.");
 }
 
 TEST_F(SummaryViewTest, ListFillsTheWidthAndTheChartAThirdAtFirst) {

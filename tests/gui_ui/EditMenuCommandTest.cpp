@@ -181,10 +181,19 @@ TEST_F(EditMenuCommandTest, PreferencesDropTheColumnOfAFieldNoLongerRecorded) {
     EXPECT_FALSE(HasColumn("Heartrate"));
     EXPECT_TRUE(HasColumn("Date"));
     ASSERT_EQ(m_prompts.MessageTexts().size(), 1u);
-    EXPECT_TRUE(m_prompts.MessageTexts()[0].startsWith("One or more items"));
+    EXPECT_EQ(m_prompts.MessageTexts()[0],
+              "The Log View no longer shows the Heartrate column, as its field is no longer "
+              "recorded under the Data Entry preferences.");
     QtSettingsProfile profile;
     EXPECT_EQ(SettingsStore(profile).Read(setting::HeartRate), false);
     EXPECT_TRUE(Frame().CommandBar()->isVisibleTo(&Frame()));
+
+    // Said once: another OK, or a rebuild of the columns as at a file switch, is silent.
+    WhenDialogRuns([](QDialog& sheet) { sheet.accept(); });
+    Frame().OnCommand(Command::Preferences);
+    View().BuildColumns();
+    EXPECT_EQ(m_prompts.MessageTexts().size(), 1u);
+    EXPECT_TRUE(m_prompts.Unexpected().empty());
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -86,9 +87,8 @@ TEST_F(EntryCommandTest, SavingTheEntryThatCrossesARetirementDistanceSaysSoOnce)
     ASSERT_TRUE(Start());
     const int slot = View().Log().AppInfo().AddEquipment(u"Road shoes");
     AddEntryAndCommit({.date = {2004, 5, 3}, .hundredths = 600, .km = true, .equipmentSlot = slot});
-    QtSettingsProfile profile;
-    SettingsStore settings(profile);
-    WriteRetirementKm(settings, View().Log().AppInfo().equipmentIds[slot], 10.0f);
+    SettingsStore items(*View().Context().items);
+    WriteRetirementKm(items, View().Log().AppInfo().equipmentIds[slot], 10.0f);
     const std::vector<int> records = RowRecords();
     const auto shoesRow = std::find(records.begin(), records.end(), 2) - records.begin();
 
@@ -112,6 +112,34 @@ TEST_F(EntryCommandTest, DuplicateAndEditWithoutASelectionDoNothing) {
     Frame().OnCommand(Command::EditEntry);
     EXPECT_TRUE(m_prompts.Shown().empty());
     EXPECT_EQ(List().Model().rowCount(), 2);
+}
+
+// A full log says why nothing more goes in, both for a new entry and for an
+// import (it said "Error 1009" and "could not be read ... line 0").
+TEST_F(EntryCommandTest, AFullLogSaysItHoldsTheMostEntriesALogCan) {
+    ASSERT_TRUE(QFile::remove(DefaultDataPath()));
+    WriteLogFile(DefaultDataPath(),
+                 std::vector<test::EntryValues>(LogDocument::kMaxEntries, {.hundredths = 500}));
+    ASSERT_TRUE(Start());
+    m_prompts.QueueAnswer(Prompts::Answer::Ok);
+    Frame().OnCommand(Command::NewEntry);
+    EXPECT_EQ(m_prompts.MessageTexts(),
+              QStringList({"The log holds 32,768 entries, the most a log can hold. Delete "
+                           "entries, or choose another data file under \"Data file...\", to "
+                           "add more."}));
+
+    const QString csv = Home() + "/more.csv";
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Date,Distance\n2004-05-03,3 km\n");
+    file.close();
+    m_prompts.ClearShown();
+    m_prompts.QueueAnswer(Prompts::Answer::Ok);
+    View().ImportFiles({csv});
+    EXPECT_EQ(m_prompts.MessageTexts(),
+              QStringList({"0 imported, 0 already in the log, 1 could not be read: more.csv (the "
+                           "log is full: it holds 32,768 entries, the most a log can hold)"}));
+    EXPECT_EQ(View().Log().RecordCount(), LogDocument::kMaxEntries);
 }
 
 TEST_F(EntryCommandTest, DisplayMenuShowsTheFilterChoices) {

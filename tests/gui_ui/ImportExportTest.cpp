@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QLabel>
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QTimer>
@@ -70,8 +71,9 @@ protected:
     }
 
     static constexpr const char* kSummary =
-        "3 imported, 1 already in the log, 1 could not be read: junk.txt (not a GPX, TCX, FIT or "
-        "CSV file)\nrows.csv: line 3: ";
+        "3 imported, 1 already in the log, 1 row refused, 1 could not be read: junk.txt (not a "
+        "GPX, TCX, FIT or CSV file); rows.csv: dates that read either way were taken month "
+        "first, as the date format setting is\nrows.csv: line 3: ";
 };
 
 TEST_F(ImportExportTest, ImportCommandAddsEveryFileAndSummarises) {
@@ -121,7 +123,8 @@ TEST_F(ImportExportTest, EveryImportedEntryGoesInOneSave) {
     const QStringList texts = m_prompts.MessageTexts();
     ASSERT_EQ(texts.size(), 2) << texts.join("|").toStdString();
     EXPECT_TRUE(texts[0].startsWith("Unable to save the file")) << texts[0].toStdString();
-    EXPECT_TRUE(texts[1].startsWith("3 imported, 0 already in the log, 0 could not be read"));
+    EXPECT_TRUE(texts[1].startsWith(
+        "3 imported, 0 already in the log, 1 row refused, 0 could not be read"));
     EXPECT_EQ(Frame().windowTitle(), "Fellstride - (3) (*)");
 }
 
@@ -149,7 +152,7 @@ TEST_F(ImportExportTest, DroppedFilesAreImported) {
     EXPECT_FALSE(refused.isAccepted());
 }
 
-TEST_F(ImportExportTest, ExportWritesTheShownRowsInTheirOrder) {
+TEST_F(ImportExportTest, ExportWritesEveryFieldOfTheShownRowsInTheirOrder) {
     ASSERT_TRUE(QFile::remove(DefaultDataPath()));
     WriteLogFile(DefaultDataPath(), {{.date = {2004, 5, 1}, .hundredths = 500, .location = u"A"},
                                      {.date = {2004, 5, 2}, .hundredths = 900, .category = 1},
@@ -165,13 +168,26 @@ TEST_F(ImportExportTest, ExportWritesTheShownRowsInTheirOrder) {
     m_prompts.QueueFile(path);
     Frame().CommandAction(Command::ExportCsv)->trigger();
 
+    // Every field, hidden columns too, with dates that read one way only.
     const QStringList lines = ReadText(path).split('\n');
     ASSERT_EQ(lines.size(), 4) << ReadText(path).toStdString(); // header, 2 rows, end
-    EXPECT_TRUE(lines[0].startsWith("Date,Location,Distance,")) << lines[0].toStdString();
-    EXPECT_TRUE(lines[1].startsWith("5/2/2004,,9 miles,")) << lines[1].toStdString();
-    EXPECT_TRUE(lines[2].startsWith("5/3/2004,,7 miles,")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[0].startsWith("Date,Category,Location,Activity,Distance,Duration,"
+                                    "Conditions,Temperature,Heartrate,Weight,Equipment,Event,"
+                                    "Custom Field,Notes,"))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("2004-05-02,")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("2004-05-03,")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[1].contains(",9 miles,")) << lines[1].toStdString();
     EXPECT_EQ(lines[3], "");
     EXPECT_TRUE(m_prompts.Unexpected().empty());
+    const QLabel* statusLine = View().findChild<QLabel*>("statusLine");
+    EXPECT_TRUE(statusLine->text().endsWith("Exported 2 entries to " +
+                                            QDir::toNativeSeparators(path) + "."));
+    // "Save" confirms there too.
+    Frame().CommandAction(Command::Save)->trigger();
+    EXPECT_TRUE(statusLine->text().endsWith("Saved to " +
+                                            QDir::toNativeSeparators(DefaultDataPath()) + "."))
+        << statusLine->text().toStdString();
 
     // A file that cannot be written says so and leaves nothing behind.
     m_prompts.QueueFile(Home() + "/missing/out.csv");

@@ -107,17 +107,115 @@ TEST_F(CsvImportTest, ReadsBackEveryColumnItWrote) {
     }
 }
 
-TEST_F(CsvImportTest, NumericDatesFollowTheDateFormat) {
-    const std::string text = "Date\n9/5/2003\n";
-    m_prefs.dateFormat = 0;
-    EXPECT_EQ(ReadCsvEntries(text, m_appInfo, m_prefs).entries.at(0).entry.GetMonth(), 9);
-    m_prefs.dateFormat = 1;
-    EXPECT_EQ(ReadCsvEntries(text, m_appInfo, m_prefs).entries.at(0).entry.GetMonth(), 5);
-    // A month name reads the same under every format.
-    EXPECT_EQ(ReadCsvEntries("Date\n\"June 15, 2004\"\n", m_appInfo, m_prefs)
-                  .entries.at(0)
-                  .entry.GetMonth(),
-              6);
+// The order of numeric dates comes from every row; the setting decides only
+// where no row can, and the result says so; rows that disagree refuse the file.
+TEST_F(CsvImportTest, NumericDatesTakeTheOrderTheirRowsShow) {
+    struct Case {
+        std::string dates;
+        int dateFormat;
+        std::vector<int> months;
+        std::u16string note;
+        std::u16string failure;
+    };
+    const std::u16string monthFirst =
+        u"dates that read either way were taken month first, as the date format setting is";
+    const Case cases[] = {
+        {"9/5/2003\n", 0, {9}, monthFirst, u""},
+        {"9/5/2003\n",
+         1,
+         {5},
+         u"dates that read either way were taken day first, as the date format setting is",
+         u""},
+        {"9/5/2003\n25/5/2003\n", 0, {5, 5}, u"", u""},
+        {"9/5/2003\n5/25/2003\n", 1, {9, 5}, u"", u""},
+        {"25/5/2003\n5/25/2003\n",
+         0,
+         {},
+         u"",
+         u"some dates put the day first (line 2: 25/5/2003) and others the month (line 3: "
+         u"5/25/2003)"},
+        // ISO and month names read the same under every format.
+        {"2003-09-05\n\"June 15, 2004\"\n", 1, {9, 6}, u"", u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dates);
+        m_prefs.dateFormat = c.dateFormat;
+        const CsvReadResult read = ReadCsvEntries("Date\n" + c.dates, m_appInfo, m_prefs);
+        EXPECT_EQ(ToUtf8(read.failure), ToUtf8(c.failure));
+        EXPECT_EQ(ToUtf8(read.note), ToUtf8(c.note));
+        std::vector<int> months;
+        for (const ImportedEntry& entry : read.entries) {
+            months.push_back(entry.entry.GetMonth());
+        }
+        EXPECT_EQ(months, c.months);
+    }
+}
+
+// Weights and temperatures an entry cannot hold as written are refused with
+// the range, never stored as another value.
+TEST_F(CsvImportTest, WeightsAndTemperaturesOutsideTheirRangeAreRefused) {
+    struct Case {
+        std::string weight;
+        std::string temperature;
+        std::u16string problem; // empty: read
+        int storedWeight;
+        int storedTemperature;
+        bool celsius;
+    };
+    const Case cases[] = {
+        {"274 lbs",
+         "72 \xC2\xB0"
+         "F",
+         u"", 274, 72, false},
+        {"275 kg",
+         "25 \xC2\xB0"
+         "C",
+         u"", 275, 25, true},
+        {"500 lbs", "", u"the Weight \"500 lbs\" is outside what an entry holds (21 to 274 lbs)", 0,
+         0, false},
+        {"276 kg", "", u"the Weight \"276 kg\" is outside what an entry holds (21 to 275 kg)", 0, 0,
+         false},
+        // Colder Celsius than a record holds is kept as Fahrenheit.
+        {"Unknown",
+         "-20 \xC2\xB0"
+         "C",
+         u"", 0, -4, false},
+        {"Unknown",
+         "-28 \xC2\xB0"
+         "C",
+         u"the temperature \"-28 \u00B0C\" is outside what an entry holds (-27 to 109 \u00B0C)", 0,
+         0, false},
+        {"Unknown",
+         "110 \xC2\xB0"
+         "F",
+         u"the temperature \"110 \u00B0F\" is outside what an entry holds (-17 to 109 \u00B0F)", 0,
+         0, false},
+        {"Unknown",
+         "\xC2\xB0"
+         "C",
+         u"", 0, kNoTemperatureValue, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.weight + " " + c.temperature);
+        const CsvReadResult read = ReadCsvEntries("Date,Weight,Temperature\n9/15/2003," + c.weight +
+                                                      "," + c.temperature + "\n",
+                                                  m_appInfo, m_prefs);
+        if (!c.problem.empty()) {
+            ASSERT_EQ(read.problems.size(), 1u);
+            EXPECT_EQ(ToUtf8(read.problems[0].reason), ToUtf8(c.problem));
+            EXPECT_EQ(read.refusedRows, 1);
+            continue;
+        }
+        ASSERT_EQ(read.entries.size(), 1u);
+        const LogEntry& entry = read.entries[0].entry;
+        EXPECT_EQ(entry.GetWeight(), c.storedWeight);
+        int temperature = 0;
+        EXPECT_EQ(entry.GetExactTemperature(temperature), !c.temperature.empty());
+        if (!c.temperature.empty()) {
+            EXPECT_EQ(temperature, c.storedTemperature);
+            EXPECT_EQ(entry.IsExactTemperatureCelsius(), c.celsius);
+        }
+    }
 }
 
 TEST_F(CsvImportTest, ReturnsTheNamesTheLogLacks) {
@@ -165,6 +263,7 @@ TEST_F(CsvImportTest, ReportsHeadersAndRowsByLine) {
         {13, u"a quoted field is not closed before the end"},
     };
     ASSERT_EQ(read.problems.size(), expected.size());
+    EXPECT_EQ(read.refusedRows, 9); // every problem but the header's
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(read.problems[i].line, expected[i].first);
         EXPECT_EQ(ToUtf8(read.problems[i].reason), ToUtf8(expected[i].second));

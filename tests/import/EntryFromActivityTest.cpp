@@ -20,18 +20,18 @@ class EntryFromActivityTest : public ::testing::Test {
 protected:
     ImportedEntry Map(const ImportedActivity& activity) {
         ImportedEntry out;
-        const std::u16string failure =
-            EntryFromActivity(activity, m_appInfo, m_prefs, u"run.gpx", out);
+        const std::u16string failure = EntryFromActivity(activity, m_appInfo, m_prefs, out);
         EXPECT_EQ(failure, u"");
         return out;
     }
     std::u16string Failure(const ImportedActivity& activity) {
         ImportedEntry out;
-        return EntryFromActivity(activity, m_appInfo, m_prefs, u"run.gpx", out);
+        return EntryFromActivity(activity, m_appInfo, m_prefs, out);
     }
 
     AppInfoBlock m_appInfo = MakeDefaultAppInfo();
-    DisplayPrefs m_prefs;
+    // A default weight that imported entries must not take.
+    DisplayPrefs m_prefs{0, 150, 0};
 };
 
 TEST_F(EntryFromActivityTest, ChoosesTheActivityFromTheSport) {
@@ -90,7 +90,12 @@ TEST_F(EntryFromActivityTest, FillsTheEntryInTheUnitOfNewEntries) {
     EXPECT_EQ(miles.entry.GetHeartRate(), 151);
     EXPECT_EQ(miles.entry.GetActivity(), 2);
     EXPECT_EQ(miles.entry.GetLocation(), u"A name longer than t");
-    EXPECT_EQ(miles.notes, u"run.gpx");
+    // Nothing the file did not record: no notes, weight or temperature.
+    EXPECT_EQ(miles.notes, u"");
+    EXPECT_EQ(miles.entry.GetWeight(), 0);
+    int temperature = 0;
+    EXPECT_TRUE(miles.entry.GetExactTemperature(temperature));
+    EXPECT_EQ(temperature, kNoTemperatureValue);
 
     m_prefs.flags = DisplayPrefs::kSummaryInKm;
     ImportedEntry km = Map(ride);

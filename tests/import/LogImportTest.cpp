@@ -97,12 +97,22 @@ TEST_F(LogImportTest, ARowPastAListsLimitAddsNothing) {
 }
 
 TEST_F(LogImportTest, SummaryCountsEntriesAndNamesUnreadableFiles) {
-    FileReport imported{u"a.gpx", FileImport::Outcome::Imported, u"", 12, 2, {}, u""};
-    FileReport duplicate{u"b.tcx", FileImport::Outcome::Duplicate, u"", 0, 1, {}, u""};
+    FileReport imported{u"a.gpx", FileImport::Outcome::Imported, u"", 12, 2, {}, u"", 0, u""};
+    FileReport duplicate{u"b.tcx", FileImport::Outcome::Duplicate, u"", 0, 1, {}, u"", 0, u""};
     FileReport broken{
-        u"run.fit", FileImport::Outcome::Unreadable, u"the file is cut short", 0, 0, {}, u""};
-    FileReport damaged{u"ride.fit", FileImport::Outcome::Imported, u"", 1, 0,
-                       {},          u"the file's end is damaged"};
+        u"run.fit", FileImport::Outcome::Unreadable, u"the file is cut short", 0, 0, {}, u"", 0,
+        u""};
+    FileReport damaged{u"ride.fit", FileImport::Outcome::Imported, u"", 1,  0,
+                       {},          u"the file's end is damaged",  0,   u""};
+    FileReport csv{u"old.csv",
+                   FileImport::Outcome::Imported,
+                   u"",
+                   4,
+                   0,
+                   {{3, u"bad"}, {7, u"bad"}},
+                   u"",
+                   2,
+                   u"dates that read either way were taken month first"};
     EXPECT_EQ(ImportSummary({imported, duplicate, broken}),
               u"12 imported, 3 already in the log, 1 could not be read: run.fit (the file is cut "
               u"short)");
@@ -114,6 +124,10 @@ TEST_F(LogImportTest, SummaryCountsEntriesAndNamesUnreadableFiles) {
     EXPECT_EQ(ImportSummary({imported, damaged}),
               u"13 imported, 2 already in the log, 0 could not be read; read in part: ride.fit "
               u"(the file's end is damaged)");
+    // Every refused row is counted, and what was chosen for a file is said.
+    EXPECT_EQ(ImportSummary({imported, csv}),
+              u"16 imported, 2 already in the log, 2 rows refused, 0 could not be read; old.csv: "
+              u"dates that read either way were taken month first");
 }
 
 } // namespace

@@ -238,7 +238,8 @@ TEST_F(ColumnTest, ConditionsShowTheTemperatureWordOrTheExactValue) {
     entry.SetExactTemperature(-40, true);
     EXPECT_TRUE(Column(LogColumnId::Conditions) == u"Clear and -17 \u00B0C");
     entry.SetExactTemperature(kNoTemperatureValue, false);
-    EXPECT_TRUE(Column(LogColumnId::Conditions) == u"Clear and -273 \u00B0F");
+    // Recorded without a value: no made-up temperature.
+    EXPECT_TRUE(Column(LogColumnId::Conditions) == u"Clear");
     entry.ClearExactTemperature();
     entry.SetConditions(7);
     entry.SetTemperatureWord(3);

@@ -30,8 +30,8 @@ TEST(LogEntryFields, SetWeightEncodesWithinTheByte) {
         // The limits the entry sheet and the default weight hold typed weights to.
         {kMinWeight, false, 1, false, kMinWeight},
         {kMaxWeightKg, true, 255, true, kMaxWeightKg},
-        {kMaxWeightLbs, false, 254, true, 274},
-        {kMaxWeightLbs + 1, false, 255, false, 275}, // beyond: no longer what was typed
+        {kMaxWeightLbs, false, 254, false, 274},
+        {kMaxWeightLbs + 1, false, 104, true, 124}, // beyond: no longer what was typed
     };
     for (const WeightCase& c : cases) {
         LogEntry entry;

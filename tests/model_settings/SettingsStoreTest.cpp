@@ -274,8 +274,8 @@ TEST_F(SettingsStoreTest, DefaultWeightOutsideTheEntryRangeIsNone) {
         {u"70000", u"0", 0},
         {u"20", u"0", 0},
         {u"21", u"0", 21},
-        {u"606", u"0", 606},
-        {u"607", u"0", 0},
+        {u"274", u"0", 274},
+        {u"275", u"0", 0}, // more pounds than an entry holds as pounds
         {u"275", u"1", DisplayPrefs::kDefaultWeightInKg | 275},
         {u"276", u"1", DisplayPrefs::kDefaultWeightInKg},
         {u"72abc", u"1", DisplayPrefs::kDefaultWeightInKg | 72},

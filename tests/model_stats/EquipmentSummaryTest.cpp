@@ -1,10 +1,15 @@
 #include "StatsLog.h"
 
+#include "model/AppInfoBlock.h"
 #include "model/EquipmentSummary.h"
+#include "model/LogItemFile.h"
 #include "model/MemoryProfile.h"
 #include "model/SettingsStore.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
 
 namespace fellstride {
 namespace {
@@ -164,6 +169,57 @@ TEST(EquipmentRetirementTest, CrossingIsToldOnlyByTheSaveThatReachesTheDistance)
     // A first entry with the item starts from nothing.
     EXPECT_EQ(CrossedRetirements({}, {{1, 100.0f}}, settings), std::vector<std::uint16_t>{1});
     EXPECT_TRUE(CrossedRetirements(after, after, settings).empty());
+}
+
+// The distance the file beside the log holds, read afresh.
+float KmBeside(const std::string& logPath, std::uint16_t id) {
+    LogItemFile items(logPath);
+    return ReadRetirementKm(SettingsStore(items), id);
+}
+
+// Each log keeps its items' values beside it: another log's item of the same
+// id does not see them, they follow the log to a new name, and what older
+// versions kept in the settings is copied once.
+TEST(LogItemFileTest, ValuesLiveBesideTheirLogAndFollowIt) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("fellstride-items-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string first = (folder / "first.dat").string();
+    const std::string second = (folder / "second.dat").string();
+    const std::string renamed = (folder / "renamed.dat").string();
+    {
+        LogItemFile items(first);
+        SettingsStore store(items);
+        WriteRetirementKm(store, 7, 804.672f);
+        EXPECT_FALSE(items.LastError().Failed());
+    }
+    LogItemFile reread(first);
+    EXPECT_FLOAT_EQ(ReadRetirementKm(SettingsStore(reread), 7), 804.672f);
+    LogItemFile other(second);
+    EXPECT_EQ(ReadRetirementKm(SettingsStore(other), 7), 0.0f);
+    reread.Open(second);
+    EXPECT_EQ(ReadRetirementKm(SettingsStore(reread), 7), 0.0f);
+
+    LogItemFile moving(first);
+    ASSERT_TRUE(moving.MoveTo(renamed));
+    EXPECT_FLOAT_EQ(KmBeside(renamed, 7), 804.672f);
+
+    MemoryProfile profile;
+    SettingsStore settings(profile);
+    AppInfoBlock appInfo = MakeDefaultAppInfo();
+    const std::uint16_t shoes = appInfo.equipmentIds[appInfo.AddEquipment(u"Shoes")];
+    const std::uint16_t bike = appInfo.equipmentIds[appInfo.AddEquipment(u"Bike")];
+    WriteRetirementKm(settings, shoes, 500.0f);
+    WriteRetirementKm(settings, bike, 9000.0f);
+    WriteRetirementKm(settings, 999, 1.0f); // not this log's
+    LogItemFile items(second);
+    SettingsStore itemStore(items);
+    WriteRetirementKm(itemStore, bike, 8000.0f); // its own wins
+    EXPECT_EQ(CopyRetirementsFromSettings(settings, appInfo, itemStore),
+              (std::vector<std::uint16_t>{shoes, bike}));
+    EXPECT_FLOAT_EQ(KmBeside(second, shoes), 500.0f);
+    EXPECT_FLOAT_EQ(KmBeside(second, bike), 8000.0f);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include "SessionFolder.h"
 
+#include "model/EquipmentRetirement.h"
+#include "model/SettingsStore.h"
 #include "platform/core/LogFileLock.h"
 #include "platform/core/Utf8.h"
 #include "session/LogSession.h"
@@ -105,6 +107,28 @@ TEST_F(LogSessionTest, SaveAsMovesTheLogAndItsLock) {
     EXPECT_EQ(left.TryTake(), LogFileLock::State::Taken);
     LogFileLock taken(other);
     EXPECT_EQ(taken.TryTake(), LogFileLock::State::HeldHere);
+}
+
+// The values of the log's items are read with it and follow it to a new name;
+// another log's items of the same id do not see them.
+TEST_F(LogSessionTest, ItemValuesStayWithTheirLog) {
+    LogSession session(&m_watch);
+    ASSERT_EQ(session.Open(m_log).outcome, O::Opened);
+    {
+        SettingsStore items(session.Items());
+        WriteRetirementKm(items, 7, 600.0f);
+    }
+    const std::string other = File("other.dat");
+    ASSERT_EQ(session.SaveAs(other).outcome, O::Saved);
+    const std::string third = File("third.dat");
+    WriteTestLog(FromUtf8(third), {}, {});
+    for (const auto& [path, km] : {std::pair{other, 600.0f}, {m_log, 600.0f}, {third, 0.0f}}) {
+        SCOPED_TRACE(path);
+        LogSession reader;
+        ASSERT_EQ(reader.Open(path, LogSession::Access::Inspect).outcome, O::Opened);
+        SettingsStore items(reader.Items());
+        EXPECT_EQ(ReadRetirementKm(items, 7), km);
+    }
 }
 
 TEST_F(LogSessionTest, SaveAsToALockedFileLeavesTheLogWhereItWas) {
