@@ -15,6 +15,7 @@
 #include "import/DuplicateIndex.h"
 #include "import/ImportedEntry.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,9 @@ struct FileImport {
     int duplicates = 0;
     // CSV only: headers and rows that added nothing, by line.
     std::vector<LineProblem> problems;
+    // ImportFile of an activity file with new entries: the file's bytes, for
+    // whoever keeps the imported file.
+    std::vector<char> bytes;
 };
 
 class ImportSession {
@@ -54,6 +58,9 @@ public:
 
     // The log's entries, so that the duplicate rule sees them.
     void AddExistingEntries(const DataFileStore& store);
+    // The starts of the log's workouts kept from activity files (the data
+    // file holds no start time), for the same rule.
+    void AddKnownStarts(const std::vector<std::int64_t>& startsUtcSeconds);
 
     // Reads the file at path. Its new entries also count for the duplicate
     // rule of the files that follow in this session.

@@ -97,12 +97,13 @@ TEST_F(LogImportTest, ARowPastAListsLimitAddsNothing) {
 }
 
 TEST_F(LogImportTest, SummaryCountsEntriesAndNamesUnreadableFiles) {
-    FileReport imported{u"a.gpx", FileImport::Outcome::Imported, u"", 12, 2, {}, u""};
-    FileReport duplicate{u"b.tcx", FileImport::Outcome::Duplicate, u"", 0, 1, {}, u""};
+    FileReport imported{u"a.gpx", FileImport::Outcome::Imported, u"", 12, 2, {}, u"", {}, {}};
+    FileReport duplicate{u"b.tcx", FileImport::Outcome::Duplicate, u"", 0, 1, {}, u"", {}, {}};
     FileReport broken{
-        u"run.fit", FileImport::Outcome::Unreadable, u"the file is cut short", 0, 0, {}, u""};
+        u"run.fit", FileImport::Outcome::Unreadable, u"the file is cut short", 0, 0, {}, u"", {},
+        {}};
     FileReport damaged{u"ride.fit", FileImport::Outcome::Imported, u"", 1, 0,
-                       {},          u"the file's end is damaged"};
+                       {},          u"the file's end is damaged",  {},  {}};
     EXPECT_EQ(ImportSummary({imported, duplicate, broken}),
               u"12 imported, 3 already in the log, 1 could not be read: run.fit (the file is cut "
               u"short)");
