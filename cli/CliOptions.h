@@ -13,7 +13,7 @@
 
 namespace fellstride::cli {
 
-enum class Command { List, Summary, Check, Import };
+enum class Command { List, Summary, Check, Import, Splits };
 
 // File names are kept as the bytes the system gave, whatever their encoding.
 struct CliOptions {
@@ -24,6 +24,8 @@ struct CliOptions {
     SummaryMode summaryMode = kSummaryWeekly;
     std::optional<LocalDate> today;
     std::vector<std::string> importFiles; // import: the files, in order
+    int entry = 0;                        // splits: the Entry column's number, 1 for the first
+    std::optional<bool> perMile;          // splits: the unit given, else the settings'.
 };
 
 // What the arguments ask for.

@@ -25,12 +25,18 @@ constexpr std::array kOptions = {
     OptionInfo{Option::Today, "--today", "YYYY-MM-DD", false,
                "The day the time frames count back from; the current date when not\n"
                "given.\n"},
+    OptionInfo{Option::Entry, "--entry", "N", false,
+               "The entry by its number in the Log Screen's Entry column.\n"},
+    OptionInfo{Option::Per, "--per", "UNIT", false,
+               "Splits per km or mile; without it, as the Log Screen shows the\n"
+               "entry's distance.\n"},
 };
 
 constexpr std::array kListOptions = {Option::File, Option::Set, Option::Sort};
 constexpr std::array kSummaryOptions = {Option::File, Option::Set, Option::Mode, Option::Today};
 constexpr std::array kCheckOptions = {Option::File};
 constexpr std::array kImportOptions = {Option::File, Option::Set};
+constexpr std::array kSplitsOptions = {Option::File, Option::Set, Option::Entry, Option::Per};
 
 constexpr std::array kCommands = {
     CommandInfo{Command::List, "list", kListOptions, "", "",
@@ -48,6 +54,9 @@ constexpr std::array kCommands = {
                 "writes, to the data file in one save, and prints one line per file.\n"
                 "A workout already in the log is not added again; a data file that\n"
                 "does not exist yet is created.\n"},
+    CommandInfo{Command::Splits, "splits", kSplitsOptions, "", "",
+                "Prints the splits of an imported entry's kept track as CSV: one row\n"
+                "per whole km or mile, then the rest.\n"},
 };
 
 } // namespace

@@ -15,7 +15,7 @@
 
 namespace fellstride::cli {
 
-enum class Option { File, Set, Sort, Mode, Today };
+enum class Option { File, Set, Sort, Mode, Today, Entry, Per };
 
 struct OptionInfo {
     Option option;

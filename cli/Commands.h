@@ -1,6 +1,6 @@
 #pragma once
 
-// The four subcommands. Each writes its result to out and every problem to
+// The subcommands. Each writes its result to out and every problem to
 // err, one sentence a line, and returns the exit status.
 
 #include "cli/CliOptions.h"
@@ -24,6 +24,8 @@ int RunSummary(const CliOptions& options, const SettingsStore& settings, std::os
 int RunCheck(const CliOptions& options, const SettingsStore& settings, std::ostream& out,
              std::ostream& err);
 int RunImport(const CliOptions& options, const SettingsStore& settings, std::ostream& out,
+              std::ostream& err);
+int RunSplits(const CliOptions& options, const SettingsStore& settings, std::ostream& out,
               std::ostream& err);
 
 void ReportError(std::ostream& err, const std::string& sentence);

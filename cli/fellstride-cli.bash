@@ -7,6 +7,7 @@ declare -gA _fellstride_cli_commands=(
     [summary]="--file --set --mode --today"
     [check]="--file"
     [import]="--file --set FILE..."
+    [splits]="--file --set --entry --per"
 )
 
 _fellstride_cli() {
@@ -40,7 +41,11 @@ _fellstride_cli() {
             COMPREPLY=($(compgen -W "overview weekly monthly equipment" -- "$cur"))
             return
             ;;
-        --set | --today)
+        --per)
+            COMPREPLY=($(compgen -W "km mile" -- "$cur"))
+            return
+            ;;
+        --set | --today | --entry)
             return
             ;;
     esac

@@ -133,6 +133,8 @@ private:
     void ConnectList();
     void UpdateStatusLine();
     void MakeHeartbeat();
+    // After a save: the kept workouts of deleted entries lose their links.
+    void ForgetDeletedWorkouts();
     // Another program changed the data file: read again when nothing waits.
     void OnDataFileChanged();
     // Saves the log to a file the user chooses, which it lives in from then on:

@@ -33,7 +33,12 @@ bool MainView::OnFileSave() {
         break;
     }
     ShowSessionMessage(this, saved);
-    return saved.outcome == SessionOutcome::Saved || saved.outcome == SessionOutcome::Merged;
+    const bool done =
+        saved.outcome == SessionOutcome::Saved || saved.outcome == SessionOutcome::Merged;
+    if (done) {
+        ForgetDeletedWorkouts();
+    }
+    return done;
 }
 
 bool MainView::RefuseChange() {
