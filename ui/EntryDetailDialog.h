@@ -18,6 +18,7 @@ class QPlainTextEdit;
 namespace fellstride {
 
 class CommandActions;
+class WorkoutPanel;
 struct LogContext;
 
 class EntryDetailDialog : public QDialog {
@@ -51,6 +52,7 @@ private:
     void BuildCommandBar();
     void Refresh();
     void RefreshNotes();
+    void RefreshWorkout();
 
     const LogContext& m_log;
     std::function<int(int)> m_recordIndexOfRow;
@@ -68,6 +70,7 @@ private:
     QLabel* m_header = nullptr;
     QPlainTextEdit* m_notesBox = nullptr;
     CommandActions* m_commands = nullptr;
+    WorkoutPanel* m_workout = nullptr;
 };
 
 } // namespace fellstride
