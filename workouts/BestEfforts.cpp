@@ -1,5 +1,7 @@
 #include "workouts/BestEfforts.h"
 
+#include <limits>
+
 namespace fellstride::workouts {
 
 namespace {
@@ -7,33 +9,44 @@ namespace {
 constexpr std::size_t kLengths = kBestEffortMetres.size();
 using EffortRow = std::array<BestEffort, kLengths>;
 
-// One pass for every length: each keeps the last point at or before the
-// length back from the current one, which only moves forward. A length the
-// track does not cover keeps metres 0.
-EffortRow BestEffortRow(std::span<const ProfilePoint> profile) {
-    std::array<std::size_t, kLengths> starts{};
-    EffortRow bests{};
+// The fastest stretch of one length: for each end point, the start lies
+// between the last point at or before the length back and the one after it,
+// and moves only forward. metres 0 when the track is shorter. Whether a
+// stretch beats the best is found by multiplying out the interpolation: a
+// division per point would cost more than the rest of the pass.
+BestEffort FastestStretch(std::span<const ProfilePoint> profile, double length) {
+    BestEffort best;
+    double bestSeconds = std::numeric_limits<double>::infinity();
+    std::size_t start = 0;
     for (std::size_t end = 1; end < profile.size(); ++end) {
         const ProfilePoint& last = profile[end];
-        for (std::size_t length = 0; length < kLengths; ++length) {
-            const double from = last.metres - kBestEffortMetres[length];
-            if (from < 0.0) {
-                break; // the longer lengths do not fit either
-            }
-            std::size_t& start = starts[length];
-            while (profile[start + 1].metres <= from) {
-                ++start;
-            }
-            const ProfilePoint& before = profile[start];
-            const ProfilePoint& after = profile[start + 1];
-            const double share = (from - before.metres) / (after.metres - before.metres);
-            const double seconds =
-                last.seconds - (before.seconds + share * (after.seconds - before.seconds));
-            BestEffort& best = bests[length];
-            if (best.metres == 0.0 || seconds < best.seconds) {
-                best = {kBestEffortMetres[length], seconds, from};
-            }
+        const double from = last.metres - length;
+        if (from < 0.0) {
+            continue;
         }
+        while (profile[start + 1].metres <= from) {
+            ++start;
+        }
+        const ProfilePoint& before = profile[start];
+        const ProfilePoint& after = profile[start + 1];
+        const double gap = after.metres - before.metres;
+        const double into = from - before.metres;
+        const double took = after.seconds - before.seconds;
+        // seconds = last - before - into / gap * took, and gap > 0.
+        if ((last.seconds - before.seconds - bestSeconds) * gap < into * took) {
+            bestSeconds = last.seconds - before.seconds - into / gap * took;
+            best = {length, bestSeconds, from};
+        }
+    }
+    return best;
+}
+
+EffortRow BestEffortRow(std::span<const ProfilePoint> profile) {
+    EffortRow bests{};
+    const double covered = profile.empty() ? 0.0 : profile.back().metres;
+    for (std::size_t length = 0; length < kLengths && kBestEffortMetres[length] <= covered;
+         ++length) {
+        bests[length] = FastestStretch(profile, kBestEffortMetres[length]);
     }
     return bests;
 }
@@ -59,6 +72,11 @@ void BestEffortTable::Add(std::uint32_t recordId, std::span<const ProfilePoint> 
             best = {row[length], recordId};
         }
     }
+}
+
+void BestEffortTable::AddTrack(std::uint32_t recordId, std::span<const import::TrackSample> track) {
+    FillTrackProfile(track, m_profile);
+    Add(recordId, m_profile);
 }
 
 std::vector<BestEffortTable::Best> BestEffortTable::Bests() const {

@@ -36,11 +36,15 @@ public:
     };
 
     void Add(std::uint32_t recordId, std::span<const ProfilePoint> profile);
+    // The same for a track's points.
+    void AddTrack(std::uint32_t recordId, std::span<const import::TrackSample> track);
     // One per length some track covered, shortest first.
     std::vector<Best> Bests() const;
 
 private:
     std::array<Best, kBestEffortMetres.size()> m_bests{};
+    // Kept from track to track, so that a profile seldom allocates.
+    std::vector<ProfilePoint> m_profile;
 };
 
 } // namespace fellstride::workouts

@@ -95,7 +95,7 @@ std::vector<BestEffortTable::Best> BestEffortsOfKeptTracks(const WorkoutFolder& 
     for (const WorkoutLink& link : read.index.Links()) {
         const KeptTrack track = folder.ReadTrack(link);
         if (track.Ok()) {
-            table.Add(link.recordId, TrackProfile(track.activity.track));
+            table.AddTrack(link.recordId, track.activity.track);
         }
     }
     return table.Bests();

@@ -18,5 +18,8 @@ struct ProfilePoint {
 };
 
 std::vector<ProfilePoint> TrackProfile(std::span<const import::TrackSample> track);
+// The same into profile, whose room is kept for the next track.
+void FillTrackProfile(std::span<const import::TrackSample> track,
+                      std::vector<ProfilePoint>& profile);
 
 } // namespace fellstride::workouts
