@@ -17,7 +17,7 @@ namespace fellstride::bench {
 
 namespace {
 
-constexpr std::int64_t kFirstStart = 1704103200; // 2024-01-01 10:00 UTC
+constexpr std::int64_t kFirstTrackStart = 1704103200; // 2024-01-01 10:00 UTC
 constexpr std::uint32_t kRecordId = 1;
 constexpr int kHourSeconds = 3600;
 constexpr int kSecondsApart = 3;
@@ -81,7 +81,7 @@ std::string TracksName(const std::string& action, const WorkoutBench& bench) {
 WorkoutBench::WorkoutBench(const std::string& folder, int trackCount) {
     m_dataFile = (std::filesystem::path(folder) / "workouts.dat").string();
     const std::vector<std::uint8_t> fit =
-        FitFile(MakeWorkout(kFirstStart, kLongTrackSeconds, 1, 4.0, 1, "cycling"));
+        FitFile(MakeWorkout(kFirstTrackStart, kLongTrackSeconds, 1, 4.0, 1, "cycling"));
     const std::string fitFile = "long.fit";
     m_fitPath = (std::filesystem::path(folder) / fitFile).string();
     std::ofstream(m_fitPath, std::ios::binary)
@@ -90,13 +90,13 @@ WorkoutBench::WorkoutBench(const std::string& folder, int trackCount) {
     const workouts::WorkoutFolder kept(m_dataFile);
     std::u16string failure;
     m_link = {kRecordId, kept.Keep(std::vector<char>(fit.begin(), fit.end()), fitFile, failure), 0,
-              kFirstStart};
+              kFirstTrackStart};
     (void)kept.UpdateIndex([this](workouts::WorkoutIndex& index) {
         index.Link(m_link);
         return true;
     });
     for (int n = 0; n < trackCount; ++n) {
-        m_tracks.push_back(MakeWorkout(kFirstStart + n * 86400LL, kHourSeconds, kSecondsApart,
+        m_tracks.push_back(MakeWorkout(kFirstTrackStart + n * 86400LL, kHourSeconds, kSecondsApart,
                                        2.6 + (n % 7) * 0.1, static_cast<unsigned>(n), "running")
                                .points);
     }

@@ -14,15 +14,6 @@ namespace {
 constexpr double kMetresPerDegree = 111195.0;
 constexpr double kLapMetres = 1000.0;
 
-std::string TimeText(double unixSeconds) {
-    const auto time = static_cast<std::time_t>(unixSeconds);
-    std::tm utc{};
-    ::gmtime_r(&time, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
-}
-
 // The points where each km begins, and the last point.
 std::vector<std::size_t> LapStarts(const MadeWorkout& workout) {
     std::vector<std::size_t> starts{0};
@@ -54,6 +45,15 @@ std::uint32_t Semicircles(double degrees) {
 }
 
 } // namespace
+
+std::string IsoTimeText(double unixSeconds) {
+    const auto time = static_cast<std::time_t>(unixSeconds);
+    std::tm utc{};
+    ::gmtime_r(&time, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
 
 MadeWorkout MakeWorkout(std::int64_t start, int seconds, int step, double metresPerSecond,
                         unsigned seed, std::string sport) {
@@ -150,7 +150,7 @@ std::string GpxFile(const MadeWorkout& workout) {
                       "<extensions><gpxtpx:TrackPointExtension><gpxtpx:hr>%d</gpxtpx:hr>"
                       "</gpxtpx:TrackPointExtension></extensions></trkpt>\n",
                       sample.latitude, sample.longitude, sample.elevation,
-                      TimeText(sample.time).c_str(), static_cast<int>(sample.heartRate));
+                      IsoTimeText(sample.time).c_str(), static_cast<int>(sample.heartRate));
         text += point;
     }
     return text + "</trkseg></trk></gpx>\n";
@@ -161,7 +161,8 @@ std::string TcxFile(const MadeWorkout& workout) {
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                        "<TrainingCenterDatabase xmlns=\"http://www.garmin.com/xmlschemas/"
                        "TrainingCenterDatabase/v2\">\n<Activities><Activity Sport=\"" +
-                       sport + "\"><Id>" + TimeText(static_cast<double>(workout.start)) + "</Id>\n";
+                       sport + "\"><Id>" + IsoTimeText(static_cast<double>(workout.start)) +
+                       "</Id>\n";
     const std::vector<std::size_t> laps = LapStarts(workout);
     char line[512];
     for (std::size_t lap = 0; lap < laps.size(); ++lap) {
@@ -173,7 +174,7 @@ std::string TcxFile(const MadeWorkout& workout) {
                       "<Lap StartTime=\"%s\"><TotalTimeSeconds>%.0f</TotalTimeSeconds>"
                       "<DistanceMeters>%.1f</DistanceMeters><AverageHeartRateBpm><Value>%.0f"
                       "</Value></AverageHeartRateBpm><Track>\n",
-                      TimeText(first.time).c_str(), last.time - first.time,
+                      IsoTimeText(first.time).c_str(), last.time - first.time,
                       last.distance - first.distance, AverageHeartRate(workout, from, to + 1));
         text += line;
         const std::size_t end = lap + 1 < laps.size() ? to : to + 1;
@@ -185,7 +186,7 @@ std::string TcxFile(const MadeWorkout& workout) {
                           "<AltitudeMeters>%.1f</AltitudeMeters><DistanceMeters>%.1f"
                           "</DistanceMeters><HeartRateBpm><Value>%d</Value></HeartRateBpm>"
                           "</Trackpoint>\n",
-                          TimeText(point.time).c_str(), point.latitude, point.longitude,
+                          IsoTimeText(point.time).c_str(), point.latitude, point.longitude,
                           point.elevation, point.distance, static_cast<int>(point.heartRate));
             text += line;
         }

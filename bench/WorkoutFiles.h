@@ -24,6 +24,9 @@ struct MadeWorkout {
 MadeWorkout MakeWorkout(std::int64_t start, int seconds, int step, double metresPerSecond,
                         unsigned seed, std::string sport);
 
+// "2024-05-04T07:00:00Z" for seconds since 1970 UTC.
+std::string IsoTimeText(double unixSeconds);
+
 std::vector<std::uint8_t> FitFile(const MadeWorkout& workout);
 std::string GpxFile(const MadeWorkout& workout);
 std::string TcxFile(const MadeWorkout& workout);
