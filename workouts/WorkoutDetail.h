@@ -20,6 +20,7 @@ struct WorkoutDetail {
     std::vector<BestEffort> bestEfforts;
 };
 
+// A lap the file gives no average heart rate takes that of its points.
 WorkoutDetail DetailOf(import::ImportedActivity activity, double splitMetres);
 
 } // namespace fellstride::workouts

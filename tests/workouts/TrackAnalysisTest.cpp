@@ -3,6 +3,7 @@
 
 #include "workouts/BestEfforts.h"
 #include "workouts/Splits.h"
+#include "workouts/WorkoutDetail.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,21 @@ TEST(BestEffortsTest, TheTableKeepsTheFastestTrackOfEachLength) {
 
     table.Add(10, TrackProfile(TrackOf({{1000, 250, 150}})));
     EXPECT_EQ(table.Bests()[0].recordId, 10u);
+}
+
+TEST(WorkoutDetailTest, ALapWithoutHeartRateTakesItsPoints) {
+    import::ImportedActivity activity;
+    activity.track = TrackOf(kKnownRun);
+    const double start = activity.track.front().time;
+    activity.laps = {{start, 1200, 5000, import::kNoValue},
+                     {start + 1200, 180, 1000, 155.0},
+                     {start + 1380, 150, 500, import::kNoValue}};
+    const WorkoutDetail detail = DetailOf(std::move(activity), kMetresPerKm);
+    EXPECT_NEAR(detail.activity.laps[0].averageHeartRate, 140.0, 1e-9);
+    EXPECT_EQ(detail.activity.laps[1].averageHeartRate, 155.0); // the file's own
+    EXPECT_NEAR(detail.activity.laps[2].averageHeartRate, 120.0, 1.0);
+    EXPECT_EQ(detail.splits.size(), 7u);
+    EXPECT_EQ(detail.bestEfforts.size(), 3u);
 }
 
 } // namespace
