@@ -6,6 +6,7 @@
 
 #include "bench/ProcessTimer.h"
 #include "bench/TargetReport.h"
+#include "bench/WorkoutFiles.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,15 +19,6 @@ namespace fellstride::bench {
 namespace {
 
 constexpr long long kFirstStart = 1704103200; // 2024-01-01 10:00 UTC
-
-std::string TimeText(long long unixSeconds) {
-    const std::time_t time = static_cast<std::time_t>(unixSeconds);
-    std::tm utc{};
-    ::gmtime_r(&time, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
-}
 
 // A run around a small loop with a heart rate that drifts.
 std::string GpxFile(long long start) {
@@ -42,7 +34,7 @@ std::string GpxFile(long long start) {
                       "<extensions><gpxtpx:TrackPointExtension><gpxtpx:hr>%d</gpxtpx:hr>"
                       "</gpxtpx:TrackPointExtension></extensions></trkpt>\n",
                       47.3 + 0.00003 * (i % 600), 8.5 + 0.00002 * (i / 600), 410.0 + i % 37,
-                      TimeText(start + i).c_str(), 120 + i % 50);
+                      IsoTimeText(static_cast<double>(start + i)).c_str(), 120 + i % 50);
         text += point;
     }
     return text + "</trkseg></trk></gpx>\n";

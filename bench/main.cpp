@@ -9,6 +9,7 @@
 #include "bench/ProcessTimer.h"
 #include "bench/ProgressActions.h"
 #include "bench/TargetReport.h"
+#include "bench/WorkoutActions.h"
 #include "model/LogColumn.h"
 #include "platform/core/MemoryTuning.h"
 #ifdef FELLSTRIDE_BENCH_QT
@@ -162,6 +163,8 @@ int main(int argc, char** argv) {
 
     const GpxBenchFiles gpxFiles(folder, reduced ? kImportFilesReduced : kImportFiles);
     RegisterImportActions(gpxFiles);
+    const WorkoutBench workouts(folder, reduced ? kKeptTracksReduced : kKeptTracks);
+    RegisterWorkoutActions(workouts);
 
     TimingReporter timing;
     benchmark::RunSpecifiedBenchmarks(&timing);
@@ -173,6 +176,7 @@ int main(int argc, char** argv) {
     AddProcessTargets(*logs.back(), report, reduced);
     AddMemoryTarget(logs.back()->LogPath(), report);
     AddImportTarget(gpxFiles, folder, FELLSTRIDE_CLI_PATH, reduced, report);
+    AddWorkoutTargets(timing, workouts, report);
     report.Print();
     logs.clear();
     std::filesystem::remove_all(folder);

@@ -111,6 +111,18 @@ std::string TakeOption(CliOptions& options, Option option, const std::string& va
             return "The date \"" + value + "\" is not a calendar date written YYYY-MM-DD.";
         }
         break;
+    case Option::Entry:
+        if (const std::optional<int> entry = WholeNumber(value); entry && *entry > 0) {
+            options.entry = *entry;
+            break;
+        }
+        return "The entry \"" + value + "\" is not an entry number of 1 or more.";
+    case Option::Per:
+        if (value != "km" && value != "mile") {
+            return "The unit \"" + value + "\" is not km or mile.";
+        }
+        options.perMile = value == "mile";
+        break;
     }
     return {};
 }
@@ -205,6 +217,9 @@ ParsedArguments ParseCommand(const CommandInfo& command, const std::vector<std::
     }
     if (!command.operands.empty() && options.importFiles.empty()) {
         return Failure(std::string(command.missingOperands));
+    }
+    if (command.command == Command::Splits && options.entry == 0) {
+        return Failure("The entry to split was not given (--entry N).");
     }
     return parsed;
 }

@@ -13,7 +13,7 @@
 
 namespace fellstride::cli {
 
-enum class Command { List, Summary, Check, Import, Records };
+enum class Command { List, Summary, Check, Import, Records, Splits };
 
 // File names are kept as the bytes the system gave, whatever their encoding.
 struct CliOptions {
@@ -27,6 +27,8 @@ struct CliOptions {
     std::optional<LocalDate> today;
     std::vector<std::string> importFiles; // import: the files, in order
     std::optional<std::string> activity;  // records: the activity's name
+    int entry = 0;                        // splits: the Entry column's number, 1 for the first
+    std::optional<bool> perMile;          // splits: the unit given, else the settings'.
 };
 
 // What the arguments ask for.

@@ -32,6 +32,11 @@ constexpr std::array kOptions = {
     OptionInfo{Option::Activity, "--activity", "NAME", false,
                "Counts only the entries of the activity of this name; a name the log\n"
                "lacks is a usage error.\n"},
+    OptionInfo{Option::Entry, "--entry", "N", false,
+               "The entry by its number in the Log Screen's Entry column.\n"},
+    OptionInfo{Option::Per, "--per", "UNIT", false,
+               "Splits per km or mile; without it, as the Log Screen shows the\n"
+               "entry's distance.\n"},
 };
 
 constexpr std::array kListOptions = {Option::File, Option::Set, Option::Sort, Option::Form};
@@ -39,6 +44,7 @@ constexpr std::array kSummaryOptions = {Option::File, Option::Set, Option::Mode,
 constexpr std::array kRecordsOptions = {Option::File, Option::Set, Option::Activity};
 constexpr std::array kCheckOptions = {Option::File};
 constexpr std::array kImportOptions = {Option::File, Option::Set};
+constexpr std::array kSplitsOptions = {Option::File, Option::Set, Option::Entry, Option::Per};
 
 constexpr std::array kCommands = {
     CommandInfo{Command::List, "list", kListOptions, "", "",
@@ -60,6 +66,9 @@ constexpr std::array kCommands = {
                 "writes, to the data file in one save, and prints one line per file.\n"
                 "A workout already in the log is not added again; a data file that\n"
                 "does not exist yet is created.\n"},
+    CommandInfo{Command::Splits, "splits", kSplitsOptions, "", "",
+                "Prints the splits of an imported entry's kept track as CSV: one row\n"
+                "per whole km or mile, then the rest.\n"},
 };
 
 } // namespace

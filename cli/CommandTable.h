@@ -15,7 +15,7 @@
 
 namespace fellstride::cli {
 
-enum class Option { File, Set, Sort, Form, Mode, Today, Activity };
+enum class Option { File, Set, Sort, Form, Mode, Today, Activity, Entry, Per };
 
 struct OptionInfo {
     Option option;

@@ -27,6 +27,8 @@ int RunCheck(const CliOptions& options, const SettingsStore& settings, std::ostr
              std::ostream& err);
 int RunImport(const CliOptions& options, const SettingsStore& settings, std::ostream& out,
               std::ostream& err);
+int RunSplits(const CliOptions& options, const SettingsStore& settings, std::ostream& out,
+              std::ostream& err);
 
 void ReportError(std::ostream& err, const std::string& sentence);
 

@@ -11,6 +11,7 @@
 #include "model/SettingsStore.h"
 #include "platform/core/Utf8.h"
 #include "session/LogSession.h"
+#include "workouts/KeptWorkouts.h"
 
 #include <ostream>
 
@@ -59,11 +60,12 @@ bool MayImportInto(const SessionResult& opened, const LogSession& session, const
 
 // Imports each file, one line each on out; true when every file imported or
 // was a duplicate.
-bool ImportEach(import::LogImport& session, const std::vector<std::string>& files,
-                std::ostream& out) {
+bool ImportEach(import::LogImport& session, workouts::ImportKeeper& keeper,
+                const std::vector<std::string>& files, std::ostream& out) {
     bool allRead = true;
     for (const std::string& path : files) {
-        const import::FileReport report = session.ImportFile(path);
+        import::FileReport report = session.ImportFile(path);
+        keeper.Keep(report);
         out << ToUtf8(import::FileReportLine(report)) << '\n';
         for (const import::LineProblem& problem : report.problems) {
             // Said already as the reason the file added nothing.
@@ -93,7 +95,10 @@ int RunImport(const CliOptions& options, const SettingsStore& settings, std::ost
     }
     const DisplayPrefs prefs = LoadDisplayPrefs(settings);
     import::LogImport import(session.Log(), prefs);
-    const bool allRead = ImportEach(import, options.importFiles, out);
+    import.AddKnownStarts(
+        workouts::KeptStarts(workouts::WorkoutFolder(session.Path()), session.Log()));
+    workouts::ImportKeeper keeper(session.Path());
+    const bool allRead = ImportEach(import, keeper, options.importFiles, out);
     if (import.AddedCount() > 0) {
         const SessionResult saved = session.Save();
         if (saved.outcome != SessionOutcome::Saved && saved.outcome != SessionOutcome::Merged) {
@@ -103,6 +108,10 @@ int RunImport(const CliOptions& options, const SettingsStore& settings, std::ost
         if (!saved.message.IsEmpty()) {
             ReportNote(err, saved.message);
         }
+    }
+    // The entries are in the log; a file not kept beside it is said, not failed.
+    if (const std::u16string notKept = keeper.Finish(); !notKept.empty()) {
+        ReportError(err, ToUtf8(notKept));
     }
     return allRead ? kExitOk : kExitFailure;
 }

@@ -8,6 +8,7 @@ declare -gA _fellstride_cli_commands=(
     [records]="--file --set --activity"
     [check]="--file"
     [import]="--file --set FILE..."
+    [splits]="--file --set --entry --per"
 )
 
 _fellstride_cli() {
@@ -45,7 +46,11 @@ _fellstride_cli() {
             COMPREPLY=($(compgen -W "overview weekly monthly equipment" -- "$cur"))
             return
             ;;
-        --set | --today | --activity)
+        --per)
+            COMPREPLY=($(compgen -W "km mile" -- "$cur"))
+            return
+            ;;
+        --set | --today | --activity | --entry)
             return
             ;;
     esac

@@ -26,6 +26,8 @@ int Dispatch(const CliOptions& options, const SettingsStore& settings, std::ostr
         return RunCheck(options, settings, out, std::cerr);
     case Command::Import:
         return RunImportHelper(argv, std::cerr);
+    case Command::Splits:
+        return RunSplits(options, settings, out, std::cerr);
     }
     return kExitUsage;
 }

@@ -3,6 +3,7 @@
 #include "model/LiveEntries.h"
 #include "model/LogEntry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fellstride::import {
@@ -12,6 +13,7 @@ namespace {
 constexpr double kKmPerMile = 1.609344;
 constexpr double kDistanceTolerance = 0.01;
 constexpr std::int64_t kSecondsTolerance = 2;
+constexpr std::int64_t kStartTolerance = 60;
 
 } // namespace
 
@@ -23,11 +25,29 @@ void DuplicateIndex::AddStoreEntries(const DataFileStore& store) {
     }
 }
 
-void DuplicateIndex::Add(const LogEntry& entry) {
+void DuplicateIndex::Add(const LogEntry& entry, std::int64_t startUtcSeconds) {
     m_byDay[DayOf(entry)].push_back(WorkoutOf(entry));
+    AddStart(startUtcSeconds);
 }
 
-bool DuplicateIndex::Contains(const LogEntry& entry) const {
+void DuplicateIndex::AddStart(std::int64_t startUtcSeconds) {
+    if (startUtcSeconds != 0) {
+        m_starts.insert(std::ranges::upper_bound(m_starts, startUtcSeconds), startUtcSeconds);
+    }
+}
+
+bool DuplicateIndex::ContainsStart(std::int64_t startUtcSeconds) const {
+    if (startUtcSeconds == 0) {
+        return false;
+    }
+    const auto next = std::ranges::lower_bound(m_starts, startUtcSeconds - kStartTolerance);
+    return next != m_starts.end() && *next <= startUtcSeconds + kStartTolerance;
+}
+
+bool DuplicateIndex::Contains(const LogEntry& entry, std::int64_t startUtcSeconds) const {
+    if (ContainsStart(startUtcSeconds)) {
+        return true;
+    }
     const auto day = m_byDay.find(DayOf(entry));
     if (day == m_byDay.end()) {
         return false;

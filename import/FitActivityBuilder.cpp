@@ -36,6 +36,7 @@ constexpr std::uint8_t kSessionSport = 5;
 constexpr std::uint8_t kSessionHeartRate = 16;
 constexpr std::uint8_t kLapSport = 25;
 constexpr std::uint8_t kLapHeartRate = 15;
+constexpr int kTransitionSport = 3;
 
 constexpr std::array<std::u16string_view, 48> kSportNames = {u"generic",
                                                              u"running",
@@ -343,6 +344,11 @@ ActivityReadResult FitActivityBuilder::Build() {
             const double nextStart = i + 1 < m_sessions.size() && HasValue(m_sessions[i + 1].start)
                                          ? m_sessions[i + 1].start
                                          : kNoBound;
+            // A multisport file's transitions between legs are no workouts.
+            if (m_sessions[i].sport == kTransitionSport) {
+                end = HasValue(m_sessions[i].LastTime()) ? m_sessions[i].LastTime() : end;
+                continue;
+            }
             BuildActivity(m_sessions[i], end, nextStart, end, result);
         }
     } else {

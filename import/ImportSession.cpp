@@ -25,12 +25,22 @@ void ImportSession::AddExistingEntries(const DataFileStore& store) {
     m_known.AddStoreEntries(store);
 }
 
+void ImportSession::AddKnownStarts(const std::vector<std::int64_t>& startsUtcSeconds) {
+    for (const std::int64_t start : startsUtcSeconds) {
+        m_known.AddStart(start);
+    }
+}
+
 FileImport ImportSession::ImportFile(const std::string& path) {
     ImportFileBytes read = ReadImportFile(path);
     if (!read.failure.empty()) {
         return Unreadable(std::move(read.failure));
     }
-    return ImportBytes(read.bytes);
+    FileImport file = ImportBytes(read.bytes);
+    if (file.outcome == FileImport::Outcome::Imported && IsActivityFile(read.bytes)) {
+        file.bytes = std::move(read.bytes);
+    }
+    return file;
 }
 
 FileImport ImportSession::ImportBytes(const std::vector<char>& bytes) {
@@ -98,14 +108,14 @@ FileImport ImportSession::FromCsv(const std::vector<char>& bytes) {
 void ImportSession::DropDuplicates(FileImport& file) {
     std::vector<ImportedEntry> fresh;
     for (ImportedEntry& entry : file.entries) {
-        if (m_known.Contains(entry.entry)) {
+        if (m_known.Contains(entry.entry, entry.startUtcSeconds)) {
             ++file.duplicates;
         } else {
             fresh.push_back(std::move(entry));
         }
     }
     for (const ImportedEntry& entry : fresh) {
-        m_known.Add(entry.entry);
+        m_known.Add(entry.entry, entry.startUtcSeconds);
     }
     file.entries = std::move(fresh);
     if (!file.entries.empty()) {

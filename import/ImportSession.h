@@ -15,6 +15,7 @@
 #include "import/DuplicateIndex.h"
 #include "import/ImportedEntry.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,9 @@ struct FileImport {
     int refused = 0;
     // CSV only: what the reader chose where the file could not tell.
     std::u16string note;
+    // ImportFile of an activity file with new entries: the file's bytes, for
+    // whoever keeps the imported file.
+    std::vector<char> bytes;
 };
 
 class ImportSession {
@@ -58,6 +62,9 @@ public:
 
     // The log's entries, so that the duplicate rule sees them.
     void AddExistingEntries(const DataFileStore& store);
+    // The starts of the log's workouts kept from activity files (the data
+    // file holds no start time), for the same rule.
+    void AddKnownStarts(const std::vector<std::int64_t>& startsUtcSeconds);
 
     // Reads the file at path. Its new entries also count for the duplicate
     // rule of the files that follow in this session.

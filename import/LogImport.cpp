@@ -127,14 +127,22 @@ FileReport LogImport::ImportFile(const std::string& path) {
     if (file.outcome == FileImport::Outcome::Imported) {
         AddEntries(file, report);
     }
+    if (!report.workouts.empty()) {
+        report.bytes = std::move(file.bytes);
+    }
     return report;
 }
 
 void LogImport::AddEntries(FileImport& file, FileReport& report) {
     for (ImportedEntry& imported : file.entries) {
-        std::u16string problem = AddEntry(imported);
+        std::uint32_t recordId = 0;
+        std::u16string problem = AddEntry(imported, recordId);
         if (problem.empty()) {
             ++report.added;
+            if (imported.activityIndex >= 0) {
+                report.workouts.push_back(
+                    {recordId, imported.activityIndex, imported.startUtcSeconds});
+            }
         } else {
             report.problems.push_back({imported.line, std::move(problem)});
             ++report.refused;
@@ -155,7 +163,7 @@ void LogImport::AddEntries(FileImport& file, FileReport& report) {
     }
 }
 
-std::u16string LogImport::AddEntry(ImportedEntry& imported) {
+std::u16string LogImport::AddEntry(ImportedEntry& imported, std::uint32_t& recordId) {
     if (m_log.IsFull()) {
         return LogFullReason();
     }
@@ -173,7 +181,11 @@ std::u16string LogImport::AddEntry(ImportedEntry& imported) {
     draft.notes = imported.notes;
     int recordIndex = -1;
     const LogResult added = m_log.AddEntry(draft, recordIndex);
-    return added.Ok() ? std::u16string() : added.message;
+    if (!added.Ok()) {
+        return added.message;
+    }
+    recordId = m_log.RecordIdAt(recordIndex);
+    return {};
 }
 
 // Every list the entry needs a new name in must have room for it before

@@ -8,6 +8,7 @@
 
 #include "import/ImportSession.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,13 @@ struct DisplayPrefs;
 } // namespace fellstride
 
 namespace fellstride::import {
+
+// An entry added from an activity file, for whoever keeps the file.
+struct AddedWorkout {
+    std::uint32_t recordId = 0;
+    int activityIndex = 0;
+    std::int64_t startUtcSeconds = 0;
+};
 
 // What one file gave the log.
 struct FileReport {
@@ -34,6 +42,9 @@ struct FileReport {
     int refused = 0;
     // What the reader chose where the file could not tell; empty otherwise.
     std::u16string note;
+    // Activity files: the entries added, and the file's bytes while any was.
+    std::vector<AddedWorkout> workouts;
+    std::vector<char> bytes;
 };
 
 class LogImport {
@@ -42,6 +53,10 @@ public:
     // and prefs must outlive the import.
     LogImport(LogDocument& log, const DisplayPrefs& prefs);
 
+    // Starts of workouts already in the log, for the duplicate rule.
+    void AddKnownStarts(const std::vector<std::int64_t>& startsUtcSeconds) {
+        m_session.AddKnownStarts(startsUtcSeconds);
+    }
     // Reads the file at path (UTF-8) and adds its new entries to the log.
     FileReport ImportFile(const std::string& path);
     // Entries added by every file so far.
@@ -50,7 +65,7 @@ public:
 private:
     void AddEntries(FileImport& file, FileReport& report);
     // An empty text when the entry was added, else why it was not.
-    std::u16string AddEntry(ImportedEntry& imported);
+    std::u16string AddEntry(ImportedEntry& imported, std::uint32_t& recordId);
     std::u16string NeededListRoom(const ImportedEntry& imported) const;
     std::u16string FindOrAddCategory(const std::u16string& name, int& position);
     void AddMissingNames(ImportedEntry& imported);

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
-  libpugixml-dev libxml2-utils
+  libpugixml-dev libxml2-utils nettle-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev sqlite3
   clang libclang-rt-14-dev clang-format
   appstream desktop-file-utils shared-mime-info libglib2.0-bin man-db bash-completion

@@ -11,9 +11,12 @@
 #include "res/EntryDetailTemplate.h"
 #include "ui/CommandActions.h"
 #include "ui/LogContext.h"
+#include "ui/WorkoutPanel.h"
+#include "workouts/SplitText.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -139,8 +142,10 @@ void EntryDetailDialog::BuildCommandBar() {
     bar->addWidget(toolBar);
     bar->addStretch();
     bar->addWidget(close);
+    m_workout = new WorkoutPanel(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_content, 1);
+    layout->addWidget(m_workout, 3);
     layout->addLayout(bar);
 }
 
@@ -185,6 +190,7 @@ void EntryDetailDialog::Refresh() {
                                            LogColumnId::Conditions)));
     setLine(res::kDetailWeightLineId, WeightLine(m_entry));
     RefreshNotes();
+    RefreshWorkout();
     m_commands->Update();
     update();
 }
@@ -198,6 +204,17 @@ void EntryDetailDialog::RefreshNotes() {
     m_content->layout()->invalidate();
     FindControl<QLabel>(m_content, res::kDetailNotesLabelId)
         ->setText(hasNotes ? QStringLiteral("Notes") : QString());
+}
+
+void EntryDetailDialog::RefreshWorkout() {
+    if (!m_entryRead || m_log.document == nullptr || m_log.prefs == nullptr) {
+        m_workout->hide();
+        return;
+    }
+    const QString path = QString::fromStdU16String(m_log.document->FilePath());
+    m_workout->ShowEntry(
+        QFile::encodeName(path).toStdString(), m_log.document->RecordIdAt(m_recordIndex),
+        {workouts::SplitUnitMetres(*m_log.prefs, m_entry.IsDistanceInKm()), m_entry.ShowsSpeed()});
 }
 
 void EntryDetailDialog::keyReleaseEvent(QKeyEvent* event) {

@@ -19,6 +19,7 @@ class QSpacerItem;
 namespace fellstride {
 
 class CommandActions;
+class WorkoutPanel;
 struct LogContext;
 
 class EntryDetailDialog : public QDialog {
@@ -52,6 +53,7 @@ private:
     void BuildCommandBar();
     void Refresh();
     void RefreshNotes();
+    void RefreshWorkout();
 
     const LogContext& m_log;
     std::function<int(int)> m_recordIndexOfRow;
@@ -70,6 +72,7 @@ private:
     QPlainTextEdit* m_notesBox = nullptr;
     QSpacerItem* m_noNotesRoom = nullptr;
     CommandActions* m_commands = nullptr;
+    WorkoutPanel* m_workout = nullptr;
 };
 
 } // namespace fellstride

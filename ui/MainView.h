@@ -165,6 +165,8 @@ private:
     // Adds a short notice to the status line until its next refill.
     void ShowNotice(const QString& notice);
     void MakeHeartbeat();
+    // After a save: the kept workouts of deleted entries lose their links.
+    void ForgetDeletedWorkouts();
     // Another program changed the data file: read again when nothing waits.
     void OnDataFileChanged();
     // Saves the log to a file the user chooses, which it lives in from then on:

@@ -12,6 +12,7 @@
 #include "platform/settings/QtText.h"
 #include "ui/LogStatus.h"
 #include "ui/LogView.h"
+#include "workouts/KeptWorkouts.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,12 +84,15 @@ void MainView::ImportFiles(const QStringList& paths) {
     }
     std::unique_ptr<QProgressDialog> progress = MakeProgress(this, static_cast<int>(paths.size()));
     import::LogImport session(Log(), m_prefs);
+    session.AddKnownStarts(workouts::KeptStarts(workouts::WorkoutFolder(m_session.Path()), Log()));
+    workouts::ImportKeeper keeper(m_session.Path());
     std::vector<import::FileReport> reports;
     for (const QString& path : paths) {
         if (progress) {
             progress->setValue(static_cast<int>(reports.size()));
         }
         reports.push_back(session.ImportFile(LocalPath(path)));
+        keeper.Keep(reports.back());
     }
     progress.reset();
     // Every new entry, and every list name they brought, in one save.
@@ -96,8 +100,14 @@ void MainView::ImportFiles(const QStringList& paths) {
         CommitChanges(true);
         FillLogList();
     }
-    AppPrompts().Message(this, ImportReportText(reports), ToQString(kDisplayName),
-                         Prompts::Icon::Information, Prompts::Buttons::Ok);
+    QString text = ImportReportText(reports);
+    if (const std::u16string notKept = keeper.Finish(); !notKept.empty()) {
+        text +=
+            QLatin1Char('\n') + tr("The workouts' files could not all be kept beside the log: %1")
+                                    .arg(ToQString(notKept));
+    }
+    AppPrompts().Message(this, text, ToQString(kDisplayName), Prompts::Icon::Information,
+                         Prompts::Buttons::Ok);
 }
 
 void MainView::ExportCsv() {

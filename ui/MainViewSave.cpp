@@ -48,6 +48,7 @@ bool MainView::OnFileSave() {
         saved.outcome == SessionOutcome::Saved || saved.outcome == SessionOutcome::Merged;
     if (done) {
         UpdateStatusLine(); // an empty log's hint says where it is kept now
+        ForgetDeletedWorkouts();
     }
     return done;
 }

@@ -19,14 +19,13 @@
 namespace fellstride::test {
 namespace {
 
-using import::test::kMay1Noon;
-using import::test::TcxActivity;
-using import::test::TcxText;
+using fellstride::import::test::kMay1Noon;
+using fellstride::import::test::TcxActivity;
+using fellstride::import::test::TcxText;
 
-std::string OneRunTcx(const std::string& metres) {
-    return TcxText({TcxActivity{"Running",
-                                "2024-05-01T12:00:00Z",
-                                {{"2024-05-01T12:00:00Z", "1800", metres, {140, 150}}}}});
+std::string OneRunTcx(const std::string& metres,
+                      const std::string& start = "2024-05-01T12:00:00Z") {
+    return TcxText({TcxActivity{"Running", start, {{start, "1800", metres, {140, 150}}}}});
 }
 
 class CliImportTest : public ::testing::Test {
@@ -34,7 +33,7 @@ protected:
     void SetUp() override {
         sandbox.WriteLog(sandbox.File("log.dat"), {{.date = {2003, 9, 5}, .minutes = 40}});
         WriteFile(sandbox.File("run.tcx"), OneRunTcx("5000"));
-        WriteFile(sandbox.File("ride.tcx"), OneRunTcx("20000"));
+        WriteFile(sandbox.File("ride.tcx"), OneRunTcx("20000", "2024-05-01T15:00:00Z"));
         WriteFile(sandbox.File("junk.txt"), "nothing to see here\n");
     }
 
@@ -290,6 +289,66 @@ TEST_F(CliImportTest, FindsTheImportHelperOnlyWhereItIsInstalled) {
     EXPECT_EQ(found.exitCode, 0) << found.err;
     EXPECT_EQ(found.out, "run.tcx: imported 1 entry\n");
     EXPECT_EQ(Records("log.dat"), "records: 2");
+}
+
+// An imported run of about 2.5 km at 5:00 per km: a point every 500 m.
+std::string EvenRunGpx() {
+    fellstride::import::test::GpxTrack track{"Park", "running", {}};
+    for (int point = 0; point < 6; ++point) {
+        const int seconds = point * 150;
+        char time[32];
+        std::snprintf(time, sizeof time, "2024-05-02T12:%02d:%02dZ", seconds / 60, seconds % 60);
+        track.points.push_back({"0", std::to_string(point * 0.0045), time, 150});
+    }
+    return fellstride::import::test::GpxText({track});
+}
+
+TEST_F(CliImportTest, SplitsComeFromTheKeptTrack) {
+    WriteFile(sandbox.File("even.gpx"), EvenRunGpx());
+    ASSERT_EQ(sandbox.Run({"import", "--file", "log.dat", "even.gpx"}).exitCode, 0);
+    const CliResult perKm =
+        sandbox.Run({"splits", "--file", "log.dat", "--entry", "2", "--per", "km"});
+    EXPECT_EQ(perKm.exitCode, 0) << perKm.err;
+    EXPECT_EQ(perKm.out, "Split,Distance,Time,Pace,Heartrate\n"
+                         "1,1.00,5:00,5:00,150\n"
+                         "2,1.00,5:00,5:00,150\n"
+                         "3,0.50,2:30,5:00,150\n");
+    // Without --per, as the Log Screen shows the entry: in miles here.
+    for (const std::vector<std::string>& per :
+         {std::vector<std::string>{"--per", "mile"}, std::vector<std::string>{}}) {
+        std::vector<std::string> args{"splits", "--file", "log.dat", "--entry", "2"};
+        args.insert(args.end(), per.begin(), per.end());
+        EXPECT_EQ(sandbox.Run(args).out, "Split,Distance,Time,Pace,Heartrate\n"
+                                         "1,1.00,8:02,8:02,150\n"
+                                         "2,0.55,4:28,8:02,150\n");
+    }
+
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"--entry", "1"},
+         1,
+         "Entry 1 has no kept track: it was not imported from a GPX, TCX or FIT file.\n"},
+        {{"--entry", "3"}, 1, "Entry 3 is not in the log.\n"},
+        {{"--entry", "0"}, 2, "The entry \"0\" is not an entry number of 1 or more.\n"},
+        {{"--entry", "2", "--per", "furlong"}, 2, "The unit \"furlong\" is not km or mile.\n"},
+        {{}, 2, "The entry to split was not given (--entry N).\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"splits", "--file", "log.dat"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CliResult result = sandbox.Run(args);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.err;
+        EXPECT_TRUE(result.err.find(c.err) != std::string::npos) << result.err;
+        EXPECT_EQ(result.out, "");
+    }
+    std::filesystem::remove_all(sandbox.File("log.dat.workouts"));
+    const CliResult gone = sandbox.Run({"splits", "--file", "log.dat", "--entry", "2"});
+    EXPECT_EQ(gone.exitCode, 1);
+    EXPECT_NE(gone.err.find("Entry 2 has no kept track"), std::string::npos) << gone.err;
 }
 
 } // namespace

@@ -71,6 +71,22 @@ TEST(FitReader, ReadsChainedFiles) {
     EXPECT_EQ(read.activities[1].sport, u"walking");
 }
 
+TEST(FitReader, EachLegOfAMultisportFileIsAnActivityButNotTheTransitions) {
+    FitEncoder encoder;
+    AddSession(encoder, {FitTime(kMay1Noon), 500000, 1500000, 5, 0});         // swim
+    AddSession(encoder, {FitTime(kMay1Noon + 1500), 0, 120000, 3, 0});        // transition
+    AddSession(encoder, {FitTime(kMay1Noon + 1620), 4000000, 4000000, 2, 0}); // ride
+    AddSession(encoder, {FitTime(kMay1Noon + 5620), 0, 60000, 3, 0});         // transition
+    AddSession(encoder, {FitTime(kMay1Noon + 5680), 1000000, 2700000, 1, 0}); // run
+    const ActivityReadResult read = Read(encoder.File());
+    ASSERT_TRUE(read.Ok());
+    ASSERT_EQ(read.activities.size(), 3u);
+    EXPECT_EQ(read.activities[0].sport, u"swimming");
+    EXPECT_EQ(read.activities[1].sport, u"cycling");
+    EXPECT_EQ(read.activities[1].startUtcSeconds, kMay1Noon + 1620);
+    EXPECT_EQ(read.activities[2].sport, u"running");
+}
+
 std::vector<std::uint8_t> Chain(const std::vector<std::uint8_t>& first,
                                 const std::vector<std::uint8_t>& second) {
     std::vector<std::uint8_t> chain = first;

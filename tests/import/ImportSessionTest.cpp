@@ -49,7 +49,7 @@ std::string RunGpx() {
 
 TEST_F(ImportSessionTest, ImportsEachKindOfFile) {
     FitEncoder fit;
-    AddSession(fit, {FitTime(kMay1Noon), 500000, 1800000, 2, 0});
+    AddSession(fit, {FitTime(kMay1Noon + 3600), 500000, 1800000, 2, 0});
     const std::vector<std::uint8_t> fitBytes = fit.File();
     const struct {
         std::string name;
@@ -77,6 +77,37 @@ TEST_F(ImportSessionTest, TheSameWorkoutTwiceAddsNothing) {
     EXPECT_EQ(again.outcome, Outcome::Duplicate);
     EXPECT_EQ(again.duplicates, 1);
     EXPECT_TRUE(again.entries.empty());
+}
+
+// One recording in two formats measures its distance differently: the start
+// tells that it is one workout.
+TEST_F(ImportSessionTest, TheSameStartWithinAMinuteIsTheSameWorkout) {
+    ASSERT_EQ(m_session.ImportFile(Write("run.gpx", RunGpx())).outcome, Outcome::Imported);
+    const struct {
+        std::int64_t start;
+        std::uint32_t centimetres;
+        Outcome outcome;
+    } cases[] = {
+        {kMay1Noon + 59, 130000, Outcome::Duplicate},  // 1.1 km against 1.11 km
+        {kMay1Noon - 60, 990000, Outcome::Duplicate},  //
+        {kMay1Noon + 61, 130000, Outcome::Imported},   // another run that day
+        {kMay1Noon - 3600, 111195, Outcome::Imported}, // another start, same distance
+    };
+    for (const auto& c : cases) {
+        ImportSession session{m_appInfo, m_prefs};
+        session.AddKnownStarts({kMay1Noon});
+        FitEncoder fit;
+        AddSession(fit, {FitTime(c.start), c.centimetres, 1800000, 1, 0});
+        const std::vector<std::uint8_t> bytes = fit.File();
+        EXPECT_EQ(session.ImportBytes(u"run.fit", {bytes.begin(), bytes.end()}).outcome, c.outcome)
+            << c.start - kMay1Noon;
+    }
+    // Within one session the new starts count as well.
+    FitEncoder fit;
+    AddSession(fit, {FitTime(kMay1Noon + 30), 130000, 300000, 1, 0});
+    const std::vector<std::uint8_t> bytes = fit.File();
+    EXPECT_EQ(m_session.ImportBytes(u"run.fit", {bytes.begin(), bytes.end()}).outcome,
+              Outcome::Duplicate);
 }
 
 // A file read in part, or with an activity no entry can hold, gives the rest
