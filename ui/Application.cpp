@@ -3,10 +3,12 @@
 #include "model/SettingsStore.h"
 #include "platform/qt/Prompts.h"
 #include "platform/settings/QtSettingsProfile.h"
+#include "ui/CommandTable.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QKeySequence>
 
 // Resources of a static library are registered by name, outside any namespace.
 static void InitIconResources() {
@@ -33,6 +35,10 @@ SettingsProfile& ProfileOf(SettingsProfile* given, std::unique_ptr<SettingsProfi
     return *owned;
 }
 
+QString KeysOf(Command command) {
+    return RowOf(command).shortcut.Sequence().toString(QKeySequence::NativeText);
+}
+
 } // namespace
 
 Application::Application(SettingsProfile* profile, const Clock* clock)
@@ -54,13 +60,15 @@ bool Application::InitInstance() {
     m_mainFrame->repaint();
     if (m_settings->Read(setting::Init) == 0) {
         m_settings->Write(setting::Init, 1);
-        AppPrompts().Message(nullptr,
-                             QStringLiteral("Welcome to Fellstride for PocketPC!  Choose New "
-                                            "Entry on the toolbar or in the Edit menu (Ctrl+N) "
-                                            "to record a workout; the Edit and Display menus "
-                                            "hold everything else, and About the version."),
-                             QStringLiteral("Welcome"), Prompts::Icon::Information,
-                             Prompts::Buttons::Ok);
+        AppPrompts().Message(
+            nullptr,
+            QCoreApplication::translate(
+                "Application",
+                "Welcome to Fellstride!  Choose New Entry on the toolbar or in the Edit menu "
+                "(%1) to record a workout. The Help menu opens the manual (%2).")
+                .arg(KeysOf(Command::NewEntry), KeysOf(Command::Manual)),
+            QCoreApplication::translate("Application", "Welcome"), Prompts::Icon::Information,
+            Prompts::Buttons::Ok);
     }
     return true;
 }

@@ -10,6 +10,7 @@
 #include "platform/settings/QtText.h"
 #include "res/EntryDetailTemplate.h"
 #include "ui/CommandActions.h"
+#include "ui/DeleteQuestion.h"
 #include "ui/LogContext.h"
 
 #include <QBoxLayout>
@@ -208,11 +209,8 @@ void EntryDetailDialog::Finish(Command command) {
 }
 
 void EntryDetailDialog::OnDeleteEntry() {
-    const Prompts::Answer answer = AppPrompts().Message(
-        this,
-        QStringLiteral("Are you sure you want to delete entry #%1 from the log?").arg(m_row + 1),
-        QStringLiteral("Confirm Entry Delete"), Prompts::Icon::Question, Prompts::Buttons::YesNo);
-    if (answer == Prompts::Answer::Yes) {
+    if (m_entryRead && ConfirmEntryDelete(this, ToQString(FormatEntryValue(m_entry, kValueDate)),
+                                          ToQString(FormatEntryField(m_entry, kFieldLocation)))) {
         Finish(Command::DeleteShownEntry);
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/qt/Prompts.h"
 #include "platform/settings/QtText.h"
 #include "res/ProgramErrors.h"
+#include "ui/DeleteQuestion.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -150,17 +151,19 @@ void LogView::ConfirmDelete() {
         ShowProgramError(res::kErrorNothingSelected);
         return;
     }
-    const QString question =
-        QStringLiteral("Are you sure you want to delete entry #%1 from the log?")
-            .arg(m_model.RecordIndexOfRow(SelectedRow()) + 1);
-    if (AppPrompts().Message(this, question, QStringLiteral("Confirm Entry Delete"),
-                             Prompts::Icon::Question,
-                             Prompts::Buttons::YesNo) == Prompts::Answer::Yes) {
+    const LogTable& rows = m_model.Table();
+    if (ConfirmEntryDelete(this, ToQString(rows.CellText(SelectedRow(), LogColumnId::Date)),
+                           ToQString(rows.CellText(SelectedRow(), LogColumnId::Location)))) {
         emit deleteConfirmed();
     }
 }
 
 void LogView::keyPressEvent(QKeyEvent* event) {
+    // Keys reach only the list the user sees.
+    if (!isVisible()) {
+        event->ignore();
+        return;
+    }
     if (IsSideArrow(event) || GoToEnd(event->key())) {
         event->accept();
         return;
@@ -234,6 +237,7 @@ void LogView::OnHold() {
 }
 
 void LogView::contextMenuEvent(QContextMenuEvent* event) {
+    // From the keyboard the menu opens on the selected row, wherever the pointer is.
     const QModelIndex index = indexAt(event->pos());
     if (index.isValid()) {
         SelectRow(index.row());

@@ -10,6 +10,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QTreeWidget>
 
 namespace fellstride {
 
@@ -87,8 +88,19 @@ ViewMode MainView::SetViewMode(ViewMode mode) {
         m_summaryView->show();
     }
     m_viewMode = mode;
+    FocusShownScreen();
     emit viewModeChanged();
     return previous;
+}
+
+void MainView::FocusShownScreen() {
+    QWidget* shown = m_logView;
+    if (m_viewMode == ViewMode::SummaryScreen && m_summaryView != nullptr) {
+        shown = m_summaryView->List();
+    }
+    // The window gives its focus to the view, and the view to its shown list.
+    setFocusProxy(shown);
+    shown->setFocus();
 }
 
 void MainView::ShowAllEntries() {
@@ -103,9 +115,7 @@ void MainView::EditList(ListEditor edit) {
         CommitChanges(true);
         FillLogList();
     }
-    if (m_viewMode == ViewMode::LogScreen) {
-        m_logView->setFocus();
-    }
+    FocusShownScreen();
 }
 
 void MainView::RunPreferences() {

@@ -53,8 +53,11 @@ public:
     bool CanQuit();
     void FillLogList();
     void BuildColumns();
-    // Shows the Log Screen or the Summary Screen; returns the mode before.
+    // Shows the Log Screen or the Summary Screen, with the focus in it; returns
+    // the mode before.
     ViewMode SetViewMode(ViewMode mode);
+    // Puts the keyboard focus on the shown screen's list.
+    void FocusShownScreen();
     // The record index of a row; row -1 is the selected row (-1 with none).
     int RecordIndexOfRow(int row) const;
 

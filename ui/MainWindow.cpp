@@ -2,15 +2,21 @@
 
 #include "model/SettingsStore.h"
 #include "platform/core/ProgramIdentity.h"
+#include "platform/qt/Prompts.h"
 #include "platform/settings/QtText.h"
 #include "ui/AboutDialog.h"
 #include "ui/CommandActions.h"
 #include "ui/LogView.h"
 #include "ui/MainView.h"
+#include "ui/Manual.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMenuBar>
@@ -90,9 +96,8 @@ QAction* MainWindow::CommandAction(Command command) const {
 void MainWindow::AddMenus() {
     for (const MenuRow& row : MenuRows()) {
         if (row.onMenuBar) {
-            // "&Edit" and "&Display": Alt+E and Alt+D open them.
             const QString title = QCoreApplication::translate("Command", row.title);
-            menuBar()->addMenu(m_commands->MakeMenu(row.menu, QLatin1Char('&') + title, menuBar()));
+            menuBar()->addMenu(m_commands->MakeMenu(row.menu, title, menuBar()));
         }
     }
 }
@@ -109,6 +114,13 @@ void MainWindow::AddToolbar() {
 void MainWindow::AddShortcuts() {
     m_commands->AddShortcuts(*this);
     CommandAction(Command::Exit)->setMenuRole(QAction::QuitRole);
+    CommandAction(Command::Preferences)->setMenuRole(QAction::PreferencesRole);
+    CommandAction(Command::About)->setMenuRole(QAction::AboutRole);
+    CommandAction(Command::AboutQt)->setMenuRole(QAction::AboutQtRole);
+    // Not every platform turns the Menu key into a context menu event: it is a
+    // second key of Shift+F10's command.
+    QAction* contextMenu = CommandAction(Command::ContextMenu);
+    contextMenu->setShortcuts({contextMenu->shortcut(), QKeySequence(Qt::Key_Menu)});
     // F10 opens the first menu, as on other desktop windows.
     auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this, [this] {
@@ -143,6 +155,33 @@ void MainWindow::UpdateCommandUI() {
 void MainWindow::ShowAbout() {
     AboutDialog about(this);
     about.exec();
+}
+
+void MainWindow::ShowManual() {
+    const QString page = ManualPage(QCoreApplication::applicationDirPath());
+    if (page.isEmpty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {
+        AppPrompts().Message(this,
+                             tr("The manual could not be opened: it is missing from this "
+                                "installation, or no web browser is set up."),
+                             tr("Fellstride Manual"), Prompts::Icon::Warning, Prompts::Buttons::Ok);
+    }
+}
+
+void MainWindow::OpenContextMenu() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || focus->window() != this) {
+        return;
+    }
+    // Lists take their menus on the viewport, at the current row.
+    auto* scrollArea = qobject_cast<QAbstractScrollArea*>(focus);
+    QWidget* target = scrollArea != nullptr ? scrollArea->viewport() : focus;
+    QPoint point = target->rect().center();
+    if (const auto* list = qobject_cast<QAbstractItemView*>(focus);
+        list != nullptr && list->currentIndex().isValid()) {
+        point = list->visualRect(list->currentIndex()).center();
+    }
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, point, target->mapToGlobal(point));
+    QCoreApplication::sendEvent(target, &event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -1,8 +1,8 @@
 #pragma once
 
-// The program's top-level window: the menu bar ("Edit" and "Display"), the
-// toolbar (New Entry, Log Screen, Summary Screen, About), the shortcuts and the
-// main view. Its commands come from the command table.
+// The program's top-level window: the menu bar (File, Edit, View, Settings,
+// Help), the toolbar (New Entry, the screens, About), the shortcuts and the main
+// view. Its commands come from the command table.
 
 #include "ui/Command.h"
 
@@ -38,6 +38,11 @@ public:
     // Check marks, enabling and pressed buttons from the view's state.
     void UpdateCommandUI();
     void ShowAbout();
+    // The user manual in the desktop's browser, or a message saying it is missing.
+    void ShowManual();
+    // The focused control's context menu, as a right-click on its current item
+    // would open it (Shift+F10).
+    void OpenContextMenu();
     // The place and size the window was last closed at, or a comfortable size
     // on the first start.
     void RestoreGeometry();

@@ -14,7 +14,8 @@ namespace fellstride {
 class Prompts {
 public:
     enum class Icon { None, Information, Question, Warning, Error };
-    enum class Buttons { Ok, YesNo, OkCancel, YesNoCancel };
+    // YesNoDefaultNo asks before something that cannot be taken back: Enter answers No.
+    enum class Buttons { Ok, YesNo, YesNoDefaultNo, OkCancel, YesNoCancel };
     enum class Answer { Ok, Cancel, Yes, No };
 
     virtual ~Prompts() = default;

@@ -27,6 +27,7 @@ Prompts::Answer SafeAnswer(Prompts::Buttons buttons) {
     case Prompts::Buttons::Ok:
         return Prompts::Answer::Ok;
     case Prompts::Buttons::YesNo:
+    case Prompts::Buttons::YesNoDefaultNo:
         return Prompts::Answer::No;
     case Prompts::Buttons::OkCancel:
     case Prompts::Buttons::YesNoCancel:

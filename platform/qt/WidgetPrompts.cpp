@@ -32,6 +32,7 @@ QMessageBox::StandardButtons BoxButtons(Prompts::Buttons buttons) {
     case Prompts::Buttons::Ok:
         return QMessageBox::Ok;
     case Prompts::Buttons::YesNo:
+    case Prompts::Buttons::YesNoDefaultNo:
         return QMessageBox::Yes | QMessageBox::No;
     case Prompts::Buttons::OkCancel:
         return QMessageBox::Ok | QMessageBox::Cancel;
@@ -59,6 +60,9 @@ Prompts::Answer AnswerOf(int button) {
 Prompts::Answer WidgetPrompts::Message(QWidget* owner, const QString& text, const QString& caption,
                                        Icon icon, Buttons buttons) {
     QMessageBox box(BoxIcon(icon), caption, text, BoxButtons(buttons), owner);
+    if (buttons == Buttons::YesNoDefaultNo) {
+        box.setDefaultButton(QMessageBox::No);
+    }
     // Escape and the window's close button answer No or Cancel: the box picks
     // that button as its escape button.
     return AnswerOf(box.exec());

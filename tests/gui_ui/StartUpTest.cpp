@@ -39,7 +39,7 @@ TEST_F(StartUpTest, FirstStartCreatesTheLogOnlyAtTheFirstSave) {
     EXPECT_EQ(texts[0], "A data file was not found, so a new one has been created for you.  "
                         "Your log data will be stored in the file " +
                             DefaultDataPath() + ".");
-    EXPECT_TRUE(texts[1].startsWith("Welcome to Fellstride for PocketPC!"));
+    EXPECT_TRUE(texts[1].startsWith("Welcome to Fellstride!"));
     // It points to the way to add the first entry, which the toolbar shows.
     EXPECT_TRUE(texts[1].contains("New Entry on the toolbar"));
     EXPECT_EQ(Frame().windowTitle(), "Fellstride - (0)");
@@ -191,12 +191,14 @@ TEST_F(StartUpTest, ViewModePreferenceOneOpensOnTheSummaryScreen) {
     EXPECT_EQ(List().Model().rowCount(), 1);
 }
 
-TEST_F(StartUpTest, AboutBoxShowsNameAndVersion) {
+TEST_F(StartUpTest, AboutBoxShowsNameVersionLicenceAndQt) {
     AboutDialog about;
     EXPECT_EQ(about.windowTitle(), "About This Program");
-    EXPECT_EQ(FindControl<QLabel>(&about, res::kAboutProgramName)->text(),
-              "Fellstride for PocketPC");
+    EXPECT_EQ(FindControl<QLabel>(&about, res::kAboutProgramName)->text(), "Fellstride");
     EXPECT_EQ(FindControl<QLabel>(&about, res::kAboutVersion)->text(), "Version: 1.2.1");
+    EXPECT_EQ(FindControl<QLabel>(&about, res::kAboutLicence)->text(), "Licence: GPL-3.0-or-later");
+    EXPECT_EQ(FindControl<QLabel>(&about, res::kAboutQtVersion)->text(),
+              QStringLiteral("Qt version: ") + qVersion());
 }
 
 } // namespace
