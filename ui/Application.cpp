@@ -4,6 +4,7 @@
 #include "platform/qt/Prompts.h"
 #include "platform/settings/QtSettingsProfile.h"
 #include "ui/CommandTable.h"
+#include "ui/MainView.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>
@@ -47,9 +48,13 @@ Application::Application(SettingsProfile* profile, const Clock* clock)
 
 Application::~Application() = default;
 
-bool Application::InitInstance() {
+bool Application::InitInstance(const StartRequest& request) {
     InitIconResources();
     QApplication::setWindowIcon(ProgramIcon());
+    // As if chosen with "Data file..." before the start.
+    if (!request.dataFile.isEmpty()) {
+        m_settings->Write(setting::DataFile, request.dataFile.toStdU16String());
+    }
     m_mainFrame = std::make_unique<MainWindow>(*m_settings, m_clock);
     if (!m_mainFrame->Create()) {
         m_mainFrame.reset();
@@ -69,6 +74,9 @@ bool Application::InitInstance() {
                 .arg(KeysOf(Command::NewEntry), KeysOf(Command::Manual)),
             QCoreApplication::translate("Application", "Welcome"), Prompts::Icon::Information,
             Prompts::Buttons::Ok);
+    }
+    if (!request.imports.isEmpty()) {
+        m_mainFrame->View()->ImportFiles(request.imports);
     }
     return true;
 }

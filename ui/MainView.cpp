@@ -142,6 +142,12 @@ void MainView::ChooseDataFile() {
     }
 }
 
+void MainView::OpenDataFile(const QString& path) {
+    const QString previous = QString::fromStdU16String(m_settings.Read(setting::DataFile));
+    m_settings.Write(setting::DataFile, path.toStdU16String());
+    OpenChosenDataFile(previous);
+}
+
 void MainView::ChooseFilter(FilterKind kind) {
     if (RunFilterCommand(this, kind, Context())) {
         FillLogList();

@@ -81,6 +81,8 @@ public:
     void RunPreferences();
     // "Data file...": the dialog, then the file chosen in it.
     void ChooseDataFile();
+    // Opens the log at path as the file chosen by "Data file..." is opened.
+    void OpenDataFile(const QString& path);
     // Runs a list editor (true when its list changed), then saves and refills.
     using ListEditor = bool (*)(QWidget* owner, SettingsStore& settings, LogDocument& log,
                                 const EntryUse& use);

@@ -9,6 +9,7 @@
 #include "ui/LogView.h"
 #include "ui/MainView.h"
 #include "ui/Manual.h"
+#include "ui/StartRequest.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -139,6 +140,24 @@ void MainWindow::RestoreGeometry() {
                                     static_cast<qsizetype>(place.size())))) {
         resize(960, 640);
     }
+}
+
+void MainWindow::TakeRequest(const StartRequest& request) {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+    // A sheet or message that is up keeps the window until it closes.
+    if (QApplication::activeModalWidget() != nullptr) {
+        return;
+    }
+    if (!request.dataFile.isEmpty()) {
+        m_view->OpenDataFile(request.dataFile);
+    }
+    if (!request.imports.isEmpty()) {
+        m_view->ImportFiles(request.imports);
+    }
+    UpdateCommandUI();
 }
 
 void MainWindow::OnCommand(Command command) {

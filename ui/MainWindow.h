@@ -15,6 +15,7 @@ namespace fellstride {
 
 class CommandActions;
 class MainView;
+struct StartRequest;
 class Clock;
 class SettingsStore;
 
@@ -43,6 +44,9 @@ public:
     // The focused control's context menu, as a right-click on its current item
     // would open it (Shift+F10).
     void OpenContextMenu();
+    // A later start's request: the window comes to the front, opens the data
+    // file and imports the files.
+    void TakeRequest(const StartRequest& request);
     // The place and size the window was last closed at, or a comfortable size
     // on the first start.
     void RestoreGeometry();
