@@ -20,6 +20,7 @@
 
 #include <QComboBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,6 +88,47 @@ EntryFieldsPage::EntryFieldsPage(const EntrySheetContext& context, LogEntry& ent
             [this](int position) { OnLocationSelected(position); });
 }
 
+namespace {
+
+// A combo box would be read by its current item alone: each field takes its
+// label's words as its name.
+void NameByLabel(QLabel& label, QWidget& field) {
+    label.setBuddy(&field);
+    QString name = label.text();
+    name.remove(QLatin1Char('&'));
+    if (name.endsWith(QLatin1Char(':'))) {
+        name.chop(1);
+    }
+    field.setAccessibleName(name);
+}
+
+} // namespace
+
+// Each field is named by its label, whose letter (Alt+letter) moves there; the
+// fields that share a label get names of their own for screen readers.
+void EntryFieldsPage::NameFields() {
+    const std::pair<ControlId, QWidget*> buddies[] = {
+        {res::kEntryCategoryLabelId, m_categoryBox}, {res::kEntryLocationLabelId, m_location},
+        {res::kEntryActivityLabelId, m_activity},    {res::kEntryDistanceLabelId, m_distance},
+        {res::kEntryDurationLabelId, m_hours},       {res::kEntryConditionsLabelId, m_conditions},
+        {res::kEntryHeartRateLabelId, m_heartRate},  {res::kEntryWeightLabelId, m_weight},
+        {res::kEntryEventLabelId, m_event},          {res::kEntryEquipmentLabelId, m_equipment},
+        {res::kEntryUserFieldLabelId, m_userField},
+    };
+    for (const auto& [label, field] : buddies) {
+        NameByLabel(*FindControl<QLabel>(this, label), *field);
+    }
+    const auto name = [](const char* text) {
+        return QCoreApplication::translate("EntryFieldsPage", text);
+    };
+    m_date->setAccessibleName(name("Date"));
+    m_hours->setAccessibleName(name("Duration, hours"));
+    m_minutes->setAccessibleName(name("Duration, minutes"));
+    m_seconds->setAccessibleName(name("Duration, seconds"));
+    m_temperatureWord->setAccessibleName(name("Temperature"));
+    m_exactTemperature->setAccessibleName(name("Temperature"));
+}
+
 void EntryFieldsPage::BindControls() {
     m_categoryBox = FindControl<QComboBox>(this, res::kEntryCategoryId);
     m_date = FindControl<QDateEdit>(this, res::kEntryDateId);
@@ -109,6 +151,8 @@ void EntryFieldsPage::BindControls() {
     m_event = FindControl<QComboBox>(this, res::kEntryEventId);
     m_equipment = FindControl<QComboBox>(this, res::kEntryEquipmentId);
     m_userField = FindControl<QLineEdit>(this, res::kEntryUserFieldId);
+
+    NameFields();
 
     // The user cannot type more than is read back. A recent location is taken
     // only when picked: typing neither completes nor changes letter case.
@@ -170,6 +214,7 @@ void EntryFieldsPage::HideUnrecordedFields() {
     } else {
         userFieldLabel->setText(ToQString(m_context.appInfo->UserFieldLabel()) +
                                 QStringLiteral(":"));
+        NameByLabel(*userFieldLabel, *m_userField);
     }
     if (!settings.Read(setting::HeartRate)) {
         FindControl<QLabel>(this, res::kEntryHeartRateLabelId)->clear();

@@ -63,6 +63,7 @@ private:
     };
 
     void BindControls();
+    void NameFields();
     void ShowExactTemperature();
     void HideUnrecordedFields();
     void FillFixedLists();

@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStringList>
 #include <QToolTip>
 
 #include <algorithm>
@@ -26,13 +27,25 @@ DistanceChart::DistanceChart(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("distanceChart"));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
+    Describe();
 }
 
 void DistanceChart::SetBars(std::vector<Bar> bars, const QString& title, bool separateScales) {
     m_bars = std::move(bars);
     m_title = title;
     m_separateScales = separateScales;
+    Describe();
     update();
+}
+
+// A screen reader reads the chart as its title and each bar's period and value.
+void DistanceChart::Describe() {
+    setAccessibleName(tr("Chart: %1").arg(m_title));
+    QStringList bars;
+    for (const Bar& bar : m_bars) {
+        bars << tr("%1: %2").arg(bar.label, bar.valueText);
+    }
+    setAccessibleDescription(bars.isEmpty() ? NoEntriesText() : bars.join(QStringLiteral("; ")));
 }
 
 std::vector<float> DistanceChart::BarValues() const {

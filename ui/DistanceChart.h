@@ -38,7 +38,7 @@ public:
     // The tooltip of the bar at a point: "period: value"; empty off the bars.
     QString ToolTipAt(const QPoint& point) const;
 
-    static QString NoEntriesText() { return QStringLiteral("No entries match."); }
+    static QString NoEntriesText() { return tr("No entries match."); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -55,6 +55,7 @@ private:
     void PaintAxis(QPainter& painter, const QRect& plot, const Axis& axis) const;
     void PaintBars(QPainter& painter, const QRect& plot, const Axis& axis) const;
     void PaintPanels(QPainter& painter, const QRect& area) const;
+    void Describe();
     QRectF BarRect(const QRect& plot, double left, double slot, float value, float top) const;
 
     std::vector<Bar> m_bars;

@@ -38,6 +38,7 @@ bool IsSideArrow(const QKeyEvent* event) {
 LogView::LogView(SettingsStore& settings, QWidget* parent)
     : QTableView(parent), m_settings(settings) {
     setObjectName(QStringLiteral("logList"));
+    setAccessibleName(tr("Log entries"));
     setModel(&m_model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);

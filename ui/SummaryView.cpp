@@ -57,7 +57,9 @@ SummaryView::SummaryView(const LogContext& log, QWidget* parent)
       m_kinds(log.settings ? ReadStatisticKinds(*log.settings) : DefaultKinds()) {
     QBoxLayout* layout = BuildControls(res::SummaryTemplate(), this);
     m_timeFrame = FindControl<QComboBox>(this, res::kSummaryTimeFrameId);
+    m_timeFrame->setAccessibleName(tr("Time frame"));
     m_list = FindControl<QTreeWidget>(this, res::kSummaryListId);
+    m_list->setAccessibleName(tr("Summary"));
     m_chart = new DistanceChart(this);
     m_chart->setMaximumHeight(kChartMaxHeight);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
@@ -136,7 +138,7 @@ QWidget* SummaryView::BuildChartChoice() {
     m_chartStatistic->setCurrentIndex(std::max(0, m_chartStatistic->findData(distance)));
     connect(m_chartStatistic, &QComboBox::currentIndexChanged, this, &SummaryView::FillChart);
     m_chartChoice = new QWidget(this);
-    auto* label = new QLabel(QStringLiteral("Chart:"), m_chartChoice);
+    auto* label = new QLabel(tr("C&hart:"), m_chartChoice);
     label->setBuddy(m_chartStatistic);
     auto* row = new QHBoxLayout(m_chartChoice);
     row->setContentsMargins(0, 0, 0, 0);
