@@ -62,6 +62,7 @@ bool Application::InitInstance(const StartRequest& request) {
     }
     m_mainFrame->RestoreGeometry();
     m_mainFrame->show();
+    m_mainFrame->FitToScreen();
     m_mainFrame->repaint();
     if (m_settings->Read(setting::Init) == 0) {
         m_settings->Write(setting::Init, 1);

@@ -117,6 +117,9 @@ void EntryDetailDialog::BuildCommandBar() {
     auto* toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("entryDetailBar"));
     m_commands->FillToolBar(CommandBar::EntryDetail, *toolBar);
+    // The bar is as wide as its buttons at any font or scale: none falls into
+    // an overflow menu.
+    toolBar->setMinimumWidth(toolBar->sizeHint().width());
     // The menu bar's one drop-down opens the "Edit" commands: on a desktop an
     // ordinary menu button that says what it holds.
     const QString title =

@@ -22,9 +22,12 @@
 #include <QDropEvent>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QShortcut>
 #include <QToolBar>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace fellstride {
 
@@ -140,6 +143,24 @@ void MainWindow::RestoreGeometry() {
                                     static_cast<qsizetype>(place.size())))) {
         resize(960, 640);
     }
+    FitToScreen();
+}
+
+// A place saved on a larger screen, or the first size on a small one, would
+// put part of the window out of reach.
+void MainWindow::FitToScreen() {
+    if (isMaximized() || isFullScreen()) {
+        return;
+    }
+    // The frame is known once the window is shown; before, it counts as none.
+    const QRect frame = frameGeometry();
+    const QMargins border(geometry().left() - frame.left(), geometry().top() - frame.top(),
+                          frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
+    const QRect available = screen()->availableGeometry();
+    resize(size().boundedTo(available.marginsRemoved(border).size()));
+    const QSize outer = frameGeometry().size();
+    move(std::clamp(frame.left(), available.left(), available.right() + 1 - outer.width()),
+         std::clamp(frame.top(), available.top(), available.bottom() + 1 - outer.height()));
 }
 
 void MainWindow::TakeRequest(const StartRequest& request) {

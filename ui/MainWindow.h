@@ -48,8 +48,11 @@ public:
     // file and imports the files.
     void TakeRequest(const StartRequest& request);
     // The place and size the window was last closed at, or a comfortable size
-    // on the first start.
+    // on the first start, fitted to the screen.
     void RestoreGeometry();
+    // Keeps the window's size and place, frame included, within the screen's
+    // available area.
+    void FitToScreen();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 
 namespace fellstride::uitest {
 namespace {
@@ -189,6 +190,24 @@ TEST_F(StartUpTest, ViewModePreferenceOneOpensOnTheSummaryScreen) {
     EXPECT_FALSE(View().Summary()->isVisible());
     EXPECT_TRUE(Frame().CommandAction(Command::LogScreen)->isChecked());
     EXPECT_EQ(List().Model().rowCount(), 1);
+}
+
+// The first window (960 x 640) and one closed on a larger screen came up
+// larger than the screen, their edges out of reach.
+TEST_F(StartUpTest, FirstAndRestoredWindowsFitTheScreen) {
+    SkipWelcome();
+    WriteLogFile(DefaultDataPath(), {});
+    const auto fits = [this] {
+        const QRect available = Frame().screen()->availableGeometry();
+        return available.contains(Frame().frameGeometry());
+    };
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(fits()) << "first start";
+
+    Frame().setGeometry(4000, 3000, 3000, 2000);
+    Stop();
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(fits()) << "restored";
 }
 
 TEST_F(StartUpTest, AboutBoxShowsNameVersionLicenceAndQt) {
