@@ -24,6 +24,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 
 #include <cmath>
@@ -358,10 +359,19 @@ bool EntryFieldsPage::Apply(const QString& notes) {
 bool EntryFieldsPage::ReadTypedNumbers(TypedNumbers& numbers) {
     const QString distance = LimitedText(m_distance->text(), kDistanceLimit);
     if (!distance.trimmed().isEmpty()) {
-        const std::optional<double> value = ReadWholeDecimalNumber(distance.toStdU16String());
-        if (!value || !CanHoldDistance(*value)) {
-            return RefuseNumber(m_distance, QStringLiteral("Distance"),
-                                QStringLiteral("The distance must be between 0 and 655.35."));
+        const std::optional<double> value =
+            ReadWholeDecimalNumber(WithDecimalPoint(distance).toStdU16String());
+        const QString caption = QCoreApplication::translate("EntryFieldsPage", "Distance");
+        if (!value) {
+            return RefuseNumber(m_distance, caption,
+                                QCoreApplication::translate("EntryFieldsPage",
+                                                            "The distance field is not a number."));
+        }
+        if (!CanHoldDistance(*value)) {
+            return RefuseNumber(m_distance, caption,
+                                QCoreApplication::translate(
+                                    "EntryFieldsPage", "The distance must be between 0 and %1.")
+                                    .arg(QLocale().toString(655.35, 'f', 2)));
         }
         numbers.distance = *value;
     }
@@ -402,12 +412,27 @@ bool EntryFieldsPage::ReadNumberField(const NumberField& field) {
         *field.value = static_cast<int>(*value);
         return true;
     }
+    if (!value) {
+        return RefuseNumber(
+            field.edit, QString::fromUtf8(field.caption),
+            QCoreApplication::translate("EntryFieldsPage", "The %1 field is not a whole number.")
+                .arg(QString::fromUtf8(field.name)));
+    }
     return RefuseNumber(field.edit, QString::fromUtf8(field.caption),
                         QStringLiteral("The %1 must be a whole number between %2 and %3%4.")
                             .arg(QString::fromUtf8(field.name))
                             .arg(field.min)
                             .arg(field.max)
                             .arg(QString::fromUtf8(field.unit)));
+}
+
+// The user's language may write "8,4" for 8.4; the point is taken too.
+QString EntryFieldsPage::WithDecimalPoint(QString text) {
+    const QString separator = QLocale().decimalPoint();
+    if (separator != QStringLiteral(".")) {
+        text.replace(separator, QStringLiteral("."));
+    }
+    return text;
 }
 
 // The entry holds hundredths in 16 bits; anything else would be stored as a

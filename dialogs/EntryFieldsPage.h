@@ -64,6 +64,7 @@ private:
 
     void BindControls();
     void NameFields();
+    static QString WithDecimalPoint(QString text);
     void ShowExactTemperature();
     void HideUnrecordedFields();
     void FillFixedLists();
