@@ -21,9 +21,11 @@
 
 #include <QComboBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 
 #include <cmath>
@@ -88,6 +90,47 @@ EntryFieldsPage::EntryFieldsPage(const EntrySheetContext& context, LogEntry& ent
             [this](int position) { OnLocationSelected(position); });
 }
 
+namespace {
+
+// A combo box would be read by its current item alone: each field takes its
+// label's words as its name.
+void NameByLabel(QLabel& label, QWidget& field) {
+    label.setBuddy(&field);
+    QString name = label.text();
+    name.remove(QLatin1Char('&'));
+    if (name.endsWith(QLatin1Char(':'))) {
+        name.chop(1);
+    }
+    field.setAccessibleName(name);
+}
+
+} // namespace
+
+// Each field is named by its label, whose letter (Alt+letter) moves there; the
+// fields that share a label get names of their own for screen readers.
+void EntryFieldsPage::NameFields() {
+    const std::pair<ControlId, QWidget*> buddies[] = {
+        {res::kEntryCategoryLabelId, m_categoryBox}, {res::kEntryLocationLabelId, m_location},
+        {res::kEntryActivityLabelId, m_activity},    {res::kEntryDistanceLabelId, m_distance},
+        {res::kEntryDurationLabelId, m_hours},       {res::kEntryConditionsLabelId, m_conditions},
+        {res::kEntryHeartRateLabelId, m_heartRate},  {res::kEntryWeightLabelId, m_weight},
+        {res::kEntryEventLabelId, m_event},          {res::kEntryEquipmentLabelId, m_equipment},
+        {res::kEntryUserFieldLabelId, m_userField},
+    };
+    for (const auto& [label, field] : buddies) {
+        NameByLabel(*FindControl<QLabel>(this, label), *field);
+    }
+    const auto name = [](const char* text) {
+        return QCoreApplication::translate("EntryFieldsPage", text);
+    };
+    m_date->setAccessibleName(name("Date"));
+    m_hours->setAccessibleName(name("Duration, hours"));
+    m_minutes->setAccessibleName(name("Duration, minutes"));
+    m_seconds->setAccessibleName(name("Duration, seconds"));
+    m_temperatureWord->setAccessibleName(name("Temperature"));
+    m_exactTemperature->setAccessibleName(name("Temperature"));
+}
+
 void EntryFieldsPage::BindControls() {
     m_categoryBox = FindControl<QComboBox>(this, res::kEntryCategoryId);
     m_date = FindControl<QDateEdit>(this, res::kEntryDateId);
@@ -110,6 +153,8 @@ void EntryFieldsPage::BindControls() {
     m_event = FindControl<QComboBox>(this, res::kEntryEventId);
     m_equipment = FindControl<QComboBox>(this, res::kEntryEquipmentId);
     m_userField = FindControl<QLineEdit>(this, res::kEntryUserFieldId);
+
+    NameFields();
 
     // The user cannot type more than is read back. A recent location is taken
     // only when picked: typing neither completes nor changes letter case.
@@ -187,8 +232,9 @@ void EntryFieldsPage::HideUnrecordedFields() {
     if (!settings.Read(setting::UserField)) {
         hide({res::kEntryUserFieldLabelId}, {m_userField});
     } else {
-        FindControl<QLabel>(this, res::kEntryUserFieldLabelId)
-            ->setText(ToQString(m_context.appInfo->UserFieldLabel()) + QStringLiteral(":"));
+        userFieldLabel->setText(ToQString(m_context.appInfo->UserFieldLabel()) +
+                                QStringLiteral(":"));
+        NameByLabel(*userFieldLabel, *m_userField);
     }
     if (!settings.Read(setting::HeartRate)) {
         hide({res::kEntryHeartRateLabelId, res::kEntryBpmLabelId}, {m_heartRate});
@@ -325,10 +371,19 @@ bool EntryFieldsPage::Apply(const QString& notes) {
 bool EntryFieldsPage::ReadTypedNumbers(TypedNumbers& numbers) {
     const QString distance = LimitedText(m_distance->text(), kDistanceLimit);
     if (!distance.trimmed().isEmpty()) {
-        const std::optional<double> value = ReadWholeDecimalNumber(distance.toStdU16String());
-        if (!value || !CanHoldDistance(*value)) {
-            return RefuseNumber(m_distance, QStringLiteral("Distance"),
-                                QStringLiteral("The distance must be between 0 and 655.35."));
+        const std::optional<double> value =
+            ReadWholeDecimalNumber(WithDecimalPoint(distance).toStdU16String());
+        const QString caption = QCoreApplication::translate("EntryFieldsPage", "Distance");
+        if (!value) {
+            return RefuseNumber(m_distance, caption,
+                                QCoreApplication::translate("EntryFieldsPage",
+                                                            "The distance field is not a number."));
+        }
+        if (!CanHoldDistance(*value)) {
+            return RefuseNumber(m_distance, caption,
+                                QCoreApplication::translate(
+                                    "EntryFieldsPage", "The distance must be between 0 and %1.")
+                                    .arg(QLocale().toString(655.35, 'f', 2)));
         }
         numbers.distance = *value;
     }
@@ -370,12 +425,27 @@ bool EntryFieldsPage::ReadNumberField(const NumberField& field) {
         *field.value = static_cast<int>(*value);
         return true;
     }
+    if (!value) {
+        return RefuseNumber(
+            field.edit, QString::fromUtf8(field.caption),
+            QCoreApplication::translate("EntryFieldsPage", "The %1 field is not a whole number.")
+                .arg(QString::fromUtf8(field.name)));
+    }
     return RefuseNumber(field.edit, QString::fromUtf8(field.caption),
                         QStringLiteral("The %1 must be a whole number between %2 and %3%4.")
                             .arg(QString::fromUtf8(field.name))
                             .arg(field.min)
                             .arg(field.max)
                             .arg(QString::fromUtf8(field.unit)));
+}
+
+// The user's language may write "8,4" for 8.4; the point is taken too.
+QString EntryFieldsPage::WithDecimalPoint(QString text) {
+    const QString separator = QLocale().decimalPoint();
+    if (separator != QStringLiteral(".")) {
+        text.replace(separator, QStringLiteral("."));
+    }
+    return text;
 }
 
 // The entry holds hundredths in 16 bits; anything else would be stored as a

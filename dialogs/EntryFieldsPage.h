@@ -63,6 +63,8 @@ private:
     };
 
     void BindControls();
+    void NameFields();
+    static QString WithDecimalPoint(QString text);
     void ShowExactTemperature();
     void HideUnrecordedFields();
     void FillFixedLists();

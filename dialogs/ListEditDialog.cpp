@@ -193,7 +193,7 @@ bool ListEditDialog::ConfirmRemoval(int position) {
         QStringLiteral("\n\n") + UseText(position);
     return AppPrompts().Message(this, question, QStringLiteral("Confirm Removal"),
                                 Prompts::Icon::Question,
-                                Prompts::Buttons::YesNo) == Prompts::Answer::Yes;
+                                Prompts::Buttons::YesNoDefaultNo) == Prompts::Answer::Yes;
 }
 
 QString ListEditDialog::UseText(int position) const {

@@ -14,6 +14,8 @@ const DialogTemplate& AboutTemplate() {
             {kAboutIcon, ControlKind::Icon, u"", 11, 17, 21, 20, StyleNone, {}},
             {kAboutProgramName, ControlKind::Label, u"", 40, 10, 93, 8, StyleNone, {}},
             {kAboutVersion, ControlKind::Label, u"", 40, 22, 73, 8, StyleNone, {}},
+            {kAboutLicence, ControlKind::Label, u"", 40, 34, 93, 8, StyleNone, {}},
+            {kAboutQtVersion, ControlKind::Label, u"", 40, 46, 93, 8, StyleNone, {}},
             {kAboutOk, ControlKind::Button, u"Ok", 77, 114, 56, 14, DefaultButton, {}},
         },
     };

@@ -34,6 +34,12 @@ inline constexpr ControlId kEntryWeightLabelId{2024, "entryWeightLabel"};
 inline constexpr ControlId kEntryEventLabelId{2026, "entryEventLabel"};
 inline constexpr ControlId kEntryEquipmentLabelId{2027, "entryEquipmentLabel"};
 inline constexpr ControlId kEntryUserFieldLabelId{2028, "entryUserFieldLabel"};
+inline constexpr ControlId kEntryCategoryLabelId{2029, "entryCategoryLabel"};
+inline constexpr ControlId kEntryLocationLabelId{2030, "entryLocationLabel"};
+inline constexpr ControlId kEntryActivityLabelId{2031, "entryActivityLabel"};
+inline constexpr ControlId kEntryDistanceLabelId{2032, "entryDistanceLabel"};
+inline constexpr ControlId kEntryDurationLabelId{2033, "entryDurationLabel"};
+inline constexpr ControlId kEntryConditionsLabelId{2034, "entryConditionsLabel"};
 
 const DialogTemplate& DataEntryTemplate();
 

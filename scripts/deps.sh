@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   appstream desktop-file-utils shared-mime-info libglib2.0-bin man-db bash-completion
   dpkg-dev
+  xvfb xdotool x11-utils dbus at-spi2-core python3-pyatspi
   "$@"
 )
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The About box (template 100): program name and version.
+// The About box (template 100): the program's name, version and licence, and Qt's version.
 
 #include <QDialog>
 

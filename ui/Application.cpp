@@ -2,10 +2,13 @@
 
 #include "model/SettingsStore.h"
 #include "platform/settings/QtSettingsProfile.h"
+#include "ui/CommandTable.h"
+#include "ui/MainView.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QKeySequence>
 
 // Resources of a static library are registered by name, outside any namespace.
 static void InitIconResources() {
@@ -32,6 +35,10 @@ SettingsProfile& ProfileOf(SettingsProfile* given, std::unique_ptr<SettingsProfi
     return *owned;
 }
 
+QString KeysOf(Command command) {
+    return RowOf(command).shortcut.Sequence().toString(QKeySequence::NativeText);
+}
+
 } // namespace
 
 Application::Application(SettingsProfile* profile, const Clock* clock)
@@ -40,9 +47,13 @@ Application::Application(SettingsProfile* profile, const Clock* clock)
 
 Application::~Application() = default;
 
-bool Application::InitInstance() {
+bool Application::InitInstance(const StartRequest& request) {
     InitIconResources();
     QApplication::setWindowIcon(ProgramIcon());
+    // As if chosen with "Data file..." before the start.
+    if (!request.dataFile.isEmpty()) {
+        m_settings->Write(setting::DataFile, request.dataFile.toStdU16String());
+    }
     m_mainFrame = std::make_unique<MainWindow>(*m_settings, m_clock);
     if (!m_mainFrame->Create()) {
         m_mainFrame.reset();
@@ -50,9 +61,13 @@ bool Application::InitInstance() {
     }
     m_mainFrame->RestoreGeometry();
     m_mainFrame->show();
+    m_mainFrame->FitToScreen();
     m_mainFrame->repaint();
     // The first start's welcome is the empty Log Screen's hint, in the window.
     m_settings->Write(setting::Init, 1);
+    if (!request.imports.isEmpty()) {
+        m_mainFrame->View()->ImportFiles(request.imports);
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 // opens the log, and the welcome message of the very first start.
 
 #include "platform/core/LocalDate.h"
+#include "ui/StartRequest.h"
 
 #include <memory>
 
@@ -22,9 +23,10 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Creates and shows the frame; false when the program cannot go on (the
-    // user has been told why) and should end.
-    bool InitInstance();
+    // Creates and shows the frame on the request's data file, if it names one,
+    // then imports its files; false when the program cannot go on (the user has
+    // been told why) and should end.
+    bool InitInstance(const StartRequest& request = {});
 
     MainWindow* MainFrame() const { return m_mainFrame.get(); }
     SettingsStore& Settings() const { return *m_settings; }

@@ -31,7 +31,11 @@ enum class Command {
     ActivityFilter,
     EquipmentFilter,
     EventFilter,
+    Manual,
     About,
+    AboutQt,
+    // The focused list's context menu, from the keyboard
+    ContextMenu,
     // The Log Screen's context menu, on the selected entry
     EditEntry,
     DeleteEntry,

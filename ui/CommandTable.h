@@ -21,7 +21,7 @@ class MainWindow;
 class SummaryView;
 
 // The menus commands are placed in, in the order of the menu table.
-enum class CommandMenu { None, Edit, Display, LogList, EntryDetail, Equipment };
+enum class CommandMenu { None, File, Edit, View, Settings, Help, LogList, EntryDetail, Equipment };
 
 // The toolbars commands are placed on.
 enum class CommandBar { None, Main, EntryDetail };
@@ -35,7 +35,8 @@ struct CommandTarget {
     SummaryView* summary = nullptr;
 };
 
-// A standard key of the desktop, or else a sequence of our own.
+// A standard key of the desktop, or else a sequence of our own; a standard key
+// the desktop leaves unbound falls back to the sequence of our own.
 struct CommandShortcut {
     QKeySequence::StandardKey standard = QKeySequence::UnknownKey;
     QKeyCombination keys;
@@ -46,8 +47,14 @@ struct CommandShortcut {
 constexpr CommandShortcut Keys(QKeyCombination keys) {
     return {QKeySequence::UnknownKey, keys};
 }
-constexpr CommandShortcut StandardKeys(QKeySequence::StandardKey key) {
-    return {key, {}};
+constexpr CommandShortcut StandardKeys(QKeySequence::StandardKey key,
+                                       QKeyCombination fallback = {}) {
+    return {key, fallback};
+}
+// The screens are Ctrl+1, Ctrl+2, ... in the order of their view modes, so that
+// a screen added to the View menu takes the next number.
+constexpr CommandShortcut ScreenKeys(int screen) {
+    return Keys(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + screen));
 }
 
 // A picture of ours (":/icons/NAME.png" and NAME@2x.png), or else one of the style's.
@@ -70,7 +77,7 @@ struct CommandRow {
 
     Command command;
     const char* name; // the objectName of its action
-    const char* text; // translated in the "Command" context
+    const char* text; // translated in the "Command" context, with its mnemonic
     CommandShortcut shortcut{};
     CommandIcon icon{};
     CommandMenu menu = CommandMenu::None;
@@ -92,7 +99,7 @@ struct CommandRow {
 struct MenuRow {
     CommandMenu menu;
     const char* name;  // the objectName of the QMenu
-    const char* title; // translated in the "Command" context
+    const char* title; // translated in the "Command" context, with its mnemonic
     bool onMenuBar;    // on the main window's menu bar, in this order
 };
 

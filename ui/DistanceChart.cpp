@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStringList>
 #include <QToolTip>
 
 #include <algorithm>
@@ -26,6 +27,7 @@ DistanceChart::DistanceChart(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("distanceChart"));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
+    Describe();
 }
 
 void DistanceChart::SetBars(std::vector<Bar> bars, const QString& title, bool separateScales,
@@ -34,7 +36,18 @@ void DistanceChart::SetBars(std::vector<Bar> bars, const QString& title, bool se
     m_title = title;
     m_separateScales = separateScales;
     m_emptyText = emptyText;
+    Describe();
     update();
+}
+
+// A screen reader reads the chart as its title and each bar's period and value.
+void DistanceChart::Describe() {
+    setAccessibleName(tr("Chart: %1").arg(m_title));
+    QStringList bars;
+    for (const Bar& bar : m_bars) {
+        bars << tr("%1: %2").arg(bar.label, bar.valueText);
+    }
+    setAccessibleDescription(bars.isEmpty() ? m_emptyText : bars.join(QStringLiteral("; ")));
 }
 
 std::vector<float> DistanceChart::BarValues() const {

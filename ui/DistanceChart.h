@@ -56,6 +56,7 @@ private:
     void PaintAxis(QPainter& painter, const QRect& plot, const Axis& axis) const;
     void PaintBars(QPainter& painter, const QRect& plot, const Axis& axis) const;
     void PaintPanels(QPainter& painter, const QRect& area) const;
+    void Describe();
     QRectF BarRect(const QRect& plot, double left, double slot, float value, float top) const;
 
     std::vector<Bar> m_bars;

@@ -10,6 +10,7 @@
 #include "platform/settings/QtText.h"
 #include "res/EntryDetailTemplate.h"
 #include "ui/CommandActions.h"
+#include "ui/DeleteQuestion.h"
 #include "ui/LogContext.h"
 #include "ui/WorkoutPanel.h"
 #include "workouts/SplitText.h"
@@ -124,6 +125,9 @@ void EntryDetailDialog::BuildCommandBar() {
     auto* toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("entryDetailBar"));
     m_commands->FillToolBar(CommandBar::EntryDetail, *toolBar);
+    // The bar is as wide as its buttons at any font or scale: none falls into
+    // an overflow menu.
+    toolBar->setMinimumWidth(toolBar->sizeHint().width());
     // The menu bar's one drop-down opens the "Edit" commands: on a desktop an
     // ordinary menu button that says what it holds.
     const QString title =
@@ -233,11 +237,8 @@ void EntryDetailDialog::Finish(Command command) {
 }
 
 void EntryDetailDialog::OnDeleteEntry() {
-    const Prompts::Answer answer = AppPrompts().Message(
-        this,
-        QStringLiteral("Are you sure you want to delete entry #%1 from the log?").arg(m_row + 1),
-        QStringLiteral("Confirm Entry Delete"), Prompts::Icon::Question, Prompts::Buttons::YesNo);
-    if (answer == Prompts::Answer::Yes) {
+    if (m_entryRead && ConfirmEntryDelete(this, ToQString(FormatEntryValue(m_entry, kValueDate)),
+                                          ToQString(FormatEntryField(m_entry, kFieldLocation)))) {
         Finish(Command::DeleteShownEntry);
     }
 }

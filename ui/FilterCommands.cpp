@@ -224,8 +224,20 @@ bool RunFilterCommand(QWidget* owner, FilterKind kind, const LogContext& log) {
 QString FilterMenuText(FilterKind kind, const LogContext& log) {
     const int value = log.filters ? FilterValue(*log.filters, kind) : -1;
     const std::optional<std::u16string> choice = ChoiceText(kind, value, log);
-    return FilterKindWord(kind) + QStringLiteral(" (") +
-           QString::fromStdU16String(choice.value_or(std::u16string())) + QStringLiteral(")...");
+    // A name's own "&" is shown, not taken as the item's mnemonic.
+    QString name = QString::fromStdU16String(choice.value_or(std::u16string()));
+    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    switch (kind) {
+    case FilterKind::Category:
+        return QCoreApplication::translate("Command", "&Category (%1)...").arg(name);
+    case FilterKind::Activity:
+        return QCoreApplication::translate("Command", "Ac&tivity (%1)...").arg(name);
+    case FilterKind::Equipment:
+        return QCoreApplication::translate("Command", "E&quipment (%1)...").arg(name);
+    case FilterKind::Event:
+        return QCoreApplication::translate("Command", "E&vent (%1)...").arg(name);
+    }
+    return {};
 }
 
 QStringList ActiveFilterNames(const LogContext& log) {

@@ -28,6 +28,10 @@ FilterDialog::FilterDialog(QWidget* parent, const QString& kindWord, int value)
     setWindowTitle(QString::fromStdU16String(dialogTemplate.caption));
     BuildControls(dialogTemplate, this);
     m_choice = FindControl<QComboBox>(this, res::kFilterChoiceId);
+    // A screen reader reads the choice by its kind, and the explanation with it.
+    m_choice->setAccessibleName(kindWord);
+    m_choice->setAccessibleDescription(m_explanation);
+    setAccessibleDescription(m_explanation);
     if (auto* ok = FindControl<QPushButton>(this, res::kFilterOkId)) {
         connect(ok, &QPushButton::clicked, this, &FilterDialog::Apply);
     }

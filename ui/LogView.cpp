@@ -8,6 +8,7 @@
 #include "platform/qt/Prompts.h"
 #include "platform/settings/QtText.h"
 #include "res/ProgramErrors.h"
+#include "ui/DeleteQuestion.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -38,6 +39,7 @@ bool IsSideArrow(const QKeyEvent* event) {
 LogView::LogView(SettingsStore& settings, QWidget* parent)
     : QTableView(parent), m_settings(settings) {
     setObjectName(QStringLiteral("logList"));
+    setAccessibleName(tr("Log entries"));
     setModel(&m_model);
     m_model.SetSortKey(static_cast<std::uint16_t>(settings.Read(setting::LogSortKey)));
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -186,17 +188,19 @@ void LogView::ConfirmDelete() {
         ShowProgramError(res::kErrorNothingSelected);
         return;
     }
-    const QString question =
-        QStringLiteral("Are you sure you want to delete entry #%1 from the log?")
-            .arg(m_model.RecordIndexOfRow(SelectedRow()) + 1);
-    if (AppPrompts().Message(this, question, QStringLiteral("Confirm Entry Delete"),
-                             Prompts::Icon::Question,
-                             Prompts::Buttons::YesNo) == Prompts::Answer::Yes) {
+    const LogTable& rows = m_model.Table();
+    if (ConfirmEntryDelete(this, ToQString(rows.CellText(SelectedRow(), LogColumnId::Date)),
+                           ToQString(rows.CellText(SelectedRow(), LogColumnId::Location)))) {
         emit deleteConfirmed();
     }
 }
 
 void LogView::keyPressEvent(QKeyEvent* event) {
+    // Keys reach only the list the user sees.
+    if (!isVisible()) {
+        event->ignore();
+        return;
+    }
     if (IsSideArrow(event) || GoToEnd(event->key())) {
         event->accept();
         return;
@@ -270,6 +274,7 @@ void LogView::OnHold() {
 }
 
 void LogView::contextMenuEvent(QContextMenuEvent* event) {
+    // From the keyboard the menu opens on the selected row, wherever the pointer is.
     const QModelIndex index = indexAt(event->pos());
     if (index.isValid()) {
         SelectRow(index.row());

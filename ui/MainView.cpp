@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QUndoStack>
+#include <QTreeWidget>
 
 namespace fellstride {
 
@@ -107,8 +108,19 @@ ViewMode MainView::SetViewMode(ViewMode mode) {
         next->show();
     }
     m_viewMode = mode;
+    FocusShownScreen();
     emit viewModeChanged();
     return previous;
+}
+
+void MainView::FocusShownScreen() {
+    QWidget* shown = m_logView;
+    if (m_viewMode == ViewMode::SummaryScreen && m_summaryView != nullptr) {
+        shown = m_summaryView->List();
+    }
+    // The window gives its focus to the view, and the view to its shown list.
+    setFocusProxy(shown);
+    shown->setFocus();
 }
 
 void MainView::ShowAllEntries() {
@@ -127,9 +139,7 @@ void MainView::EditList(ListEditor edit, const char* undoText) {
             QCoreApplication::translate("EntryUndo", undoText), Log(), std::move(before),
             Log().Lists(), [this](const UndoOutcome& outcome) { ShowUndoStep(outcome); }));
     }
-    if (m_viewMode == ViewMode::LogScreen) {
-        m_logView->setFocus();
-    }
+    FocusShownScreen();
 }
 
 void MainView::RunPreferences() {
@@ -154,6 +164,12 @@ void MainView::ChooseDataFile() {
     if (RunDataFileDialog(this, m_settings)) {
         OpenChosenDataFile(previous);
     }
+}
+
+void MainView::OpenDataFile(const QString& path) {
+    const QString previous = QString::fromStdU16String(m_settings.Read(setting::DataFile));
+    m_settings.Write(setting::DataFile, path.toStdU16String());
+    OpenChosenDataFile(previous);
 }
 
 void MainView::ChooseFilter(FilterKind kind) {

@@ -64,10 +64,12 @@ public:
     bool CanQuit();
     void FillLogList();
     void BuildColumns();
-    // Shows one of the screens; returns the mode before.
+    // Shows one of the screens, with the focus in it; returns the mode before.
     ViewMode SetViewMode(ViewMode mode);
     // The widget of a screen; null before the log is opened.
     QWidget* Screen(ViewMode mode) const;
+    // Puts the keyboard focus on the shown screen's list.
+    void FocusShownScreen();
     // The record index of a row; row -1 is the selected row (-1 with none).
     int RecordIndexOfRow(int row) const;
 
@@ -96,6 +98,8 @@ public:
     void RunPreferences();
     // "Data file...": the dialog, then the file chosen in it.
     void ChooseDataFile();
+    // Opens the log at path as the file chosen by "Data file..." is opened.
+    void OpenDataFile(const QString& path);
     // Runs a list editor (true when its list changed), then saves and refills.
     using ListEditor = bool (*)(QWidget* owner, SettingsStore& settings, LogDocument& log,
                                 const EntryUse& use);

@@ -110,7 +110,7 @@ void MainView::NewEntry(const LocalDate& date, const LogEntry* pTemplate) {
         }
     }
     SetViewMode(previousMode);
-    m_logView->setFocus();
+    FocusShownScreen();
 }
 
 void MainView::ShowAddedEntry(const LogEntry& entry, int recordIndex) {
@@ -154,7 +154,7 @@ void MainView::EditSelectedEntry() {
         }
         m_prefs = LoadDisplayPrefs(m_settings);
     }
-    m_logView->setFocus();
+    FocusShownScreen();
 }
 
 void MainView::DuplicateSelectedEntry() {
@@ -212,7 +212,7 @@ void MainView::ShowEntryDetail() {
     } else if (chosen == Command::ModifyShownEntry) {
         EditSelectedEntry();
     } else {
-        m_logView->setFocus();
+        FocusShownScreen();
     }
 }
 

@@ -27,8 +27,8 @@ void MainView::FillLogList() {
     m_logView->Model().Refill(&Log(), m_filters, &m_prefs);
     if (m_viewMode == ViewMode::LogScreen) {
         m_logView->show();
-        m_logView->setFocus();
     }
+    FocusShownScreen();
     m_logView->SortRows();
     const int rows = m_logView->Model().rowCount();
     if (rows > 0) {

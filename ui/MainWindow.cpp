@@ -2,23 +2,33 @@
 
 #include "model/SettingsStore.h"
 #include "platform/core/ProgramIdentity.h"
+#include "platform/qt/Prompts.h"
 #include "platform/settings/QtText.h"
 #include "ui/AboutDialog.h"
 #include "ui/CommandActions.h"
 #include "ui/LogView.h"
 #include "ui/MainView.h"
+#include "ui/Manual.h"
+#include "ui/StartRequest.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QShortcut>
 #include <QToolBar>
 #include <QUndoStack>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace fellstride {
 
@@ -93,9 +103,8 @@ QAction* MainWindow::CommandAction(Command command) const {
 void MainWindow::AddMenus() {
     for (const MenuRow& row : MenuRows()) {
         if (row.onMenuBar) {
-            // "&Edit" and "&Display": Alt+E and Alt+D open them.
             const QString title = QCoreApplication::translate("Command", row.title);
-            menuBar()->addMenu(m_commands->MakeMenu(row.menu, QLatin1Char('&') + title, menuBar()));
+            menuBar()->addMenu(m_commands->MakeMenu(row.menu, title, menuBar()));
         }
     }
 }
@@ -112,6 +121,13 @@ void MainWindow::AddToolbar() {
 void MainWindow::AddShortcuts() {
     m_commands->AddShortcuts(*this);
     CommandAction(Command::Exit)->setMenuRole(QAction::QuitRole);
+    CommandAction(Command::Preferences)->setMenuRole(QAction::PreferencesRole);
+    CommandAction(Command::About)->setMenuRole(QAction::AboutRole);
+    CommandAction(Command::AboutQt)->setMenuRole(QAction::AboutQtRole);
+    // Not every platform turns the Menu key into a context menu event: it is a
+    // second key of Shift+F10's command.
+    QAction* contextMenu = CommandAction(Command::ContextMenu);
+    contextMenu->setShortcuts({contextMenu->shortcut(), QKeySequence(Qt::Key_Menu)});
     // F10 opens the first menu, as on other desktop windows.
     auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this, [this] {
@@ -130,6 +146,42 @@ void MainWindow::RestoreGeometry() {
                                     static_cast<qsizetype>(place.size())))) {
         resize(960, 640);
     }
+    FitToScreen();
+}
+
+// A place saved on a larger screen, or the first size on a small one, would
+// put part of the window out of reach.
+void MainWindow::FitToScreen() {
+    if (isMaximized() || isFullScreen()) {
+        return;
+    }
+    // The frame is known once the window is shown; before, it counts as none.
+    const QRect frame = frameGeometry();
+    const QMargins border(geometry().left() - frame.left(), geometry().top() - frame.top(),
+                          frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
+    const QRect available = screen()->availableGeometry();
+    resize(size().boundedTo(available.marginsRemoved(border).size()));
+    const QSize outer = frameGeometry().size();
+    move(std::clamp(frame.left(), available.left(), available.right() + 1 - outer.width()),
+         std::clamp(frame.top(), available.top(), available.bottom() + 1 - outer.height()));
+}
+
+void MainWindow::TakeRequest(const StartRequest& request) {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+    // A sheet or message that is up keeps the window until it closes.
+    if (QApplication::activeModalWidget() != nullptr) {
+        return;
+    }
+    if (!request.dataFile.isEmpty()) {
+        m_view->OpenDataFile(request.dataFile);
+    }
+    if (!request.imports.isEmpty()) {
+        m_view->ImportFiles(request.imports);
+    }
+    UpdateCommandUI();
 }
 
 void MainWindow::OnCommand(Command command) {
@@ -146,6 +198,33 @@ void MainWindow::UpdateCommandUI() {
 void MainWindow::ShowAbout() {
     AboutDialog about(this);
     about.exec();
+}
+
+void MainWindow::ShowManual() {
+    const QString page = ManualPage(QCoreApplication::applicationDirPath());
+    if (page.isEmpty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {
+        AppPrompts().Message(this,
+                             tr("The manual could not be opened: it is missing from this "
+                                "installation, or no web browser is set up."),
+                             tr("Fellstride Manual"), Prompts::Icon::Warning, Prompts::Buttons::Ok);
+    }
+}
+
+void MainWindow::OpenContextMenu() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || focus->window() != this) {
+        return;
+    }
+    // Lists take their menus on the viewport, at the current row.
+    auto* scrollArea = qobject_cast<QAbstractScrollArea*>(focus);
+    QWidget* target = scrollArea != nullptr ? scrollArea->viewport() : focus;
+    QPoint point = target->rect().center();
+    if (const auto* list = qobject_cast<QAbstractItemView*>(focus);
+        list != nullptr && list->currentIndex().isValid()) {
+        point = list->visualRect(list->currentIndex()).center();
+    }
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, point, target->mapToGlobal(point));
+    QCoreApplication::sendEvent(target, &event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

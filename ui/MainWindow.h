@@ -1,8 +1,8 @@
 #pragma once
 
-// The program's top-level window: the menu bar ("Edit" and "Display"), the
-// toolbar (New Entry, Log Screen, Summary Screen, About), the shortcuts and the
-// main view. Its commands come from the command table.
+// The program's top-level window: the menu bar (File, Edit, View, Settings,
+// Help), the toolbar (New Entry, the screens, About), the shortcuts and the main
+// view. Its commands come from the command table.
 
 #include "ui/Command.h"
 
@@ -15,6 +15,7 @@ namespace fellstride {
 
 class CommandActions;
 class MainView;
+struct StartRequest;
 class Clock;
 class SettingsStore;
 
@@ -38,9 +39,20 @@ public:
     // Check marks, enabling and pressed buttons from the view's state.
     void UpdateCommandUI();
     void ShowAbout();
+    // The user manual in the desktop's browser, or a message saying it is missing.
+    void ShowManual();
+    // The focused control's context menu, as a right-click on its current item
+    // would open it (Shift+F10).
+    void OpenContextMenu();
+    // A later start's request: the window comes to the front, opens the data
+    // file and imports the files.
+    void TakeRequest(const StartRequest& request);
     // The place and size the window was last closed at, or a comfortable size
-    // on the first start.
+    // on the first start, fitted to the screen.
     void RestoreGeometry();
+    // Keeps the window's size and place, frame included, within the screen's
+    // available area.
+    void FitToScreen();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -66,7 +66,9 @@ SummaryView::SummaryView(const LogContext& log, QWidget* parent)
       m_kinds(log.settings ? ReadStatisticKinds(*log.settings) : DefaultKinds()) {
     QBoxLayout* layout = BuildControls(res::SummaryTemplate(), this);
     m_timeFrame = FindControl<QComboBox>(this, res::kSummaryTimeFrameId);
+    m_timeFrame->setAccessibleName(tr("Time frame"));
     m_list = FindControl<QTreeWidget>(this, res::kSummaryListId);
+    m_list->setAccessibleName(tr("Summary"));
     m_chart = new DistanceChart(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     m_list->header()->setSectionsMovable(true);
@@ -192,7 +194,7 @@ QWidget* SummaryView::BuildChartChoice() {
         FillChart();
     });
     m_chartChoice = new QWidget(this);
-    auto* label = new QLabel(QStringLiteral("Chart:"), m_chartChoice);
+    auto* label = new QLabel(tr("C&hart:"), m_chartChoice);
     label->setBuddy(m_chartStatistic);
     auto* row = new QHBoxLayout(m_chartChoice);
     row->setContentsMargins(0, 0, 0, 0);

@@ -9,11 +9,8 @@ namespace fellstride {
 // and the name of its folders under $XDG_CONFIG_HOME and $XDG_DATA_HOME.
 inline constexpr char16_t kProgramName[] = u"FellstridePPC";
 
-// The name in the titles of its windows and message boxes.
+// The name users see: in the titles of its windows, message boxes and the About box.
 inline constexpr char16_t kDisplayName[] = u"Fellstride";
-
-// The name in the about box.
-inline constexpr char16_t kFullName[] = u"Fellstride for PocketPC";
 
 // The data file a new installation reads and writes, in the data folder.
 inline constexpr char16_t kDefaultDataFile[] = u"Fellstride.dat";

@@ -166,9 +166,14 @@ TEST_F(EntryDetailTest, SteppingStopsAtBothEnds) {
     }
 }
 
-TEST_F(EntryDetailTest, DeleteAsksAboutTheRowNumber) {
+// The question named "#3", the row's place in the record store, which the
+// Entry column numbers differently: it names the entry as the user sees it.
+TEST_F(EntryDetailTest, DeleteAsksAboutTheShownEntryByDateAndLocationWithNoAsDefault) {
+    const char16_t* locations[] = {u"Moor & Fell", u"", u"Harbour"};
     for (int i = 0; i < 3; ++i) {
         LogEntry entry = NewEntry();
+        entry.SetDay(10 + i);
+        entry.SetLocation(locations[i]);
         AddRow(entry);
     }
     auto screen = Show(2);
@@ -182,10 +187,17 @@ TEST_F(EntryDetailTest, DeleteAsksAboutTheRowNumber) {
     EXPECT_EQ(screen->Chosen(), Command::DeleteShownEntry);
 
     ASSERT_EQ(m_prompts.Shown().size(), 2u);
-    EXPECT_EQ(m_prompts.Shown()[0].text, "Are you sure you want to delete entry #3 from the log?");
-    EXPECT_EQ(m_prompts.Shown()[0].caption, "Confirm Entry Delete");
-    EXPECT_EQ(m_prompts.Shown()[0].buttons, Prompts::Buttons::YesNo);
+    EXPECT_EQ(m_prompts.Shown()[0].text,
+              "Delete the entry of 6/10/2004 at Moor & Fell from the log?");
+    EXPECT_EQ(m_prompts.Shown()[0].caption, "Delete Entry");
+    EXPECT_EQ(m_prompts.Shown()[0].buttons, Prompts::Buttons::YesNoDefaultNo);
     EXPECT_EQ(m_prompts.Shown()[0].icon, Prompts::Icon::Question);
+
+    // An entry without a location is named by its date.
+    screen->ShowRow(1, -1);
+    m_prompts.QueueAnswer(Prompts::Answer::No);
+    erase->trigger();
+    EXPECT_EQ(m_prompts.Shown().back().text, "Delete the entry of 6/11/2004 from the log?");
 }
 
 // The screen hands the command and the row shown last back to the view.
@@ -227,14 +239,14 @@ TEST_F(EntryDetailTest, EditMenuButtonOffersTheThreeEntryCommands) {
     const auto screen = Show(0);
     const auto* button = screen->findChild<QPushButton*>(QStringLiteral("entryDetailMenuButton"));
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text(), "Edit");
+    EXPECT_EQ(button->text(), "&Edit");
     ASSERT_NE(button->menu(), nullptr);
-    EXPECT_EQ(button->menu()->title(), "Edit");
+    EXPECT_EQ(button->menu()->title(), "&Edit");
     const QList<QAction*> items = button->menu()->actions();
     ASSERT_EQ(items.size(), 3);
-    EXPECT_EQ(items[0]->text(), "Modify Entry");
-    EXPECT_EQ(items[1]->text(), "Delete Entry");
-    EXPECT_EQ(items[2]->text(), "Create Duplicate");
+    EXPECT_EQ(items[0]->text(), "&Modify Entry");
+    EXPECT_EQ(items[1]->text(), "&Delete Entry");
+    EXPECT_EQ(items[2]->text(), "Create D&uplicate");
     EXPECT_EQ(items[0], Action(*screen, "modifyShownEntry"));
     EXPECT_EQ(items[1], Action(*screen, "deleteShownEntry"));
     EXPECT_EQ(items[2], Action(*screen, "duplicateShownEntry"));

@@ -15,6 +15,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -506,20 +507,38 @@ TEST_F(EntrySheetTest, ExactTemperatureIsStoredInTheCurrentScale) {
     }
 }
 
-// The typed distance is read in the C locale; text that is not a number
-// throughout, or one the entry cannot hold, is refused.
+// The typed distance takes the point and the language's decimal separator; text
+// that is not a number throughout is refused as such, and one the entry cannot
+// hold with its range.
 TEST_F(EntrySheetTest, TypedDistanceIsReadAsADecimalNumberWithinTheLimit) {
+    const char* const notANumber = "The distance field is not a number.";
+    const char* const range = "The distance must be between 0 and 655.35.";
     struct Case {
+        const char* locale;
         const char* typed;
         bool accepted;
         int hundredths;
+        const char* message; // when refused
     };
     const Case cases[] = {
-        {"5,5", false, 0},   {"12.345", true, 1235},  {" +2.5e1", true, 2500}, {"abc", false, 0},
-        {"", true, 0},       {"655.35", true, 65535}, {"655.36", false, 0},    {"-1", false, 0},
-        {"1e999", false, 0}, {"700", false, 0},       {"5 km", false, 0},
+        {"C", "5,5", false, 0, notANumber},
+        {"C", "12.345", true, 1235, nullptr},
+        {"C", " +2.5e1", true, 2500, nullptr},
+        {"C", "abc", false, 0, notANumber},
+        {"C", "", true, 0, nullptr},
+        {"C", "655.35", true, 65535, nullptr},
+        {"C", "655.36", false, 0, range},
+        {"C", "-1", false, 0, range},
+        {"C", "1e999", false, 0, notANumber},
+        {"C", "700", false, 0, range},
+        {"C", "5 km", false, 0, notANumber},
+        {"de_DE", "8,4", true, 840, nullptr},
+        {"de_DE", "8.4", true, 840, nullptr},
+        {"de_DE", "8,4,1", false, 0, notANumber},
+        {"de_DE", "700", false, 0, "The distance must be between 0 and 655,35."},
     };
     for (const Case& c : cases) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
         m_prompts.ClearShown();
         LogEntry entry = NewEntry();
         entry.SetDistance(3.0f);
@@ -542,10 +561,11 @@ TEST_F(EntrySheetTest, TypedDistanceIsReadAsADecimalNumberWithinTheLimit) {
         EXPECT_EQ(StoredBytes(index), before) << c.typed;
         EXPECT_EQ(entry.GetLocation(), u"") << c.typed;
         ASSERT_EQ(m_prompts.Shown().size(), 1u) << c.typed;
-        EXPECT_EQ(m_prompts.Shown()[0].text, "The distance must be between 0 and 655.35.");
+        EXPECT_EQ(m_prompts.Shown()[0].text, c.message) << c.typed;
         EXPECT_EQ(m_prompts.Shown()[0].caption, "Distance");
         EXPECT_EQ(m_prompts.Shown()[0].icon, Prompts::Icon::Warning);
     }
+    QLocale::setDefault(QLocale::c());
 }
 
 // Every other number field refuses what its byte cannot hold and text that is
@@ -576,7 +596,8 @@ TEST_F(EntrySheetTest, NumberFieldsRefuseWhatTheEntryCannotHold) {
     const char* const tempRange = "The temperature must be a whole number between -17 and 109 °F.";
     const Case cases[] = {
         {res::kEntryHeartRateId, "300", false, heartRate, 0, "Heart Rate", heartRange},
-        {res::kEntryHeartRateId, "abc", false, heartRate, 0, "Heart Rate", heartRange},
+        {res::kEntryHeartRateId, "abc", false, heartRate, 0, "Heart Rate",
+         "The heart rate field is not a whole number."},
         {res::kEntryHeartRateId, "255", false, heartRate, 255, nullptr, nullptr},
         {res::kEntryHeartRateId, "", false, heartRate, 0, nullptr, nullptr},
         {res::kEntryHoursId, "300", false, hours, 0, "Hours",
@@ -585,7 +606,7 @@ TEST_F(EntrySheetTest, NumberFieldsRefuseWhatTheEntryCannotHold) {
         {res::kEntrySecondsId, "-5", false, seconds, 0, "Seconds",
          "The seconds must be a whole number between 0 and 255."},
         {res::kEntrySecondsId, "1.5", false, seconds, 0, "Seconds",
-         "The seconds must be a whole number between 0 and 255."},
+         "The seconds field is not a whole number."},
         {res::kEntryWeightId, "700", false, weight, 0, "Weight", lbsRange},
         {res::kEntryWeightId, "15", false, weight, 0, "Weight", lbsRange},
         {res::kEntryWeightId, "300", true, weight, 0, "Weight",
@@ -594,7 +615,8 @@ TEST_F(EntrySheetTest, NumberFieldsRefuseWhatTheEntryCannotHold) {
         {res::kEntryWeightId, "500", false, weight, 0, "Weight", lbsRange}, // was 226 kg
         {res::kEntryWeightId, "0", false, weight, 0, nullptr, nullptr},
         {res::kEntryExactTemperatureId, "500", false, temperature, 0, "Temperature", tempRange},
-        {res::kEntryExactTemperatureId, "x", false, temperature, 0, "Temperature", tempRange},
+        {res::kEntryExactTemperatureId, "x", false, temperature, 0, "Temperature",
+         "The temperature field is not a whole number."},
         {res::kEntryExactTemperatureId, "-17", false, temperature, -17, nullptr, nullptr},
         {res::kEntryExactTemperatureId, "", false, temperature, kNoTemperatureValue, nullptr,
          nullptr},

@@ -81,6 +81,8 @@ QStringList CutTexts(const QWidget* widget) {
         const bool tabArrow = qobject_cast<const QTabBar*>(button->parentWidget()) != nullptr;
         if (tabArrow) {
             cut << QStringLiteral("tab bar scroll arrow shown");
+        } else if (button->objectName() == QStringLiteral("qt_toolbar_ext_button")) {
+            cut << QStringLiteral("toolbar overflow shown");
         } else if (!button->text().isEmpty() &&
                    (!Fits(button, button->minimumSizeHint()) || !InsideParents(button))) {
             cut << Describe(button, button->text());

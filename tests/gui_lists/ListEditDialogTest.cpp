@@ -181,7 +181,7 @@ TEST_F(ListEditDialogTest, DeleteAsksAndMovesTheLaterItemsUp) {
               QStringLiteral("Are you sure you want to remove \"Marathon\" from the Event list?"
                              "\n\n208 entries use it. They will show no event."));
     EXPECT_EQ(shown.icon, Prompts::Icon::Question);
-    EXPECT_EQ(shown.buttons, Prompts::Buttons::YesNo);
+    EXPECT_EQ(shown.buttons, Prompts::Buttons::YesNoDefaultNo);
     EXPECT_EQ(m_editor.Items().size(), 3u);
 
     Select(m_editor, 0);

@@ -92,7 +92,7 @@ TEST_F(EquipmentFrameTest, ContextMenuSetsTheRetirementDistanceAndMarksThePastIt
         ASSERT_NE(menu, nullptr);
         QAction* action = test::ActionNamed(*menu, QStringLiteral("setRetirementDistance"));
         ASSERT_NE(action, nullptr);
-        EXPECT_EQ(action->text(), "Set Retirement Distance...");
+        EXPECT_EQ(action->text(), "Set &Retirement Distance...");
         action->trigger();
         menu->close();
     });

@@ -30,17 +30,17 @@ TEST_F(FilterMenuTextTest, ShowsTheCurrentChoice) {
         const char* text;
     };
     const Case cases[] = {
-        {FilterKind::Category, -1, "Category (All)..."},
-        {FilterKind::Category, 3, "Category (Races)..."},
-        {FilterKind::Activity, -1, "Activity (All)..."},
-        {FilterKind::Activity, 0, "Activity (Run)..."},
-        {FilterKind::Activity, 5, "Activity (Swim)..."},
-        {FilterKind::Activity, 4, "Activity ()..."},
-        {FilterKind::Equipment, -1, "Equipment (All)..."},
-        {FilterKind::Equipment, 1, "Equipment (Shoes B)..."},
-        {FilterKind::Equipment, 7, "Equipment ()..."},
-        {FilterKind::Event, -1, "Event (All)..."},
-        {FilterKind::Event, 0, "Event (Marathon)..."},
+        {FilterKind::Category, -1, "&Category (All)..."},
+        {FilterKind::Category, 3, "&Category (Races)..."},
+        {FilterKind::Activity, -1, "Ac&tivity (All)..."},
+        {FilterKind::Activity, 0, "Ac&tivity (Run)..."},
+        {FilterKind::Activity, 5, "Ac&tivity (Swim)..."},
+        {FilterKind::Activity, 4, "Ac&tivity ()..."},
+        {FilterKind::Equipment, -1, "E&quipment (All)..."},
+        {FilterKind::Equipment, 1, "E&quipment (Shoes B)..."},
+        {FilterKind::Equipment, 7, "E&quipment ()..."},
+        {FilterKind::Event, -1, "E&vent (All)..."},
+        {FilterKind::Event, 0, "E&vent (Marathon)..."},
     };
     for (const Case& c : cases) {
         FilterValue(log.filters, c.kind) = c.value;
@@ -51,10 +51,11 @@ TEST_F(FilterMenuTextTest, ShowsTheCurrentChoice) {
 
 TEST_F(FilterMenuTextTest, ShowAllEntriesTurnsEveryChoiceBackToAll) {
     log.filters = {3, 5, 1, 0};
-    EXPECT_EQ(FilterMenuText(FilterKind::Event, log.Context()), "Event (Marathon)...");
+    EXPECT_EQ(FilterMenuText(FilterKind::Event, log.Context()), "E&vent (Marathon)...");
     log.filters = Filters{};
     for (FilterKind kind : kKinds) {
-        EXPECT_EQ(FilterMenuText(kind, log.Context()), FilterKindWord(kind) + " (All)...");
+        EXPECT_EQ(FilterMenuText(kind, log.Context()).remove('&'),
+                  FilterKindWord(kind) + " (All)...");
     }
 }
 
@@ -79,7 +80,7 @@ TEST_F(FilterMenuTextTest, ValueNamingNothingIsReportedEachTimeTheMenuOpens) {
             SCOPED_TRACE(FilterKindWord(c.kind).toStdString() + " " + std::to_string(c.value));
             QString text;
             ExpectProgramError(c.error, [&] { text = FilterMenuText(c.kind, log.Context()); });
-            EXPECT_EQ(text, FilterKindWord(c.kind) + " ()...");
+            EXPECT_EQ(text.remove('&'), FilterKindWord(c.kind) + " ()...");
         }
         FilterValue(log.filters, c.kind) = -1;
     }
@@ -87,7 +88,7 @@ TEST_F(FilterMenuTextTest, ValueNamingNothingIsReportedEachTimeTheMenuOpens) {
 
 TEST_F(FilterMenuTextTest, CategoryFilterOnARemovedCategoryShowsError1018) {
     log.filters.category = 3;
-    EXPECT_EQ(FilterMenuText(FilterKind::Category, log.Context()), "Category (Races)...");
+    EXPECT_EQ(FilterMenuText(FilterKind::Category, log.Context()), "&Category (Races)...");
     log.RemoveCategory(103);
     ExpectProgramError(res::kErrorUnexpected,
                        [&] { FilterMenuText(FilterKind::Category, log.Context()); });

@@ -15,6 +15,7 @@
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QTimer>
 #include <QToolBar>
@@ -73,15 +74,22 @@ protected:
 
 TEST_F(CommandsTest, MenusToolbarAndShortcutsKeepTheirItemsAndOrder) {
     ASSERT_TRUE(Start());
-    EXPECT_EQ(Items(Menu("editMenu")),
-              "Undo|Redo|-|New Entry|-|Preferences...|Data file...|-|Import...|Export CSV...|-|"
-              "Category List...|Activity List...|Equipment List...|Event List...|-|Exit");
-    EXPECT_EQ(Items(Menu("displayMenu")),
-              "Log Screen|Summary Screen|Records|Calendar|Trends|-|Show All Entries|-|"
-              "Category|Activity...|Equipment|Event");
-    EXPECT_EQ(Items(*Frame().CommandBar()),
-              "New Entry|Log Screen|Summary Screen|Records|Calendar|Trends|About");
-    EXPECT_EQ(Items(ListMenu()), "Edit|Delete|Duplicate");
+    QStringList bar;
+    for (const QAction* menu : Frame().menuBar()->actions()) {
+        bar << menu->text();
+    }
+    EXPECT_EQ(bar.join(QLatin1Char('|')).toStdString(), "&File|&Edit|&View|&Settings|&Help");
+    EXPECT_EQ(Items(Menu("fileMenu")), "&Import...|&Export CSV...|-|&Data File...|-|&Quit");
+    EXPECT_EQ(Items(Menu("editMenu")), "&Undo|&Redo|-|&New Entry|-|&Category List...|"
+                                       "&Activity List...|E&quipment List...|E&vent List...");
+    EXPECT_EQ(Items(Menu("viewMenu")),
+              "&Log Screen|&Summary Screen|&Records|Calen&dar|Tre&nds|-|Show &All Entries|-|"
+              "&Category...|Ac&tivity...|E&quipment...|E&vent...");
+    EXPECT_EQ(Items(Menu("settingsMenu")), "&Preferences...");
+    EXPECT_EQ(Items(Menu("helpMenu")), "Fellstride &Manual|-|&About Fellstride|About &Qt");
+    EXPECT_EQ(Items(*Frame().CommandBar()), "&New Entry|&Log Screen|&Summary Screen|&Records|"
+                                            "Calen&dar|Tre&nds|&About Fellstride");
+    EXPECT_EQ(Items(ListMenu()), "&Edit|&Delete|D&uplicate");
 
     const struct {
         Command command;
@@ -92,11 +100,15 @@ TEST_F(CommandsTest, MenusToolbarAndShortcutsKeepTheirItemsAndOrder) {
         {Command::NewEntry, QKeySequence(Qt::CTRL | Qt::Key_N)},
         {Command::Save, QKeySequence(Qt::CTRL | Qt::Key_S)},
         {Command::Exit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {Command::Preferences, QKeySequence(Qt::CTRL | Qt::Key_Comma)},
+        {Command::ActivityFilter, QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {Command::Manual, QKeySequence(Qt::Key_F1)},
         {Command::LogScreen, QKeySequence(Qt::CTRL | Qt::Key_1)},
         {Command::SummaryScreen, QKeySequence(Qt::CTRL | Qt::Key_2)},
         {Command::RecordsScreen, QKeySequence(Qt::CTRL | Qt::Key_3)},
         {Command::CalendarScreen, QKeySequence(Qt::CTRL | Qt::Key_4)},
         {Command::TrendsScreen, QKeySequence(Qt::CTRL | Qt::Key_5)},
+        {Command::ContextMenu, QKeySequence(Qt::SHIFT | Qt::Key_F10)},
     };
     for (const auto& s : shortcuts) {
         const QAction* action = Frame().CommandAction(s.command);
@@ -120,6 +132,7 @@ TEST_F(CommandsTest, ReadOnlyLogGreysWhatWouldChangeIt) {
         {"exportCsv", true},      {"logScreen", true},      {"summaryScreen", true},
         {"showAllEntries", true}, {"categoryFilter", true}, {"about", true},
         {"exit", true},           {"undo", false},          {"redo", false},
+        {"manual", true},         {"aboutQt", true},
     };
     for (const auto& c : cases) {
         const auto* action = Frame().findChild<QAction*>(QString::fromLatin1(c.name));

@@ -5,6 +5,7 @@
 #include "ui/LogView.h"
 #include "ui/MainView.h"
 #include "ui/MainWindow.h"
+#include "ui/SummaryView.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -14,6 +15,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
+
+#include <functional>
 
 namespace fellstride::uitest {
 namespace {
@@ -91,8 +95,8 @@ TEST_F(DesktopGesturesTest, DeleteKeyAsksAboutTheSelectedEntry) {
     m_prompts.QueueAnswer(Answer::No);
     QTest::keyClick(&List(), Qt::Key_Delete);
     ASSERT_EQ(m_prompts.Shown().size(), 1u);
-    EXPECT_EQ(m_prompts.Shown()[0].text, "Are you sure you want to delete entry #3 from the log?");
-    EXPECT_EQ(m_prompts.Shown()[0].caption, "Confirm Entry Delete");
+    EXPECT_EQ(m_prompts.Shown()[0].text, "Delete the entry of 5/1/2004 from the log?");
+    EXPECT_EQ(m_prompts.Shown()[0].buttons, Prompts::Buttons::YesNoDefaultNo);
     EXPECT_EQ(RecordsInFile(DefaultDataPath()), 3);
 
     m_prompts.QueueAnswer(Answer::Yes);
@@ -139,7 +143,7 @@ TEST_F(DesktopGesturesTest, TheEditedEntryStaysSelectedAndVisible) {
 TEST_F(DesktopGesturesTest, NewEntryIsInTheEditMenuAndOnTheToolbar) {
     QAction* action = Frame().CommandAction(Command::NewEntry);
     ASSERT_NE(action, nullptr);
-    EXPECT_EQ(action->text(), "New Entry");
+    EXPECT_EQ(action->text(), "&New Entry");
     EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_FALSE(action->icon().isNull());
     EXPECT_TRUE(Frame().CommandBar()->actions().contains(action));
@@ -154,21 +158,104 @@ TEST_F(DesktopGesturesTest, NewEntryIsInTheEditMenuAndOnTheToolbar) {
     EXPECT_EQ(title, "New Log Entry");
 }
 
-TEST_F(DesktopGesturesTest, MenusHaveMnemonicsAndExitIsTheQuitCommand) {
-    auto* editMenu = Frame().findChild<QMenu*>(QStringLiteral("editMenu"));
-    auto* displayMenu = Frame().findChild<QMenu*>(QStringLiteral("displayMenu"));
-    EXPECT_EQ(editMenu->title(), "&Edit");
-    EXPECT_EQ(displayMenu->title(), "&Display");
+// The letter after a lone "&", or an empty string when there is none.
+QString Mnemonic(QString text) {
+    text.replace(QStringLiteral("&&"), QString());
+    const qsizetype at = text.indexOf(QLatin1Char('&'));
+    return at >= 0 && at + 1 < text.size() ? text.mid(at + 1, 1).toLower() : QString();
+}
+
+TEST_F(DesktopGesturesTest, EveryMenuItemHasAMnemonicOfItsOwn) {
+    const QList<QMenu*> menus = Frame().findChildren<QMenu*>();
+    ASSERT_GE(menus.size(), 6);
+    for (QMenu* menu : menus) {
+        emit menu->aboutToShow(); // the filters' texts as the user reads them
+        QStringList letters;
+        for (const QAction* action : menu->actions()) {
+            if (action->isSeparator()) {
+                continue;
+            }
+            const QString letter = Mnemonic(action->text());
+            EXPECT_FALSE(letter.isEmpty()) << action->text().toStdString();
+            EXPECT_FALSE(letters.contains(letter))
+                << menu->objectName().toStdString() << ": " << action->text().toStdString();
+            letters << letter;
+        }
+    }
+}
+
+// After a switch by menu the focus stayed on the hidden Log list: Return opened
+// an entry the user could not see, and Delete asked to delete it.
+TEST_F(DesktopGesturesTest, SwitchingScreensMovesTheFocusAndTheHiddenListTakesNoKeys) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    QWidget* summaryList = View().Summary()->List();
+    const struct {
+        const char* route;
+        std::function<void()> toSummary;
+        std::function<void()> toLog;
+    } routes[] = {
+        {"keys", [this] { QTest::keyClick(&List(), Qt::Key_2, Qt::ControlModifier); },
+         [this] { QTest::keyClick(View().Summary()->List(), Qt::Key_1, Qt::ControlModifier); }},
+        {"menu or toolbar", [this] { Frame().CommandAction(Command::SummaryScreen)->trigger(); },
+         [this] { Frame().CommandAction(Command::LogScreen)->trigger(); }},
+    };
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.route);
+        List().setFocus();
+        route.toSummary();
+        ASSERT_TRUE(summaryList->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), summaryList);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Delete}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QTest::keyClick(&List(), key);
+        }
+        EXPECT_TRUE(m_prompts.Shown().empty());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+        route.toLog();
+        EXPECT_EQ(QApplication::focusWidget(), &List());
+    }
+}
+
+TEST_F(DesktopGesturesTest, ShiftF10AndTheMenuKeyOpenTheContextMenuOfTheSelectedRow) {
+    for (const auto& [key, modifier] :
+         {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
+        // A closed menu leaves the offscreen platform with no active window.
+        Stop();
+        ASSERT_TRUE(Start());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+        List().SelectRow(1);
+        List().setFocus();
+        QString opened;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&opened] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                opened = menu->objectName();
+                menu->close();
+            }
+        });
+        closer.start(5);
+        // Through the window, as the desktop delivers keys.
+        QTest::keyClick(Frame().windowHandle(), key, modifier);
+        EXPECT_TRUE(QTest::qWaitFor([&opened] { return !opened.isEmpty(); }, 1000));
+        EXPECT_EQ(opened, "logListMenu") << QKeySequence(key | modifier).toString().toStdString();
+        EXPECT_EQ(List().SelectedRow(), 1);
+    }
+}
+
+TEST_F(DesktopGesturesTest, MenusOpenFromTheKeyboardAndQuitIsInTheFileMenu) {
+    auto* fileMenu = Frame().findChild<QMenu*>(QStringLiteral("fileMenu"));
     QAction* exit = Frame().CommandAction(Command::Exit);
-    EXPECT_TRUE(editMenu->actions().contains(exit));
-    EXPECT_EQ(exit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_TRUE(fileMenu->actions().contains(exit));
+    EXPECT_EQ(exit->menuRole(), QAction::QuitRole);
 
     // Each key on a freshly shown window: the offscreen platform gives the
     // activation back to no window once a menu closes.
     for (const auto& [key, modifier, menuName] :
-         {std::tuple{Qt::Key_E, Qt::AltModifier, "editMenu"},
-          std::tuple{Qt::Key_D, Qt::AltModifier, "displayMenu"},
-          std::tuple{Qt::Key_F10, Qt::NoModifier, "editMenu"}}) {
+         {std::tuple{Qt::Key_F, Qt::AltModifier, "fileMenu"},
+          std::tuple{Qt::Key_V, Qt::AltModifier, "viewMenu"},
+          std::tuple{Qt::Key_H, Qt::AltModifier, "helpMenu"},
+          std::tuple{Qt::Key_F10, Qt::NoModifier, "fileMenu"}}) {
         Stop();
         ASSERT_TRUE(Start());
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));

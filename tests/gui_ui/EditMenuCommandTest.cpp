@@ -80,9 +80,9 @@ TEST_F(EditMenuCommandTest, ListEditRefillsAndReturnsAFilterOnARemovedItemToAll)
         const char* menuText;
     } cases[] = {
         {Command::CategoryList, 0, Command::CategoryFilter, setting::CategoryFilter, "1",
-         "Category (All)..."},
+         "&Category (All)..."},
         {Command::ActivityList, 3, Command::ActivityFilter, setting::ActivityFilter, "3",
-         "Activity (All)..."},
+         "Ac&tivity (All)..."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.menuText);
@@ -101,7 +101,7 @@ TEST_F(EditMenuCommandTest, ListEditRefillsAndReturnsAFilterOnARemovedItemToAll)
 
         EXPECT_TRUE(View().GetFilters().ShowsAll());
         EXPECT_EQ(List().Model().rowCount(), 2);
-        emit Frame().findChild<QMenu*>(QStringLiteral("displayMenu"))->aboutToShow();
+        emit Frame().findChild<QMenu*>(QStringLiteral("viewMenu"))->aboutToShow();
         EXPECT_EQ(Frame().CommandAction(c.filterCommand)->text(), c.menuText);
         EXPECT_EQ(m_prompts.MessageTexts().size(), 1) << "only the removal question";
     }

@@ -142,14 +142,14 @@ TEST_F(EntryCommandTest, AFullLogSaysItHoldsTheMostEntriesALogCan) {
     EXPECT_EQ(View().Log().RecordCount(), LogDocument::kMaxEntries);
 }
 
-TEST_F(EntryCommandTest, DisplayMenuShowsTheFilterChoices) {
+TEST_F(EntryCommandTest, ViewMenuShowsTheFilterChoices) {
     WriteSetting(setting::CategoryFilter, "1");
     ASSERT_TRUE(Start());
-    QMenu* display = Frame().menuBar()->findChild<QMenu*>(QStringLiteral("displayMenu"));
-    ASSERT_NE(display, nullptr);
-    emit display->aboutToShow();
-    EXPECT_EQ(Frame().CommandAction(Command::CategoryFilter)->text(), "Category (Trail)...");
-    EXPECT_EQ(Frame().CommandAction(Command::ActivityFilter)->text(), "Activity (All)...");
+    QMenu* view = Frame().menuBar()->findChild<QMenu*>(QStringLiteral("viewMenu"));
+    ASSERT_NE(view, nullptr);
+    emit view->aboutToShow();
+    EXPECT_EQ(Frame().CommandAction(Command::CategoryFilter)->text(), "&Category (Trail)...");
+    EXPECT_EQ(Frame().CommandAction(Command::ActivityFilter)->text(), "Ac&tivity (All)...");
     EXPECT_FALSE(Frame().CommandAction(Command::ShowAllEntries)->isChecked());
 }
 

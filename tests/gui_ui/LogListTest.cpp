@@ -201,10 +201,8 @@ TEST_F(LogListTest, DeleteAsksFirstAndNeedsASelection) {
     };
     const Case cases[] = {
         {"no selection", false, std::nullopt, "Error 1015 No entry is selected.", 4},
-        {"answered no", true, Answer::No, "Are you sure you want to delete entry #2 from the log?",
-         4},
-        {"answered yes", true, Answer::Yes,
-         "Are you sure you want to delete entry #2 from the log?", 3},
+        {"answered no", true, Answer::No, "Delete the entry of 1/5/2004 from the log?", 4},
+        {"answered yes", true, Answer::Yes, "Delete the entry of 1/5/2004 from the log?", 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,8 +217,8 @@ TEST_F(LogListTest, DeleteAsksFirstAndNeedsASelection) {
         ASSERT_EQ(m_prompts.Shown().size(), 1u);
         EXPECT_EQ(m_prompts.Shown()[0].text, c.message);
         if (c.answer) {
-            EXPECT_EQ(m_prompts.Shown()[0].caption, "Confirm Entry Delete");
-            EXPECT_EQ(m_prompts.Shown()[0].buttons, Prompts::Buttons::YesNo);
+            EXPECT_EQ(m_prompts.Shown()[0].caption, "Delete Entry");
+            EXPECT_EQ(m_prompts.Shown()[0].buttons, Prompts::Buttons::YesNoDefaultNo);
             EXPECT_EQ(m_prompts.Shown()[0].icon, Prompts::Icon::Question);
         }
         EXPECT_EQ(RecordsInFile(DefaultDataPath()), c.recordsLeft);
@@ -264,7 +262,7 @@ TEST_F(LogListTest, PressAndHoldOffersTheEntryMenuWithoutOpeningTheEntry) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !items.isEmpty(); }, 5000));
     QTest::mouseRelease(List().viewport(), Qt::LeftButton, {}, point);
     QApplication::processEvents();
-    EXPECT_EQ(items, QStringList({"Edit", "Delete", "Duplicate"}));
+    EXPECT_EQ(items, QStringList({"&Edit", "&Delete", "D&uplicate"}));
     EXPECT_FALSE(entryOpened);
     EXPECT_EQ(List().SelectedRow(), 0);
 }

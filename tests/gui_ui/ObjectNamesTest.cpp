@@ -53,10 +53,16 @@ bool Reachable(const QWidget* widget, const QWidget& window) {
            !InsideCompositeControl(widget, window) && !StandsForAnAction(widget);
 }
 
-// A menu of Qt's own, such as a toolbar's overflow, shows actions named elsewhere.
+// A menu of Qt's own, such as a toolbar's or the menu bar's overflow, shows
+// actions named elsewhere.
 bool IsQtsOwn(const QMenu* menu) {
-    return menu->parent() != nullptr &&
-           menu->parent()->objectName().startsWith(QStringLiteral("qt_"));
+    if (menu->parent() == nullptr) {
+        return false;
+    }
+    const auto* overflow = menu->parent()->findChild<const QToolButton*>(
+        QStringLiteral("qt_menubar_ext_button"), Qt::FindDirectChildrenOnly);
+    return menu->parent()->objectName().startsWith(QStringLiteral("qt_")) ||
+           (overflow != nullptr && overflow->menu() == menu);
 }
 
 QString Describe(const QObject* object, const QString& text) {

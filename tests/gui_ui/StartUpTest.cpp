@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 
 namespace fellstride::uitest {
 namespace {
@@ -205,12 +206,32 @@ TEST_F(StartUpTest, ViewModePreferenceOneOpensOnTheSummaryScreen) {
     EXPECT_EQ(List().Model().rowCount(), 1);
 }
 
-TEST_F(StartUpTest, AboutBoxShowsNameAndVersion) {
+// The first window (960 x 640) and one closed on a larger screen came up
+// larger than the screen, their edges out of reach.
+TEST_F(StartUpTest, FirstAndRestoredWindowsFitTheScreen) {
+    SkipWelcome();
+    WriteLogFile(DefaultDataPath(), {});
+    const auto fits = [this] {
+        const QRect available = Frame().screen()->availableGeometry();
+        return available.contains(Frame().frameGeometry());
+    };
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(fits()) << "first start";
+
+    Frame().setGeometry(4000, 3000, 3000, 2000);
+    Stop();
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(fits()) << "restored";
+}
+
+TEST_F(StartUpTest, AboutBoxShowsNameVersionLicenceAndQt) {
     AboutDialog about;
     EXPECT_EQ(about.windowTitle(), "About This Program");
-    EXPECT_EQ(FindControl<QLabel>(&about, res::kAboutProgramName)->text(),
-              "Fellstride for PocketPC");
+    EXPECT_EQ(FindControl<QLabel>(&about, res::kAboutProgramName)->text(), "Fellstride");
     EXPECT_EQ(FindControl<QLabel>(&about, res::kAboutVersion)->text(), "Version: 1.2.1");
+    EXPECT_EQ(FindControl<QLabel>(&about, res::kAboutLicence)->text(), "Licence: GPL-3.0-or-later");
+    EXPECT_EQ(FindControl<QLabel>(&about, res::kAboutQtVersion)->text(),
+              QStringLiteral("Qt version: ") + qVersion());
 }
 
 } // namespace
