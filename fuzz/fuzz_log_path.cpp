@@ -110,9 +110,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<Record> before = RecordsOf(log);
     const AppInfoBytes blockBefore = EncodeAppInfo(log.AppInfo());
     // A rename over an existing file makes the file system flush it; saving
-    // to a fresh name keeps the runs fast.
+    // to a fresh name keeps the runs fast. Save would refuse a file gone
+    // since it was read; SaveAs writes wherever it is told.
     std::remove(input.c_str());
-    const bool saved = log.Save().Ok();
+    const bool saved = log.SaveAs(FromUtf8(input)).Ok();
     if (!complete) {
         return 0; // a foreign file's odd sizes may fail the save: only crashes count
     }
