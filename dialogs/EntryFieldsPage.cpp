@@ -232,6 +232,7 @@ void EntryFieldsPage::HideUnrecordedFields() {
     if (!settings.Read(setting::UserField)) {
         hide({res::kEntryUserFieldLabelId}, {m_userField});
     } else {
+        auto* userFieldLabel = FindControl<QLabel>(this, res::kEntryUserFieldLabelId);
         userFieldLabel->setText(ToQString(m_context.appInfo->UserFieldLabel()) +
                                 QStringLiteral(":"));
         NameByLabel(*userFieldLabel, *m_userField);

@@ -2,7 +2,6 @@
 
 #include "model/SettingsStore.h"
 #include "platform/settings/QtSettingsProfile.h"
-#include "ui/CommandTable.h"
 #include "ui/MainView.h"
 #include "ui/MainWindow.h"
 
@@ -33,10 +32,6 @@ SettingsProfile& ProfileOf(SettingsProfile* given, std::unique_ptr<SettingsProfi
     }
     owned = std::make_unique<QtSettingsProfile>();
     return *owned;
-}
-
-QString KeysOf(Command command) {
-    return RowOf(command).shortcut.Sequence().toString(QKeySequence::NativeText);
 }
 
 } // namespace

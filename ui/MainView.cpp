@@ -14,8 +14,8 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
-#include <QUndoStack>
 #include <QTreeWidget>
+#include <QUndoStack>
 
 namespace fellstride {
 

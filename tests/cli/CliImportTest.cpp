@@ -260,7 +260,8 @@ TEST_F(CliImportTest, FullLogIsNamedAsTheReasonWithoutALineNumber) {
     sandbox.WriteLog(sandbox.File("full.dat"), full);
     const CliResult result = sandbox.Run({"import", "--file", "full.dat", "run.tcx"});
     EXPECT_EQ(result.exitCode, 1) << result.err;
-    EXPECT_EQ(result.out, "run.tcx: unreadable: the log is full\n");
+    EXPECT_EQ(result.out, "run.tcx: unreadable: the log is full: it holds 32,768 entries, the most "
+                          "a log can hold\n");
 }
 
 // The helper is found beside fellstride-cli or, installed, in

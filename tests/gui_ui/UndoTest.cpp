@@ -116,14 +116,14 @@ TEST_F(UndoTest, EveryStepBackAndForwardIsSaved) {
         states.push_back(Saved(DefaultDataPath()));
         ASSERT_NE(states.back(), states[states.size() - 2]);
     }
-    EXPECT_EQ(MenuText(Command::Undo), "Undo Category List");
+    EXPECT_EQ(MenuText(Command::Undo), "&Undo Category List");
 
     for (std::size_t step = states.size() - 1; step > 0; --step) {
         Frame().OnCommand(Command::Undo);
         EXPECT_EQ(Saved(DefaultDataPath()), states[step - 1]) << "undo to " << step - 1;
     }
     EXPECT_FALSE(Frame().CommandAction(Command::Undo)->isEnabled());
-    EXPECT_EQ(MenuText(Command::Redo), "Redo Edit Entry");
+    EXPECT_EQ(MenuText(Command::Redo), "&Redo Edit Entry");
     for (std::size_t step = 1; step < states.size(); ++step) {
         Frame().OnCommand(Command::Redo);
         EXPECT_EQ(Saved(DefaultDataPath()), states[step]) << "redo to " << step;

@@ -99,15 +99,14 @@ TEST_F(ImportSessionTest, TheSameStartWithinAMinuteIsTheSameWorkout) {
         FitEncoder fit;
         AddSession(fit, {FitTime(c.start), c.centimetres, 1800000, 1, 0});
         const std::vector<std::uint8_t> bytes = fit.File();
-        EXPECT_EQ(session.ImportBytes(u"run.fit", {bytes.begin(), bytes.end()}).outcome, c.outcome)
+        EXPECT_EQ(session.ImportBytes({bytes.begin(), bytes.end()}).outcome, c.outcome)
             << c.start - kMay1Noon;
     }
     // Within one session the new starts count as well.
     FitEncoder fit;
     AddSession(fit, {FitTime(kMay1Noon + 30), 130000, 300000, 1, 0});
     const std::vector<std::uint8_t> bytes = fit.File();
-    EXPECT_EQ(m_session.ImportBytes(u"run.fit", {bytes.begin(), bytes.end()}).outcome,
-              Outcome::Duplicate);
+    EXPECT_EQ(m_session.ImportBytes({bytes.begin(), bytes.end()}).outcome, Outcome::Duplicate);
 }
 
 // A file read in part, or with an activity no entry can hold, gives the rest

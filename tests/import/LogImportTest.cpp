@@ -97,13 +97,24 @@ TEST_F(LogImportTest, ARowPastAListsLimitAddsNothing) {
 }
 
 TEST_F(LogImportTest, SummaryCountsEntriesAndNamesUnreadableFiles) {
-    FileReport imported{u"a.gpx", FileImport::Outcome::Imported, u"", 12, 2, {}, u"", 0, u""};
-    FileReport duplicate{u"b.tcx", FileImport::Outcome::Duplicate, u"", 0, 1, {}, u"", 0, u""};
-    FileReport broken{
-        u"run.fit", FileImport::Outcome::Unreadable, u"the file is cut short", 0, 0, {}, u"", 0,
-        u""};
-    FileReport damaged{u"ride.fit", FileImport::Outcome::Imported, u"", 1,  0,
-                       {},          u"the file's end is damaged",  0,   u""};
+    FileReport imported{u"a.gpx", FileImport::Outcome::Imported, u"", 12, 2, {}, u"", 0, u"", {},
+                        {}};
+    FileReport duplicate{u"b.tcx", FileImport::Outcome::Duplicate, u"", 0, 1, {}, u"", 0, u"", {},
+                         {}};
+    FileReport broken{u"run.fit",
+                      FileImport::Outcome::Unreadable,
+                      u"the file is cut short",
+                      0,
+                      0,
+                      {},
+                      u"",
+                      0,
+                      u"",
+                      {},
+                      {}};
+    FileReport damaged{u"ride.fit", FileImport::Outcome::Imported, u"", 1,   0,
+                       {},          u"the file's end is damaged",  0,   u"", {},
+                       {}};
     FileReport csv{u"old.csv",
                    FileImport::Outcome::Imported,
                    u"",
@@ -112,7 +123,9 @@ TEST_F(LogImportTest, SummaryCountsEntriesAndNamesUnreadableFiles) {
                    {{3, u"bad"}, {7, u"bad"}},
                    u"",
                    2,
-                   u"dates that read either way were taken month first"};
+                   u"dates that read either way were taken month first",
+                   {},
+                   {}};
     EXPECT_EQ(ImportSummary({imported, duplicate, broken}),
               u"12 imported, 3 already in the log, 1 could not be read: run.fit (the file is cut "
               u"short)");

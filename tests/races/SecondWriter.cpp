@@ -2,8 +2,17 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string_view>
 
 namespace fellstride::test {
+
+namespace {
+
+bool IsWorkoutFile(const char* path) {
+    return std::string_view(path).find(".workouts") != std::string_view::npos;
+}
+
+} // namespace
 
 void SecondWriter::Step(const char* call) {
     if (m_calls++ == m_at) {
@@ -15,38 +24,55 @@ void SecondWriter::Step(const char* call) {
     }
 }
 
+void SecondWriter::Step(const char* call, const char* path) {
+    if (!IsWorkoutFile(path)) {
+        Step(call);
+    }
+}
+
+void SecondWriter::Step(const char* call, int fd) {
+    if (!m_workoutFiles.contains(fd)) {
+        Step(call);
+    }
+}
+
 int SecondWriter::Open(const char* path, int flags, unsigned mode) {
-    Step("open");
-    return FileCalls::Open(path, flags, mode);
+    Step("open", path);
+    const int fd = FileCalls::Open(path, flags, mode);
+    if (fd >= 0 && IsWorkoutFile(path)) {
+        m_workoutFiles.insert(fd);
+    }
+    return fd;
 }
 
 ssize_t SecondWriter::Read(int fd, void* buffer, std::size_t count) {
-    Step("read");
+    Step("read", fd);
     return FileCalls::Read(fd, buffer, count);
 }
 
 ssize_t SecondWriter::Write(int fd, const void* buffer, std::size_t count) {
-    Step("write");
+    Step("write", fd);
     return FileCalls::Write(fd, buffer, count);
 }
 
 int SecondWriter::Fsync(int fd) {
-    Step("fsync");
+    Step("fsync", fd);
     return FileCalls::Fsync(fd);
 }
 
 int SecondWriter::Close(int fd) {
-    Step("close");
+    Step("close", fd);
+    m_workoutFiles.erase(fd);
     return FileCalls::Close(fd);
 }
 
 int SecondWriter::Rename(const char* from, const char* to) {
-    Step("rename");
+    Step("rename", to);
     return FileCalls::Rename(from, to);
 }
 
 int SecondWriter::Exchange(const char* from, const char* to) {
-    Step("exchange");
+    Step("exchange", to);
     if (!m_swaps) {
         errno = EINVAL;
         return -1;
@@ -55,7 +81,7 @@ int SecondWriter::Exchange(const char* from, const char* to) {
 }
 
 int SecondWriter::RenameNoReplace(const char* from, const char* to) {
-    Step("rename without replacing");
+    Step("rename without replacing", to);
     if (!m_swaps) {
         errno = EINVAL;
         return -1;
@@ -64,17 +90,17 @@ int SecondWriter::RenameNoReplace(const char* from, const char* to) {
 }
 
 int SecondWriter::Stat(const char* path, struct stat& info) {
-    Step("stat");
+    Step("stat", path);
     return FileCalls::Stat(path, info);
 }
 
 int SecondWriter::Unlink(const char* path) {
-    Step("unlink");
+    Step("unlink", path);
     return FileCalls::Unlink(path);
 }
 
 int SecondWriter::FreeBytes(int fd, std::uint64_t& bytes) {
-    Step("freebytes");
+    Step("freebytes", fd);
     return FileCalls::FreeBytes(fd, bytes);
 }
 

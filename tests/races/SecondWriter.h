@@ -1,10 +1,13 @@
 #pragma once
 
-// The file calls of this process, counted, with a second writer that renames
-// its version over the log just before the call it was told to wait for.
+// The file calls of this process on the log, counted, with a second writer
+// that renames its version over the log just before the call it was told to
+// wait for. Calls on the kept workouts beside the log (written once the log
+// is saved) are not the log's and are not counted.
 
 #include "platform/core/FileCalls.h"
 
+#include <set>
 #include <string>
 
 namespace fellstride::test {
@@ -36,6 +39,9 @@ public:
 
 private:
     void Step(const char* call);
+    // Counts the call, unless it is on a kept workout's file.
+    void Step(const char* call, const char* path);
+    void Step(const char* call, int fd);
 
     int m_at;
     std::string m_version;
@@ -44,6 +50,7 @@ private:
     bool m_swaps;
     bool m_landed = false;
     std::string m_landedBefore;
+    std::set<int> m_workoutFiles; // open descriptors of kept workouts' files
 };
 
 // Installs writer as every file's calls for as long as it lives.
