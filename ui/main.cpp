@@ -3,6 +3,7 @@
 #include "platform/core/Version.h"
 #include "platform/settings/QtText.h"
 #include "ui/Application.h"
+#include "ui/Translations.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(fellstride::ToQString(fellstride::kProgramName));
     QApplication::setApplicationVersion(fellstride::ToQString(fellstride::kVersionText));
     QApplication::setDesktopFileName(QStringLiteral("fellstride"));
+    fellstride::InstallTranslations(app);
     fellstride::Application logApp;
     if (!logApp.InitInstance()) {
         return 1;

@@ -1,0 +1,434 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Command</name>
+    <message>
+        <source>New Entry</source>
+        <translation>Neuer Eintrag</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Data file...</source>
+        <translation>Datendatei...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importieren...</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Als CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Category List...</source>
+        <translation>Kategorienliste...</translation>
+    </message>
+    <message>
+        <source>Activity List...</source>
+        <translation>Aktivitätenliste...</translation>
+    </message>
+    <message>
+        <source>Equipment List...</source>
+        <translation>Ausrüstungsliste...</translation>
+    </message>
+    <message>
+        <source>Event List...</source>
+        <translation>Veranstaltungsliste...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Log Screen</source>
+        <translation>Protokollansicht</translation>
+    </message>
+    <message>
+        <source>Summary Screen</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Show All Entries</source>
+        <translation>Alle Einträge zeigen</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Activity...</source>
+        <translation>Aktivität...</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Ausrüstung</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Veranstaltung</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Modify Entry</source>
+        <translation>Eintrag ändern</translation>
+    </message>
+    <message>
+        <source>Delete Entry</source>
+        <translation>Eintrag löschen</translation>
+    </message>
+    <message>
+        <source>Create Duplicate</source>
+        <translation>Duplikat erstellen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Nächster</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Vorheriger</translation>
+    </message>
+    <message>
+        <source>Set Retirement Distance...</source>
+        <translation>Ausmusterungsdistanz festlegen...</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Ansicht</translation>
+    </message>
+</context>
+<context>
+    <name>LockAge</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>%n days</source>
+        <translation>%n Tagen</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>%n hours</source>
+        <translation>%n Stunden</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>%n minutes</source>
+        <translation>%n Minuten</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%n seconds</source>
+        <translation>%n Sekunden</translation>
+    </message>
+</context>
+<context>
+    <name>LockFile</name>
+    <message>
+        <source>a file</source>
+        <translation>eine Datei</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>etwas anderes als eine Datei</translation>
+    </message>
+    <message>
+        <source>you may not create the lock file &quot;%1&quot;</source>
+        <translation>Sie dürfen die Sperrdatei „%1“ nicht anlegen</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; could not be made: %2</source>
+        <translation>die Sperrdatei „%1“ konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; could not be written: %2</source>
+        <translation>die Sperrdatei „%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; could not be read: %2</source>
+        <translation>die Sperrdatei „%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; is a symbolic link to %2, not a lock file</source>
+        <translation>die Sperrdatei „%1“ ist ein symbolischer Link auf %2, keine Sperrdatei</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; is %2, not a lock file</source>
+        <translation>die Sperrdatei „%1“ ist %2, keine Sperrdatei</translation>
+    </message>
+</context>
+<context>
+    <name>LogSession</name>
+    <message>
+        <source>The data file &quot;%1&quot; exists but could not be read as a log.  It will be kept as &quot;%2&quot; before the first save, and a new, empty log takes its place.</source>
+        <translation>Die Datendatei „%1“ ist vorhanden, konnte aber nicht als Protokoll gelesen werden.  Sie wird vor dem ersten Speichern als „%2“ aufbewahrt, und ein neues, leeres Protokoll tritt an ihre Stelle.</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; could only be read in part: 1 entry was read.  The original will be kept as &quot;%2&quot; before the first save.</source>
+        <translation>Die Datendatei „%1“ konnte nur teilweise gelesen werden: 1 Eintrag wurde gelesen.  Das Original wird vor dem ersten Speichern als „%2“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; could only be read in part: %n entries were read.  The original will be kept as &quot;%2&quot; before the first save.</source>
+        <translation>Die Datendatei „%1“ konnte nur teilweise gelesen werden: %n Einträge wurden gelesen.  Das Original wird vor dem ersten Speichern als „%2“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; has no program block, and a log with the default block could not be made (store result %2: %3).</source>
+        <translation>Die Datendatei „%1“ hat keinen Programmblock, und ein Protokoll mit dem Standardblock konnte nicht angelegt werden (Ergebnis %2 der Ablage: %3).</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2</source>
+        <translation>%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>A data file was not found, so a new one has been created for you.  Your log data will be stored in the file %1.</source>
+        <translation>Es wurde keine Datendatei gefunden, daher wurde eine neue für Sie angelegt.  Ihr Trainingsprotokoll wird in der Datei %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1
+
+The log was not opened, so nothing in it is lost.</source>
+        <translation>%1
+
+Das Protokoll wurde nicht geöffnet, es ist also nichts darin verloren.</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; could not be opened for reading (store result %2: %3).</source>
+        <translation>Die Datendatei „%1“ konnte nicht zum Lesen geöffnet werden (Ergebnis %2 der Ablage: %3).</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; could not be read completely (store result %2: %3).</source>
+        <translation>Die Datendatei „%1“ konnte nicht vollständig gelesen werden (Ergebnis %2 der Ablage: %3).</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; is already open in another %2 window.  Use that window, or close it and start the program again.</source>
+        <translation>Die Datendatei „%1“ ist bereits in einem anderen %2-Fenster geöffnet.  Verwenden Sie jenes Fenster, oder schließen Sie es und starten Sie das Programm erneut.</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; is locked by %2 on the computer &quot;%3&quot;; the lock was last renewed %4 ago.  If that program is no longer running, you can take the lock over; otherwise the log is not saved there.</source>
+        <translation>Die Datendatei „%1“ ist von %2 auf dem Rechner „%3“ gesperrt; die Sperre wurde zuletzt vor %4 erneuert.  Läuft jenes Programm nicht mehr, können Sie die Sperre übernehmen; andernfalls wird das Protokoll dort nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; is locked by %2 on the computer &quot;%3&quot;; the lock was last renewed %4 ago.  If that program is no longer running, you can take the lock over; otherwise the log opens read-only.</source>
+        <translation>Die Datendatei „%1“ ist von %2 auf dem Rechner „%3“ gesperrt; die Sperre wurde zuletzt vor %4 erneuert.  Läuft jenes Programm nicht mehr, können Sie die Sperre übernehmen; andernfalls wird das Protokoll schreibgeschützt geöffnet.</translation>
+    </message>
+    <message>
+        <source>The log was not saved to &quot;%1&quot;, because no lock could be taken: %2.</source>
+        <translation>Das Protokoll wurde nicht in „%1“ gespeichert, weil keine Sperre gesetzt werden konnte: %2.</translation>
+    </message>
+    <message>
+        <source>another program on the computer &quot;%1&quot; holds its lock</source>
+        <translation>ein anderes Programm auf dem Rechner „%1“ ihre Sperre hält</translation>
+    </message>
+    <message>
+        <source>no lock could be taken: %1</source>
+        <translation>keine Sperre gesetzt werden konnte: %1</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>sie nicht gelesen werden konnte</translation>
+    </message>
+    <message>
+        <source>no backup of it could be made before it is replaced</source>
+        <translation>keine Sicherungskopie von ihr angelegt werden konnte, bevor sie ersetzt wird</translation>
+    </message>
+    <message>
+        <source>it was opened only to be read</source>
+        <translation>sie nur zum Lesen geöffnet wurde</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; is open read-only, because %2.  No change can be saved; choose another data file with &quot;Data file...&quot; to make changes.</source>
+        <translation>Die Datendatei „%1“ ist schreibgeschützt geöffnet, weil %2.  Keine Änderung kann gespeichert werden; wählen Sie mit „Datendatei...“ eine andere Datendatei, um Änderungen vorzunehmen.</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; is open read-only, because %2.  Choose another data file with &quot;Data file...&quot; to make changes.</source>
+        <translation>Die Datendatei „%1“ ist schreibgeschützt geöffnet, weil %2.  Wählen Sie mit „Datendatei...“ eine andere Datendatei, um Änderungen vorzunehmen.</translation>
+    </message>
+    <message>
+        <source>The destination folder may not exist, or the file is write protected.</source>
+        <translation>Der Zielordner existiert womöglich nicht, oder die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Unable to save the file to the destination:
+&quot;%1&quot;
+%2</source>
+        <translation>Die Datei konnte nicht am Ziel gespeichert werden:
+„%1“
+%2</translation>
+    </message>
+    <message>
+        <source>The data file could not be read completely, so the original has been kept as:
+&quot;%1&quot;
+Your log is now saved to &quot;%2&quot;.</source>
+        <translation>Die Datendatei konnte nicht vollständig gelesen werden, daher wurde das Original aufbewahrt als:
+„%1“
+Ihr Protokoll wird jetzt in „%2“ gespeichert.</translation>
+    </message>
+    <message>
+        <source>Another program changed the data file &quot;%1&quot; while it was open here, and its version could not be kept, so your log was not saved.  %2</source>
+        <translation>Ein anderes Programm hat die Datendatei „%1“ geändert, während sie hier geöffnet war, und seine Fassung konnte nicht aufbewahrt werden; Ihr Protokoll wurde daher nicht gespeichert.  %2</translation>
+    </message>
+    <message>
+        <source>Another program changed the data file &quot;%1&quot; while it was open here, and its version could not be read, so it is kept as &quot;%2&quot;.  Your log was saved.</source>
+        <translation>Ein anderes Programm hat die Datendatei „%1“ geändert, während sie hier geöffnet war, und seine Fassung konnte nicht gelesen werden; sie wird als „%2“ aufbewahrt.  Ihr Protokoll wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>Another program changed the data file &quot;%1&quot; while it was open here.  1 entry from its version was merged into your log.</source>
+        <translation>Ein anderes Programm hat die Datendatei „%1“ geändert, während sie hier geöffnet war.  1 Eintrag aus seiner Fassung wurde in Ihr Protokoll übernommen.</translation>
+    </message>
+    <message>
+        <source>Another program changed the data file &quot;%1&quot; while it was open here.  %n entries from its version were merged into your log.</source>
+        <translation>Ein anderes Programm hat die Datendatei „%1“ geändert, während sie hier geöffnet war.  %n Einträge aus seiner Fassung wurden in Ihr Protokoll übernommen.</translation>
+    </message>
+    <message>
+        <source>1 entry was changed in both places: yours is in the log, and the other version is kept as &quot;%1&quot;.</source>
+        <translation>1 Eintrag wurde an beiden Stellen geändert: Ihre Fassung steht im Protokoll, die andere wird als „%1“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%n entries were changed in both places: yours are in the log, and the other version is kept as &quot;%1&quot;.</source>
+        <translation>%n Einträge wurden an beiden Stellen geändert: Ihre Fassungen stehen im Protokoll, die andere wird als „%1“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>The data file was changed by another program and has been read again.</source>
+        <translation>Die Datendatei wurde von einem anderen Programm geändert und wurde neu eingelesen.</translation>
+    </message>
+    <message>
+        <source>The last changes could not be saved to &quot;%1&quot;.</source>
+        <translation>Die letzten Änderungen konnten nicht in „%1“ gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionPrompts</name>
+    <message>
+        <source>Created New File</source>
+        <translation>Neue Datei angelegt</translation>
+    </message>
+    <message>
+        <source>Data File Not Read Whole</source>
+        <translation>Datendatei nicht vollständig gelesen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>%1
+
+Open the log anyway?</source>
+        <translation>%1
+
+Das Protokoll trotzdem öffnen?</translation>
+    </message>
+    <message>
+        <source>%1
+
+Save the log there anyway?</source>
+        <translation>%1
+
+Das Protokoll trotzdem dort speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>fellstride::MainView</name>
+    <message>
+        <source>%1  Try again?  Choose No to open another data file.</source>
+        <translation>%1  Erneut versuchen?  Wählen Sie „Nein“, um eine andere Datendatei zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Data Files (*.dat);;All Files (*)</source>
+        <translation>Datendateien (*.dat);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Choose Another File...</source>
+        <translation>Andere Datei wählen...</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Ohne Speichern beenden</translation>
+    </message>
+    <message>
+        <source>%1
+
+Try again, save the log to another data file (used from then on), or quit without saving and lose the last changes.</source>
+        <translation>%1
+
+Versuchen Sie es erneut, speichern Sie das Protokoll in einer anderen Datendatei (die ab dann verwendet wird), oder beenden Sie ohne Speichern und verlieren die letzten Änderungen.</translation>
+    </message>
+    <message>
+        <source>Changes Not Saved</source>
+        <translation>Änderungen nicht gespeichert</translation>
+    </message>
+</context>
+</TS>
