@@ -31,7 +31,7 @@ QString DataFileSetting(const SettingsStore& settings) {
 
 DataFileDialog::DataFileDialog(SettingsStore& settings, QWidget* owner)
     : QDialog(owner), m_rSettings(settings) {
-    setWindowTitle(QString::fromStdU16String(res::DataFileTemplate().caption));
+    setWindowTitle(ToTranslatedQString(kTemplateTextContext, res::DataFileTemplate().caption));
     auto* controls = new QWidget(this);
     BuildControls(res::DataFileTemplate(), controls)->setContentsMargins(0, 0, 0, 0);
     m_path = FindControl<QLineEdit>(controls, res::kDataFilePathId);

@@ -121,6 +121,377 @@
     </message>
 </context>
 <context>
+    <name>DialogTemplate</name>
+    <message>
+        <source>Generic Input Box</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Prompt:</source>
+        <translation>Eingabe:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>About This Program</source>
+        <translation>Über dieses Programm</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Activity Setup</source>
+        <translation>Aktivitäten</translation>
+    </message>
+    <message>
+        <source>Select an activity from the list below to view or modify its settings:</source>
+        <translation>Wählen Sie unten eine Aktivität, um ihre Einstellungen anzusehen oder zu ändern:</translation>
+    </message>
+    <message>
+        <source>Display pace for this activity as:</source>
+        <translation>Tempo dieser Aktivität anzeigen als:</translation>
+    </message>
+    <message>
+        <source>minutes per mile or km</source>
+        <translation>Minuten pro Meile oder km</translation>
+    </message>
+    <message>
+        <source>miles or km per hour</source>
+        <translation>Meilen oder km pro Stunde</translation>
+    </message>
+    <message>
+        <source>When computing calories for this activity, use:</source>
+        <translation>Für die Kalorien dieser Aktivität rechnen mit:</translation>
+    </message>
+    <message>
+        <source>calories per</source>
+        <translation>Kalorien pro</translation>
+    </message>
+    <message>
+        <source>km traveled</source>
+        <translation>zurückgelegtem km</translation>
+    </message>
+    <message>
+        <source>minutes exercised</source>
+        <translation>Trainingsminute</translation>
+    </message>
+    <message>
+        <source>per kg of body weight</source>
+        <translation>je kg Körpergewicht</translation>
+    </message>
+    <message>
+        <source>Note: If no weight is entered, then the default weight (see Data Entry tab) will be used when computing calories.</source>
+        <translation>Hinweis: Ist kein Gewicht eingetragen, wird für die Kalorien das Standardgewicht (siehe Registerkarte „Dateneingabe“) verwendet.</translation>
+    </message>
+    <message>
+        <source>Data Entry</source>
+        <translation>Dateneingabe</translation>
+    </message>
+    <message>
+        <source>Select the parameters you want to record with each log entry from the choices below:</source>
+        <translation>Wählen Sie unten, was Sie zu jedem Eintrag im Protokoll festhalten möchten:</translation>
+    </message>
+    <message>
+        <source>Heartrate</source>
+        <translation>Herzfrequenz</translation>
+    </message>
+    <message>
+        <source>Weight, default =</source>
+        <translation>Gewicht, Standard =</translation>
+    </message>
+    <message>
+        <source>lbs</source>
+        <translation>lbs</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>Auto-update default weight</source>
+        <translation>Standardgewicht automatisch anpassen</translation>
+    </message>
+    <message>
+        <source>Equipment (e.g. shoes, skates, etc.)</source>
+        <translation>Ausrüstung (z. B. Schuhe, Skates)</translation>
+    </message>
+    <message>
+        <source>Events (e.g. 5K, marathon, etc.)</source>
+        <translation>Veranstaltungen (z. B. 5 km, Marathon)</translation>
+    </message>
+    <message>
+        <source>Custom field:</source>
+        <translation>Eigenes Feld:</translation>
+    </message>
+    <message>
+        <source>Each time the New Entry form is activated, preset the date to:</source>
+        <translation>Bei jedem neuen Eintrag das Datum vorbelegen mit:</translation>
+    </message>
+    <message>
+        <source>The current date</source>
+        <translation>dem heutigen Datum</translation>
+    </message>
+    <message>
+        <source>The last entry&apos;s date + 1 day</source>
+        <translation>dem Datum des letzten Eintrags + 1 Tag</translation>
+    </message>
+    <message>
+        <source>Enter exact temperatures, in:</source>
+        <translation>Genaue Temperaturen eingeben in:</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>°F</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>miles</source>
+        <translation>Meilen</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>Heart Rate:</source>
+        <translation>Herzfrequenz:</translation>
+    </message>
+    <message>
+        <source>bpm</source>
+        <translation>S/min</translation>
+    </message>
+    <message>
+        <source>Weight:</source>
+        <translation>Gewicht:</translation>
+    </message>
+    <message>
+        <source>Event:</source>
+        <translation>Veranstaltung:</translation>
+    </message>
+    <message>
+        <source>Equipment:</source>
+        <translation>Ausrüstung:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Kategorie:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>Activity:</source>
+        <translation>Aktivität:</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Distanz:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Dauer:</translation>
+    </message>
+    <message>
+        <source>Conditions:</source>
+        <translation>Bedingungen:</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Data File</source>
+        <translation>Datendatei</translation>
+    </message>
+    <message>
+        <source>Your data file is currently set to the file shown below:</source>
+        <translation>Als Datendatei ist zurzeit die folgende Datei eingestellt:</translation>
+    </message>
+    <message>
+        <source>Use different file...</source>
+        <translation>Andere Datei verwenden...</translation>
+    </message>
+    <message>
+        <source>Edit List</source>
+        <translation>Liste bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add &amp;New</source>
+        <translation>&amp;Neu hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notizen:</translation>
+    </message>
+    <message>
+        <source>Filter Option</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Log Screen</source>
+        <translation>Protokollansicht</translation>
+    </message>
+    <message>
+        <source>Show Distances as</source>
+        <translation>Distanzen anzeigen</translation>
+    </message>
+    <message>
+        <source>as entered</source>
+        <translation>wie eingegeben</translation>
+    </message>
+    <message>
+        <source>always in miles</source>
+        <translation>immer in Meilen</translation>
+    </message>
+    <message>
+        <source>always in km</source>
+        <translation>immer in km</translation>
+    </message>
+    <message>
+        <source>Date Display Format</source>
+        <translation>Datumsformat</translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation>MM/TT/JJJJ</translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation>TT/MM/JJJJ</translation>
+    </message>
+    <message>
+        <source>MMM DD, YYYY</source>
+        <translation>MMM TT, JJJJ</translation>
+    </message>
+    <message>
+        <source>Columns displayed:</source>
+        <translation>Angezeigte Spalten:</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Add to list:</source>
+        <translation>Zur Liste hinzufügen:</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Summary Screen</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Format distances in</source>
+        <translation>Distanzen in</translation>
+    </message>
+    <message>
+        <source>For weekly statistics, training week should begin on:</source>
+        <translation>Für die Wochenstatistik beginnt die Trainingswoche am:</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Select time frame:</source>
+        <translation>Zeitraum wählen:</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Überblick</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Ausrüstung</translation>
+    </message>
+</context>
+<context>
     <name>LockAge</name>
     <message>
         <source>1 day</source>
@@ -366,6 +737,17 @@ Ihr Protokoll wird jetzt in „%2“ gespeichert.</translation>
     </message>
 </context>
 <context>
+    <name>ProgramError</name>
+    <message>
+        <source>Error %1 %2</source>
+        <translation>Fehler %1 %2</translation>
+    </message>
+    <message>
+        <source>Program Error</source>
+        <translation>Programmfehler</translation>
+    </message>
+</context>
+<context>
     <name>SessionPrompts</name>
     <message>
         <source>Created New File</source>
@@ -394,6 +776,57 @@ Save the log there anyway?</source>
         <translation>%1
 
 Das Protokoll trotzdem dort speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>Selection is out of range.</source>
+        <translation>Die Auswahl liegt außerhalb des Bereichs.</translation>
+    </message>
+    <message>
+        <source>Could not read from database.</source>
+        <translation>Aus der Datenbank konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t create category manager!</source>
+        <translation>Die Kategorienverwaltung konnte nicht angelegt werden!</translation>
+    </message>
+    <message>
+        <source>Help for this item could not be located.</source>
+        <translation>Zu diesem Element wurde keine Hilfe gefunden.</translation>
+    </message>
+    <message>
+        <source>There was a synchronization problem encountered while editing the list.  You should exit and restart the program.</source>
+        <translation>Beim Bearbeiten der Liste sind die Daten aus dem Gleichschritt geraten.  Beenden Sie das Programm und starten Sie es neu.</translation>
+    </message>
+    <message>
+        <source>Could not create new record.</source>
+        <translation>Der neue Datensatz konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Invalid data filename.</source>
+        <translation>Ungültiger Name der Datendatei.</translation>
+    </message>
+    <message>
+        <source>Unable to create main program frame.</source>
+        <translation>Das Hauptfenster des Programms konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>No entry is selected.</source>
+        <translation>Kein Eintrag ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t add any more items to the list</source>
+        <translation>Die Liste kann keine weiteren Einträge aufnehmen</translation>
+    </message>
+    <message>
+        <source>Can&apos;t remove that item from the list.</source>
+        <translation>Dieser Eintrag kann nicht aus der Liste entfernt werden.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
     </message>
 </context>
 <context>
