@@ -9,6 +9,7 @@
 #include "platform/settings/QtText.h"
 #include "res/DataFileTemplate.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
@@ -64,9 +65,9 @@ QString DataFileDialog::StartFolder(const QString& dataFile) {
 }
 
 void DataFileDialog::OnUseDifferentFile() {
-    const std::optional<QString> chosen =
-        AppPrompts().OpenFile(this, StartFolder(DataFileSetting(m_rSettings)),
-                              QStringLiteral("Data Files (*.dat);;All Files (*)"));
+    const std::optional<QString> chosen = AppPrompts().OpenFile(
+        this, StartFolder(DataFileSetting(m_rSettings)),
+        QCoreApplication::translate("DataFileDialog", "Data Files (*.dat);;All Files (*)"));
     if (!chosen) {
         return;
     }

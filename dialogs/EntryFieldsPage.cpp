@@ -152,8 +152,7 @@ void EntryFieldsPage::ShowExactTemperature() {
     m_exactTemperature->setVisible(true);
     m_temperatureScale->setVisible(true);
     m_temperatureWord->setVisible(false);
-    m_temperatureScale->setText(m_entry.IsExactTemperatureCelsius() ? QStringLiteral("°C")
-                                                                    : QStringLiteral("°F"));
+    m_temperatureScale->setText(m_entry.IsExactTemperatureCelsius() ? tr("°C") : tr("°F"));
     if (value > kNoTemperatureValue) {
         m_exactTemperature->setText(ToQString(IntText(value)));
     }
@@ -168,8 +167,8 @@ void EntryFieldsPage::HideUnrecordedFields() {
         userFieldLabel->clear();
         m_userField->setVisible(false);
     } else {
-        userFieldLabel->setText(ToQString(m_context.appInfo->UserFieldLabel()) +
-                                QStringLiteral(":"));
+        userFieldLabel->setText(tr("%1:", "the custom field's label")
+                                    .arg(ToQString(m_context.appInfo->UserFieldLabel())));
     }
     if (!settings.Read(setting::HeartRate)) {
         FindControl<QLabel>(this, res::kEntryHeartRateLabelId)->clear();
@@ -225,7 +224,7 @@ void EntryFieldsPage::FillActivities() {
 
 void EntryFieldsPage::FillEquipmentAndEvents() {
     const AppInfoBlock& appInfo = *m_context.appInfo;
-    m_equipment->addItem(QStringLiteral("None"));
+    m_equipment->addItem(tr("None", "no equipment"));
     for (int slot = 0; slot < kEquipmentSlots; ++slot) {
         const std::u16string name = appInfo.EquipmentName(slot);
         if (!name.empty()) {
@@ -233,7 +232,7 @@ void EntryFieldsPage::FillEquipmentAndEvents() {
             m_equipmentSlots.push_back(slot);
         }
     }
-    m_event->addItem(QStringLiteral("N/A"));
+    m_event->addItem(tr("N/A", "no event"));
     for (int slot = 0; slot < kEventSlots; ++slot) {
         const std::u16string name = appInfo.EventName(slot);
         if (!name.empty()) {
@@ -315,19 +314,29 @@ bool EntryFieldsPage::ReadTypedNumbers(TypedNumbers& numbers) {
     if (!distance.trimmed().isEmpty()) {
         const std::optional<double> value = ReadWholeDecimalNumber(distance.toStdU16String());
         if (!value || !CanHoldDistance(*value)) {
-            return RefuseNumber(m_distance, QStringLiteral("Distance"),
-                                QStringLiteral("The distance must be between 0 and 655.35."));
+            return RefuseNumber(m_distance, tr("Distance"),
+                                tr("The distance must be between 0 and 655.35."));
         }
         numbers.distance = *value;
     }
     const bool inKg = m_kg->isChecked();
     const NumberField fields[] = {
-        {m_hours, "Hours", "hours", 0, kMaxByteField, "", &numbers.hours},
-        {m_minutes, "Minutes", "minutes", 0, kMaxByteField, "", &numbers.minutes},
-        {m_seconds, "Seconds", "seconds", 0, kMaxByteField, "", &numbers.seconds},
-        {m_heartRate, "Heart Rate", "heart rate", 0, kMaxByteField, "", &numbers.heartRate},
-        {m_weight, "Weight", "weight", kMinWeight, inKg ? kMaxWeightKg : kMaxWeightLbs,
-         inKg ? " kg" : " lbs", &numbers.weight},
+        {m_hours, QT_TR_NOOP("Hours"),
+         QT_TR_NOOP("The hours must be a whole number between %1 and %2."), 0, kMaxByteField,
+         &numbers.hours},
+        {m_minutes, QT_TR_NOOP("Minutes"),
+         QT_TR_NOOP("The minutes must be a whole number between %1 and %2."), 0, kMaxByteField,
+         &numbers.minutes},
+        {m_seconds, QT_TR_NOOP("Seconds"),
+         QT_TR_NOOP("The seconds must be a whole number between %1 and %2."), 0, kMaxByteField,
+         &numbers.seconds},
+        {m_heartRate, QT_TR_NOOP("Heart Rate"),
+         QT_TR_NOOP("The heart rate must be a whole number between %1 and %2."), 0, kMaxByteField,
+         &numbers.heartRate},
+        {m_weight, QT_TR_NOOP("Weight"),
+         inKg ? QT_TR_NOOP("The weight must be a whole number between %1 and %2 kg.")
+              : QT_TR_NOOP("The weight must be a whole number between %1 and %2 lbs."),
+         kMinWeight, inKg ? kMaxWeightKg : kMaxWeightLbs, &numbers.weight},
     };
     for (const NumberField& field : fields) {
         if (!ReadNumberField(field)) {
@@ -338,8 +347,9 @@ bool EntryFieldsPage::ReadTypedNumbers(TypedNumbers& numbers) {
         return true;
     }
     int temperature = kNoTemperatureValue;
-    if (!ReadNumberField({m_exactTemperature, "Temperature", "temperature", kMinExactTemperature,
-                          kMaxExactTemperature, "", &temperature})) {
+    if (!ReadNumberField({m_exactTemperature, QT_TR_NOOP("Temperature"),
+                          QT_TR_NOOP("The temperature must be a whole number between %1 and %2."),
+                          kMinExactTemperature, kMaxExactTemperature, &temperature})) {
         return false;
     }
     numbers.exactTemperature = temperature;
@@ -357,12 +367,8 @@ bool EntryFieldsPage::ReadNumberField(const NumberField& field) {
         *field.value = static_cast<int>(*value);
         return true;
     }
-    return RefuseNumber(field.edit, QString::fromUtf8(field.caption),
-                        QStringLiteral("The %1 must be a whole number between %2 and %3%4.")
-                            .arg(QString::fromUtf8(field.name))
-                            .arg(field.min)
-                            .arg(field.max)
-                            .arg(QString::fromUtf8(field.unit)));
+    return RefuseNumber(field.edit, tr(field.caption),
+                        tr(field.refusal).arg(field.min).arg(field.max));
 }
 
 // The entry holds hundredths in 16 bits; anything else would be stored as a

@@ -8,6 +8,7 @@
 #include "res/LogViewPrefsTemplate.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -84,11 +85,14 @@ void LogViewPrefsPage::MoveRow(int from, int to) {
 void LogViewPrefsPage::OnMoveUp() {
     const int row = SelectedRow();
     if (row < 0) {
-        ShowMessage(QStringLiteral("First, select an item in the list that you want to move."),
-                    QStringLiteral("Can't move - nothing selected"));
+        ShowMessage(
+            QCoreApplication::translate("LogViewPrefsPage",
+                                        "First, select an item in the list that you want to move."),
+            QCoreApplication::translate("LogViewPrefsPage", "Can't move - nothing selected"));
     } else if (row == 0) {
-        ShowMessage(QStringLiteral("Can't move up - already at the top of the list!"),
-                    QStringLiteral("Error"));
+        ShowMessage(QCoreApplication::translate("LogViewPrefsPage",
+                                                "Can't move up - already at the top of the list!"),
+                    QCoreApplication::translate("LogViewPrefsPage", "Error"));
     } else {
         MoveRow(row, row - 1);
     }
@@ -97,11 +101,14 @@ void LogViewPrefsPage::OnMoveUp() {
 void LogViewPrefsPage::OnMoveDown() {
     const int row = SelectedRow();
     if (row < 0) {
-        ShowMessage(QStringLiteral("First, select an item in the list that you want to move."),
-                    QStringLiteral("Can't move - nothing selected"));
+        ShowMessage(
+            QCoreApplication::translate("LogViewPrefsPage",
+                                        "First, select an item in the list that you want to move."),
+            QCoreApplication::translate("LogViewPrefsPage", "Can't move - nothing selected"));
     } else if (row == m_columns->count() - 1) {
-        ShowMessage(QStringLiteral("Can't move down - already at the bottom of the list!"),
-                    QStringLiteral("Error"));
+        ShowMessage(QCoreApplication::translate(
+                        "LogViewPrefsPage", "Can't move down - already at the bottom of the list!"),
+                    QCoreApplication::translate("LogViewPrefsPage", "Error"));
     } else {
         MoveRow(row, row + 1);
     }
@@ -110,7 +117,8 @@ void LogViewPrefsPage::OnMoveDown() {
 void LogViewPrefsPage::OnRemove() {
     const int row = SelectedRow();
     if (row < 0) {
-        ShowMessage(QStringLiteral("Nothing selected."), QStringLiteral("Error"));
+        ShowMessage(QCoreApplication::translate("LogViewPrefsPage", "Nothing selected."),
+                    QCoreApplication::translate("LogViewPrefsPage", "Error"));
         return;
     }
     delete m_columns->takeItem(row);
@@ -124,9 +132,11 @@ void LogViewPrefsPage::OnAddToList() {
     }
     // The Log Screen reads sixteen slots; a longer list would not be what it shows.
     if (m_columns->count() >= kLogColumnCount) {
-        AppPrompts().Message(this, QStringLiteral("The Log Screen shows at most 16 columns."),
-                             QStringLiteral("Can't add"), Prompts::Icon::Information,
-                             Prompts::Buttons::Ok);
+        AppPrompts().Message(this,
+                             QCoreApplication::translate(
+                                 "LogViewPrefsPage", "The Log Screen shows at most 16 columns."),
+                             QCoreApplication::translate("LogViewPrefsPage", "Can't add"),
+                             Prompts::Icon::Information, Prompts::Buttons::Ok);
         return;
     }
     m_columns->addItem(m_addChoice->currentText());

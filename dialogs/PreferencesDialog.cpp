@@ -10,6 +10,7 @@
 #include "platform/qt/DialogBuilder.h"
 #include "platform/settings/QtText.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -49,10 +50,14 @@ PreferencesDialog::PreferencesDialog(QWidget* owner, AppInfoBlock& appInfo, Sett
     setWindowTitle(ToQString(kDisplayName));
     m_pages = {new EntryPrefsPage(appInfo, settings), new LogViewPrefsPage(settings),
                new SummaryPrefsPage(settings), new ActivityPrefsPage(appInfo, settings)};
-    const char* const titles[PageCount] = {"Data Entry", "Log Screen", "Summary Screen",
-                                           "Activity Setup"};
+    const char* const titles[PageCount] = {
+        QT_TRANSLATE_NOOP("PreferencesDialog", "Data Entry"),
+        QT_TRANSLATE_NOOP("PreferencesDialog", "Log Screen"),
+        QT_TRANSLATE_NOOP("PreferencesDialog", "Summary Screen"),
+        QT_TRANSLATE_NOOP("PreferencesDialog", "Activity Setup")};
     for (int page = 0; page < PageCount; ++page) {
-        m_tabs->addTab(m_pages[page], QString::fromUtf8(titles[page]));
+        m_tabs->addTab(m_pages[page],
+                       QCoreApplication::translate("PreferencesDialog", titles[page]));
     }
     QDialogButtonBox* buttons = MakeOkCancel(this);
     auto* layout = new QVBoxLayout(this);

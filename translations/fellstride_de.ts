@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ActivityPrefsPage</name>
+    <message>
+        <source>The calorie rate must be a number from 0 to 4.095.</source>
+        <translation>Die Kalorienrate muss eine Zahl von 0 bis 4,095 sein.</translation>
+    </message>
+    <message>
+        <source>The calorie rate is kept in thousandths: %1 will be stored as %2.</source>
+        <translation>Die Kalorienrate wird in Tausendsteln gespeichert: %1 wird als %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Calorie Rate</source>
+        <translation>Kalorienrate</translation>
+    </message>
+</context>
+<context>
+    <name>AnsiTextPrompt</name>
+    <message>
+        <source>The data file cannot hold these characters; each will be saved as &quot;?&quot;:
+
+%1
+
+Save anyway? Choose No to go back and change the text.</source>
+        <translation>Die Datendatei kann diese Zeichen nicht aufnehmen; jedes wird als „?“ gespeichert:
+
+%1
+
+Trotzdem speichern? Wählen Sie „Nein“, um zurückzugehen und den Text zu ändern.</translation>
+    </message>
+    <message>
+        <source>Characters Not Stored</source>
+        <translation>Zeichen nicht speicherbar</translation>
+    </message>
+</context>
+<context>
     <name>Command</name>
     <message>
         <source>New Entry</source>
@@ -118,6 +152,13 @@
     <message>
         <source>Display</source>
         <translation>Ansicht</translation>
+    </message>
+</context>
+<context>
+    <name>DataFileDialog</name>
+    <message>
+        <source>Data Files (*.dat);;All Files (*)</source>
+        <translation>Datendateien (*.dat);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -492,6 +533,285 @@
     </message>
 </context>
 <context>
+    <name>EntryFieldsPage</name>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>the custom field&apos;s label</comment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no equipment</comment>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <comment>no event</comment>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distanz</translation>
+    </message>
+    <message>
+        <source>The distance must be between 0 and 655.35.</source>
+        <translation>Die Distanz muss zwischen 0 und 655,35 liegen.</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>The hours must be a whole number between %1 and %2.</source>
+        <translation>Die Stunden müssen eine ganze Zahl zwischen %1 und %2 sein.</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>The minutes must be a whole number between %1 and %2.</source>
+        <translation>Die Minuten müssen eine ganze Zahl zwischen %1 und %2 sein.</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>The seconds must be a whole number between %1 and %2.</source>
+        <translation>Die Sekunden müssen eine ganze Zahl zwischen %1 und %2 sein.</translation>
+    </message>
+    <message>
+        <source>Heart Rate</source>
+        <translation>Herzfrequenz</translation>
+    </message>
+    <message>
+        <source>The heart rate must be a whole number between %1 and %2.</source>
+        <translation>Die Herzfrequenz muss eine ganze Zahl zwischen %1 und %2 sein.</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>The weight must be a whole number between %1 and %2 kg.</source>
+        <translation>Das Gewicht muss eine ganze Zahl zwischen %1 und %2 kg sein.</translation>
+    </message>
+    <message>
+        <source>The weight must be a whole number between %1 and %2 lbs.</source>
+        <translation>Das Gewicht muss eine ganze Zahl zwischen %1 und %2 lbs sein.</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>The temperature must be a whole number between %1 and %2.</source>
+        <translation>Die Temperatur muss eine ganze Zahl zwischen %1 und %2 sein.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryPrefsPage</name>
+    <message>
+        <source>%1 to %2 kg, or 0 for none</source>
+        <translation>%1 bis %2 kg, oder 0 für keines</translation>
+    </message>
+    <message>
+        <source>%1 to %2 lbs, or 0 for none</source>
+        <translation>%1 bis %2 lbs, oder 0 für keines</translation>
+    </message>
+    <message>
+        <source>Default Weight</source>
+        <translation>Standardgewicht</translation>
+    </message>
+    <message>
+        <source>The default weight must be a whole number from %1.</source>
+        <translation>Das Standardgewicht muss eine ganze Zahl von %1 sein.</translation>
+    </message>
+    <message>
+        <source>Custom Field</source>
+        <translation>Eigenes Feld</translation>
+    </message>
+    <message>
+        <source>The custom field&apos;s label holds at most %1 characters.</source>
+        <translation>Die Bezeichnung des eigenen Felds fasst höchstens %1 Zeichen.</translation>
+    </message>
+</context>
+<context>
+    <name>EntrySheet</name>
+    <message>
+        <source>New Log Entry</source>
+        <translation>Neuer Eintrag</translation>
+    </message>
+    <message>
+        <source>Edit Log Entry</source>
+        <translation>Eintrag bearbeiten</translation>
+    </message>
+    <message>
+        <source>Data Entry</source>
+        <translation>Dateneingabe</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>ListTexts</name>
+    <message>
+        <source>Removing this category will cause all entries assigned to this category to be reassigned to the Untitled category.  Are you sure?</source>
+        <translation>Wird diese Kategorie entfernt, kommen alle ihr zugeordneten Einträge in die Kategorie „Untitled“.  Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>They keep its place: an activity named there later takes them over.</source>
+        <translation>Sie behalten ihren Platz: Eine Aktivität, die später dort benannt wird, übernimmt sie.</translation>
+    </message>
+    <message>
+        <source>They will show no event.</source>
+        <translation>Sie zeigen dann keine Veranstaltung.</translation>
+    </message>
+    <message>
+        <source>They will show no equipment.</source>
+        <translation>Sie zeigen dann keine Ausrüstung.</translation>
+    </message>
+    <message>
+        <source>Category List</source>
+        <translation>Kategorienliste</translation>
+    </message>
+    <message>
+        <source>Add New Category</source>
+        <translation>Neue Kategorie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the new Category:</source>
+        <translation>Bitte geben Sie einen Namen für die neue Kategorie ein:</translation>
+    </message>
+    <message>
+        <source>Rename Category</source>
+        <translation>Kategorie umbenennen</translation>
+    </message>
+    <message>
+        <source>Please enter a new name for the Category:</source>
+        <translation>Bitte geben Sie einen neuen Namen für die Kategorie ein:</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove &quot;%1&quot; from the Category list?</source>
+        <translation>Möchten Sie „%1“ wirklich aus der Kategorienliste entfernen?</translation>
+    </message>
+    <message>
+        <source>A name in the Category list holds at most %1 characters.</source>
+        <translation>Ein Name in der Kategorienliste fasst höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The Category list already holds &quot;%1&quot;.</source>
+        <translation>Die Kategorienliste enthält „%1“ bereits.</translation>
+    </message>
+    <message>
+        <source>Activity List</source>
+        <translation>Aktivitätenliste</translation>
+    </message>
+    <message>
+        <source>Add New Activity</source>
+        <translation>Neue Aktivität hinzufügen</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the new Activity:</source>
+        <translation>Bitte geben Sie einen Namen für die neue Aktivität ein:</translation>
+    </message>
+    <message>
+        <source>Rename Activity</source>
+        <translation>Aktivität umbenennen</translation>
+    </message>
+    <message>
+        <source>Please enter a new name for the Activity:</source>
+        <translation>Bitte geben Sie einen neuen Namen für die Aktivität ein:</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove &quot;%1&quot; from the Activity list?</source>
+        <translation>Möchten Sie „%1“ wirklich aus der Aktivitätenliste entfernen?</translation>
+    </message>
+    <message>
+        <source>A name in the Activity list holds at most %1 characters.</source>
+        <translation>Ein Name in der Aktivitätenliste fasst höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The Activity list already holds &quot;%1&quot;.</source>
+        <translation>Die Aktivitätenliste enthält „%1“ bereits.</translation>
+    </message>
+    <message>
+        <source>Event List</source>
+        <translation>Veranstaltungsliste</translation>
+    </message>
+    <message>
+        <source>Add New Event</source>
+        <translation>Neue Veranstaltung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the new Event:</source>
+        <translation>Bitte geben Sie einen Namen für die neue Veranstaltung ein:</translation>
+    </message>
+    <message>
+        <source>Rename Event</source>
+        <translation>Veranstaltung umbenennen</translation>
+    </message>
+    <message>
+        <source>Please enter a new name for the Event:</source>
+        <translation>Bitte geben Sie einen neuen Namen für die Veranstaltung ein:</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove &quot;%1&quot; from the Event list?</source>
+        <translation>Möchten Sie „%1“ wirklich aus der Veranstaltungsliste entfernen?</translation>
+    </message>
+    <message>
+        <source>A name in the Event list holds at most %1 characters.</source>
+        <translation>Ein Name in der Veranstaltungsliste fasst höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The Event list already holds &quot;%1&quot;.</source>
+        <translation>Die Veranstaltungsliste enthält „%1“ bereits.</translation>
+    </message>
+    <message>
+        <source>Equipment List</source>
+        <translation>Ausrüstungsliste</translation>
+    </message>
+    <message>
+        <source>Add New Equipment</source>
+        <translation>Neue Ausrüstung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the new Equipment:</source>
+        <translation>Bitte geben Sie einen Namen für die neue Ausrüstung ein:</translation>
+    </message>
+    <message>
+        <source>Rename Equipment</source>
+        <translation>Ausrüstung umbenennen</translation>
+    </message>
+    <message>
+        <source>Please enter a new name for the Equipment:</source>
+        <translation>Bitte geben Sie einen neuen Namen für die Ausrüstung ein:</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove &quot;%1&quot; from the Equipment list?</source>
+        <translation>Möchten Sie „%1“ wirklich aus der Ausrüstungsliste entfernen?</translation>
+    </message>
+    <message>
+        <source>A name in the Equipment list holds at most %1 characters.</source>
+        <translation>Ein Name in der Ausrüstungsliste fasst höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The Equipment list already holds &quot;%1&quot;.</source>
+        <translation>Die Ausrüstungsliste enthält „%1“ bereits.</translation>
+    </message>
+</context>
+<context>
     <name>LockAge</name>
     <message>
         <source>1 day</source>
@@ -737,6 +1057,60 @@ Ihr Protokoll wird jetzt in „%2“ gespeichert.</translation>
     </message>
 </context>
 <context>
+    <name>LogViewPrefsPage</name>
+    <message>
+        <source>First, select an item in the list that you want to move.</source>
+        <translation>Wählen Sie zuerst den Eintrag der Liste, den Sie verschieben möchten.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move - nothing selected</source>
+        <translation>Verschieben nicht möglich – nichts ausgewählt</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move up - already at the top of the list!</source>
+        <translation>Kann nicht nach oben – steht schon ganz oben in der Liste!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move down - already at the bottom of the list!</source>
+        <translation>Kann nicht nach unten – steht schon ganz unten in der Liste!</translation>
+    </message>
+    <message>
+        <source>Nothing selected.</source>
+        <translation>Nichts ausgewählt.</translation>
+    </message>
+    <message>
+        <source>The Log Screen shows at most 16 columns.</source>
+        <translation>Die Protokollansicht zeigt höchstens 16 Spalten.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t add</source>
+        <translation>Hinzufügen nicht möglich</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Data Entry</source>
+        <translation>Dateneingabe</translation>
+    </message>
+    <message>
+        <source>Log Screen</source>
+        <translation>Protokollansicht</translation>
+    </message>
+    <message>
+        <source>Summary Screen</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Activity Setup</source>
+        <translation>Aktivitäten</translation>
+    </message>
+</context>
+<context>
     <name>ProgramError</name>
     <message>
         <source>Error %1 %2</source>
@@ -827,6 +1201,44 @@ Das Protokoll trotzdem dort speichern?</translation>
     <message>
         <source>An unexpected error occurred.</source>
         <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>fellstride::InputBox</name>
+    <message>
+        <source>Input</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Prompt:</source>
+        <translation>Eingabe:</translation>
+    </message>
+    <message>
+        <source>This text holds at most %1 characters.</source>
+        <translation>Dieser Text fasst höchstens %1 Zeichen.</translation>
+    </message>
+</context>
+<context>
+    <name>fellstride::ListEditDialog</name>
+    <message>
+        <source>Confirm Removal</source>
+        <translation>Entfernen bestätigen</translation>
+    </message>
+    <message>
+        <source>No entry uses it.</source>
+        <translation>Von keinem Eintrag verwendet.</translation>
+    </message>
+    <message>
+        <source>1 entry uses it.</source>
+        <translation>Von 1 Eintrag verwendet.</translation>
+    </message>
+    <message>
+        <source>%1 entries use it.</source>
+        <translation>Von %1 Einträgen verwendet.</translation>
+    </message>
+    <message>
+        <source>A name cannot be blank.</source>
+        <translation>Ein Name darf nicht leer sein.</translation>
     </message>
 </context>
 <context>

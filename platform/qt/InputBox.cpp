@@ -16,8 +16,8 @@ InputBox::InputBox(int maxChars, QWidget* parent)
     BuildDialog(InputBoxTemplate(), this);
     KeepFixedSize(this);
     m_edit = FindControl<QLineEdit>(this, kInputBoxText);
-    SetTitle(QStringLiteral("Input"));
-    SetPrompt(QStringLiteral("Prompt:"));
+    SetTitle(tr("Input"));
+    SetPrompt(tr("Prompt:"));
 }
 
 void InputBox::SetTitle(const QString& title) {
@@ -36,9 +36,8 @@ void InputBox::SetText(const QString& text) {
 
 void InputBox::accept() {
     if (m_edit->text().size() > m_maxChars) {
-        AppPrompts().Message(
-            this, QStringLiteral("This text holds at most %1 characters.").arg(m_maxChars),
-            windowTitle(), Prompts::Icon::Warning, Prompts::Buttons::Ok);
+        AppPrompts().Message(this, tr("This text holds at most %1 characters.").arg(m_maxChars),
+                             windowTitle(), Prompts::Icon::Warning, Prompts::Buttons::Ok);
         m_edit->setFocus();
         return;
     }

@@ -184,7 +184,7 @@ public:
     }
 
     std::unique_ptr<QWidget> EditList() {
-        auto dialog = std::make_unique<ListEditDialog>(QStringLiteral("Equipment"), kEquipmentSlots,
+        auto dialog = std::make_unique<ListEditDialog>(EquipmentListTexts(), kEquipmentSlots,
                                                        kEquipmentNameBytes - 1, nullptr);
         dialog->SetItems({{kLongEquipment, 1}});
         return dialog;
