@@ -193,10 +193,10 @@ void EntryFieldsPage::HideUnrecordedFields() {
 
 void EntryFieldsPage::FillFixedLists() {
     for (int conditions = 0; conditions < kConditionsCount; ++conditions) {
-        m_conditions->addItem(ToQString(ConditionsText(conditions)));
+        m_conditions->addItem(ToTranslatedQString("EntryWords", ConditionsText(conditions)));
     }
     for (int word = 0; word < kTemperatureWordCount; ++word) {
-        m_temperatureWord->addItem(ToQString(TemperatureWordText(word)));
+        m_temperatureWord->addItem(ToTranslatedQString("EntryWords", TemperatureWordText(word)));
     }
 }
 

@@ -19,7 +19,7 @@ namespace fellstride {
 namespace {
 
 QString TitleOf(const LogColumn& column) {
-    return ToQString(column.title);
+    return ToTranslatedQString("LogColumn", column.title);
 }
 
 // The stored number of the first column whose title is the text, or an empty slot.

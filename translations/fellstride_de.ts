@@ -36,6 +36,70 @@ Trotzdem speichern? Wählen Sie „Nein“, um zurückzugehen und den Text zu ä
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Welcome to Fellstride for PocketPC!  Choose New Entry on the toolbar or in the Edit menu (Ctrl+N) to record a workout; the Edit and Display menus hold everything else, and About the version.</source>
+        <translation>Willkommen bei Fellstride für PocketPC!  Wählen Sie „Neuer Eintrag“ in der Werkzeugleiste oder im Menü „Bearbeiten“ (Strg+N), um ein Training festzuhalten; die Menüs „Bearbeiten“ und „Ansicht“ enthalten alles Weitere, „Über“ die Version.</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+</context>
+<context>
+    <name>ChartStatistic</name>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>miles</source>
+        <translation>Meilen</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>kph</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>mph</source>
+        <translation>mph</translation>
+    </message>
+    <message>
+        <source>minutes per km</source>
+        <translation>Minuten pro km</translation>
+    </message>
+    <message>
+        <source>minutes per mile</source>
+        <translation>Minuten pro Meile</translation>
+    </message>
+    <message>
+        <source>lbs</source>
+        <translation>lbs</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>statistic (unit)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>ColumnLayout</name>
+    <message>
+        <source>One or more items that you have selected as visible in the Log View preferences are
+presently disabled under the Data Entry preferences.  These items have been removed from the Log View.</source>
+        <translation>Mindestens eine Spalte, die Sie in den Einstellungen der Protokollansicht sichtbar geschaltet haben,
+ist in den Einstellungen der Dateneingabe abgeschaltet.  Diese Spalten wurden aus der Protokollansicht entfernt.</translation>
+    </message>
+</context>
+<context>
     <name>Command</name>
     <message>
         <source>New Entry</source>
@@ -309,7 +373,7 @@ Trotzdem speichern? Wählen Sie „Nein“, um zurückzugehen und den Text zu ä
     </message>
     <message>
         <source>bpm</source>
-        <translation>S/min</translation>
+        <translation>bpm</translation>
     </message>
     <message>
         <source>Weight:</source>
@@ -533,6 +597,65 @@ Trotzdem speichern? Wählen Sie „Nein“, um zurückzugehen und den Text zu ä
     </message>
 </context>
 <context>
+    <name>EntryDetail</name>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 in %2 (%3)</source>
+        <translation>%1 in %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Distance: %1</source>
+        <translation>Distanz: %1</translation>
+    </message>
+    <message>
+        <source>Duration: %1</source>
+        <translation>Dauer: %1</translation>
+    </message>
+    <message>
+        <source>Weight: %1, Heartrate: %2</source>
+        <translation>Gewicht: %1, Herzfrequenz: %2</translation>
+    </message>
+    <message>
+        <source>Weight: %1</source>
+        <translation>Gewicht: %1</translation>
+    </message>
+    <message>
+        <source>Heartrate: %1</source>
+        <translation>Herzfrequenz: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Category: %1</source>
+        <translation>Kategorie: %1</translation>
+    </message>
+    <message>
+        <source>Conditions were %1</source>
+        <translation>Bedingungen: %1</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete entry #%1 from the log?</source>
+        <translation>Möchten Sie Eintrag Nr. %1 wirklich aus dem Protokoll löschen?</translation>
+    </message>
+    <message>
+        <source>Confirm Entry Delete</source>
+        <translation>Löschen bestätigen</translation>
+    </message>
+</context>
+<context>
     <name>EntryFieldsPage</name>
     <message>
         <source>°C</source>
@@ -662,6 +785,152 @@ Trotzdem speichern? Wählen Sie „Nein“, um zurückzugehen und den Text zu ä
     <message>
         <source>Notes</source>
         <translation>Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>EntryWords</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>Cloudy</source>
+        <translation>Bewölkt</translation>
+    </message>
+    <message>
+        <source>Rainy</source>
+        <translation>Regnerisch</translation>
+    </message>
+    <message>
+        <source>Snowy</source>
+        <translation>Verschneit</translation>
+    </message>
+    <message>
+        <source>Foggy</source>
+        <translation>Neblig</translation>
+    </message>
+    <message>
+        <source>Indoor</source>
+        <translation>Drinnen</translation>
+    </message>
+    <message>
+        <source>Humid</source>
+        <translation>Schwül</translation>
+    </message>
+    <message>
+        <source>Windy</source>
+        <translation>Windig</translation>
+    </message>
+    <message>
+        <source>Hot</source>
+        <translation>Heiß</translation>
+    </message>
+    <message>
+        <source>Warm</source>
+        <translation>Warm</translation>
+    </message>
+    <message>
+        <source>Cool</source>
+        <translation>Kühl</translation>
+    </message>
+    <message>
+        <source>Cold</source>
+        <translation>Kalt</translation>
+    </message>
+</context>
+<context>
+    <name>EquipmentRetirement</name>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>miles</source>
+        <translation>Meilen</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>%1 miles</source>
+        <translation>%1 Meilen</translation>
+    </message>
+    <message>
+        <source>Retire &quot;%1&quot; at (%2; empty for none):</source>
+        <translation>„%1“ ausmustern bei (%2; leer für keine Grenze):</translation>
+    </message>
+    <message>
+        <source>Retirement Distance</source>
+        <translation>Ausmusterungsdistanz</translation>
+    </message>
+    <message>
+        <source>Please enter a distance, or nothing to clear it.</source>
+        <translation>Bitte geben Sie eine Distanz ein, oder nichts, um sie zu löschen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has now gone %2, past its retirement distance of %3.</source>
+        <translation>„%1“ hat jetzt %2 zurückgelegt und damit seine Ausmusterungsdistanz von %3 überschritten.</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Ausrüstung</translation>
+    </message>
+</context>
+<context>
+    <name>FilterCommands</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivität</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Ausrüstung</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Veranstaltung</translation>
+    </message>
+    <message>
+        <source>Select which Category you want to filter by.  The log screen and the summary screen will ignore any data which does not match the selected Category.
+To modify the list items, Select &quot;Category List...&quot; from the Edit menu.</source>
+        <translation>Wählen Sie die Kategorie, nach der gefiltert werden soll.  Protokollansicht und Zusammenfassung übergehen alle Daten, die nicht zur gewählten Kategorie passen.
+Um die Liste zu ändern, wählen Sie „Kategorienliste...“ im Menü „Bearbeiten“.</translation>
+    </message>
+    <message>
+        <source>Select which Activity you want to filter by.  The log screen and the summary screen will ignore any data which does not match the selected Activity.
+To modify the list items, Select &quot;Activity List...&quot; from the Edit menu.</source>
+        <translation>Wählen Sie die Aktivität, nach der gefiltert werden soll.  Protokollansicht und Zusammenfassung übergehen alle Daten, die nicht zur gewählten Aktivität passen.
+Um die Liste zu ändern, wählen Sie „Aktivitätenliste...“ im Menü „Bearbeiten“.</translation>
+    </message>
+    <message>
+        <source>Select which Equipment you want to filter by.  The log screen and the summary screen will ignore any data which does not match the selected Equipment.
+To modify the list items, Select &quot;Equipment List...&quot; from the Edit menu.</source>
+        <translation>Wählen Sie die Ausrüstung, nach der gefiltert werden soll.  Protokollansicht und Zusammenfassung übergehen alle Daten, die nicht zur gewählten Ausrüstung passen.
+Um die Liste zu ändern, wählen Sie „Ausrüstungsliste...“ im Menü „Bearbeiten“.</translation>
+    </message>
+    <message>
+        <source>Select which Event you want to filter by.  The log screen and the summary screen will ignore any data which does not match the selected Event.
+To modify the list items, Select &quot;Event List...&quot; from the Edit menu.</source>
+        <translation>Wählen Sie die Veranstaltung, nach der gefiltert werden soll.  Protokollansicht und Zusammenfassung übergehen alle Daten, die nicht zur gewählten Veranstaltung passen.
+Um die Liste zu ändern, wählen Sie „Veranstaltungsliste...“ im Menü „Bearbeiten“.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)...</source>
+        <comment>kind of filter (choice)</comment>
+        <translation>%1 (%2)...</translation>
     </message>
 </context>
 <context>
@@ -906,6 +1175,73 @@ Trotzdem speichern? Wählen Sie „Nein“, um zurückzugehen und den Text zu ä
     </message>
 </context>
 <context>
+    <name>LogColumn</name>
+    <message>
+        <source>Entry</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distanz</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivität</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Bedingungen</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Ausrüstung</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Veranstaltung</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>Heartrate</source>
+        <translation>Herzfrequenz</translation>
+    </message>
+    <message>
+        <source>USERFIELD</source>
+        <translation>EIGENES FELD</translation>
+    </message>
+    <message>
+        <source>Calories</source>
+        <translation>Kalorien</translation>
+    </message>
+</context>
+<context>
     <name>LogSession</name>
     <message>
         <source>The data file &quot;%1&quot; exists but could not be read as a log.  It will be kept as &quot;%2&quot; before the first save, and a new, empty log takes its place.</source>
@@ -1057,6 +1393,37 @@ Ihr Protokoll wird jetzt in „%2“ gespeichert.</translation>
     </message>
 </context>
 <context>
+    <name>LogStatus</name>
+    <message>
+        <source>1 entry</source>
+        <translation>1 Eintrag</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 Einträge</translation>
+    </message>
+    <message>
+        <source>%1 — these filters hide all %2</source>
+        <translation>%1 — diese Filter verbergen alle %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2 of %3</source>
+        <translation>%1 — %2 von %3</translation>
+    </message>
+    <message>
+        <source>No entries yet.
+Choose New Entry on the toolbar or in the Edit menu (Ctrl+N) to add your first workout.</source>
+        <translation>Noch keine Einträge.
+Wählen Sie „Neuer Eintrag“ in der Werkzeugleiste oder im Menü „Bearbeiten“ (Strg+N), um Ihr erstes Training einzutragen.</translation>
+    </message>
+    <message>
+        <source>No entry matches the filters.
+Choose Show All Entries in the Display menu to see every entry.</source>
+        <translation>Kein Eintrag passt zu den Filtern.
+Wählen Sie „Alle Einträge zeigen“ im Menü „Ansicht“, um jeden Eintrag zu sehen.</translation>
+    </message>
+</context>
+<context>
     <name>LogViewPrefsPage</name>
     <message>
         <source>First, select an item in the list that you want to move.</source>
@@ -1153,6 +1520,69 @@ Das Protokoll trotzdem dort speichern?</translation>
     </message>
 </context>
 <context>
+    <name>Statistic</name>
+    <message>
+        <source>Equipment</source>
+        <translation>Ausrüstung</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distanz</translation>
+    </message>
+    <message>
+        <source>Total Duration</source>
+        <translation>Gesamtdauer</translation>
+    </message>
+    <message>
+        <source>First Used</source>
+        <translation>Erste Nutzung</translation>
+    </message>
+    <message>
+        <source>Last Used</source>
+        <translation>Letzte Nutzung</translation>
+    </message>
+    <message>
+        <source>Retire At</source>
+        <translation>Ausmustern bei</translation>
+    </message>
+    <message>
+        <source>Time Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Ave Distance</source>
+        <translation>Ø Distanz</translation>
+    </message>
+    <message>
+        <source>Ave Time</source>
+        <translation>Ø Dauer</translation>
+    </message>
+    <message>
+        <source>Ave Pace</source>
+        <translation>Ø Tempo</translation>
+    </message>
+    <message>
+        <source>Calories</source>
+        <translation>Kalorien</translation>
+    </message>
+    <message>
+        <source>Ave Weight</source>
+        <translation>Ø Gewicht</translation>
+    </message>
+    <message>
+        <source>Unhandled statistic type!</source>
+        <translation>Unbekannte Art von Statistik!</translation>
+    </message>
+    <message>
+        <source>Runtime Error</source>
+        <translation>Laufzeitfehler</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Selection is out of range.</source>
@@ -1204,6 +1634,43 @@ Das Protokoll trotzdem dort speichern?</translation>
     </message>
 </context>
 <context>
+    <name>SummaryPeriod</name>
+    <message>
+        <source>This week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Dieser Monat</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Dieses Jahr</translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation>Letztes Jahr</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+</context>
+<context>
+    <name>fellstride::AboutDialog</name>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+</context>
+<context>
+    <name>fellstride::FilterDialog</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+</context>
+<context>
     <name>fellstride::InputBox</name>
     <message>
         <source>Input</source>
@@ -1242,6 +1709,17 @@ Das Protokoll trotzdem dort speichern?</translation>
     </message>
 </context>
 <context>
+    <name>fellstride::LogView</name>
+    <message>
+        <source>Are you sure you want to delete entry #%1 from the log?</source>
+        <translation>Möchten Sie Eintrag Nr. %1 wirklich aus dem Protokoll löschen?</translation>
+    </message>
+    <message>
+        <source>Confirm Entry Delete</source>
+        <translation>Löschen bestätigen</translation>
+    </message>
+</context>
+<context>
     <name>fellstride::MainView</name>
     <message>
         <source>%1  Try again?  Choose No to open another data file.</source>
@@ -1274,6 +1752,51 @@ Versuchen Sie es erneut, speichern Sie das Protokoll in einer anderen Datendatei
     <message>
         <source>Changes Not Saved</source>
         <translation>Änderungen nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Importing...</source>
+        <translation>Importieren...</translation>
+    </message>
+    <message>
+        <source>Workouts (*.gpx *.tcx *.fit *.csv);;All files (*)</source>
+        <translation>Trainings (*.gpx *.tcx *.fit *.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The log could not be exported.
+%1</source>
+        <translation>Das Protokoll konnte nicht exportiert werden.
+%1</translation>
+    </message>
+    <message>
+        <source>%1 (read-only)</source>
+        <comment>window title</comment>
+        <translation>%1 (schreibgeschützt)</translation>
+    </message>
+</context>
+<context>
+    <name>fellstride::MainWindow</name>
+    <message>
+        <source>Command bar</source>
+        <translation>Befehlsleiste</translation>
+    </message>
+</context>
+<context>
+    <name>fellstride::SummaryView</name>
+    <message>
+        <source>Chart:</source>
+        <translation>Diagramm:</translation>
     </message>
 </context>
 </TS>

@@ -15,7 +15,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     KeepFixedSize(this);
     FindControl<QLabel>(this, res::kAboutProgramName)->setText(ToQString(kFullName));
     FindControl<QLabel>(this, res::kAboutVersion)
-        ->setText(QStringLiteral("Version: ") + ToQString(kVersionText));
+        ->setText(tr("Version: %1").arg(ToQString(kVersionText)));
 }
 
 } // namespace fellstride

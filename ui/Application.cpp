@@ -6,6 +6,7 @@
 #include "ui/MainWindow.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 
 // Resources of a static library are registered by name, outside any namespace.
@@ -55,12 +56,14 @@ bool Application::InitInstance() {
     if (m_settings->Read(setting::Init) == 0) {
         m_settings->Write(setting::Init, 1);
         AppPrompts().Message(nullptr,
-                             QStringLiteral("Welcome to Fellstride for PocketPC!  Choose New "
-                                            "Entry on the toolbar or in the Edit menu (Ctrl+N) "
-                                            "to record a workout; the Edit and Display menus "
-                                            "hold everything else, and About the version."),
-                             QStringLiteral("Welcome"), Prompts::Icon::Information,
-                             Prompts::Buttons::Ok);
+                             QCoreApplication::translate(
+                                 "Application",
+                                 "Welcome to Fellstride for PocketPC!  Choose New Entry on the "
+                                 "toolbar or in the Edit menu (Ctrl+N) to record a workout; the "
+                                 "Edit and Display menus hold everything else, and About the "
+                                 "version."),
+                             QCoreApplication::translate("Application", "Welcome"),
+                             Prompts::Icon::Information, Prompts::Buttons::Ok);
     }
     return true;
 }

@@ -11,6 +11,7 @@
 #include "res/EntryDetailTemplate.h"
 #include "ui/CommandActions.h"
 #include "ui/LogContext.h"
+#include "ui/ProgramWords.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -33,10 +34,11 @@ QString ActivityLine(const LogEntry& entry) {
     const QString event = ToQString(FormatEntryField(entry, kFieldEvent));
     const QString equipment = ToQString(FormatEntryField(entry, kFieldEquipment));
     if (!event.isEmpty() && !equipment.isEmpty()) {
-        return line + QStringLiteral(" (%1, %2)").arg(event, equipment);
+        return QCoreApplication::translate("EntryDetail", "%1 (%2, %3)")
+            .arg(line, event, equipment);
     }
     if (!event.isEmpty() || !equipment.isEmpty()) {
-        return line + QStringLiteral(" (%1)").arg(event + equipment);
+        return QCoreApplication::translate("EntryDetail", "%1 (%2)").arg(line, event + equipment);
     }
     return line;
 }
@@ -47,13 +49,14 @@ QString DistanceLine(const LogEntry& entry) {
     const bool hasDistance = entry.GetDistanceHundredths() != 0;
     const bool hasDuration = entry.GetDurationSeconds() != 0;
     if (hasDistance && hasDuration) {
-        return QStringLiteral("%1 in %2 (%3)")
-            .arg(distance, duration, ToQString(FormatEntryField(entry, kFieldPace)));
+        return QCoreApplication::translate("EntryDetail", "%1 in %2 (%3)")
+            .arg(distance, duration, TranslatedProgramWords(FormatEntryField(entry, kFieldPace)));
     }
     if (hasDistance) {
-        return QStringLiteral("Distance: ") + distance;
+        return QCoreApplication::translate("EntryDetail", "Distance: %1").arg(distance);
     }
-    return hasDuration ? QStringLiteral("Duration: ") + duration : QString();
+    return hasDuration ? QCoreApplication::translate("EntryDetail", "Duration: %1").arg(duration)
+                       : QString();
 }
 
 QString WeightLine(const LogEntry& entry) {
@@ -62,12 +65,14 @@ QString WeightLine(const LogEntry& entry) {
     const bool hasWeight = entry.GetWeight() != 0;
     const bool hasHeartRate = entry.GetHeartRate() != 0;
     if (hasWeight && hasHeartRate) {
-        return QStringLiteral("Weight: %1, Heartrate: %2").arg(weight, heartRate);
+        return QCoreApplication::translate("EntryDetail", "Weight: %1, Heartrate: %2")
+            .arg(weight, heartRate);
     }
     if (hasWeight) {
-        return QStringLiteral("Weight: ") + weight;
+        return QCoreApplication::translate("EntryDetail", "Weight: %1").arg(weight);
     }
-    return hasHeartRate ? QStringLiteral("Heartrate: ") + heartRate : QString();
+    return hasHeartRate ? QCoreApplication::translate("EntryDetail", "Heartrate: %1").arg(heartRate)
+                        : QString();
 }
 
 // The entry's date and location, the way a window list tells entries apart.
@@ -124,7 +129,7 @@ void EntryDetailDialog::BuildCommandBar() {
     menuButton->setObjectName(QStringLiteral("entryDetailMenuButton"));
     menuButton->setMenu(m_commands->MakeMenu(CommandMenu::EntryDetail, title, this));
     menuButton->setAutoDefault(false);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("EntryDetail", "Close"), this);
     close->setObjectName(QStringLiteral("close"));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -170,14 +175,16 @@ void EntryDetailDialog::Refresh() {
                        : ToQString(kDisplayName));
     const bool untitled = m_categoryName.empty() || m_categoryName == u"Untitled";
     setLine(res::kDetailCategoryLineId,
-            untitled ? QString() : QStringLiteral("Category: ") + ToQString(m_categoryName));
+            untitled ? QString()
+                     : QCoreApplication::translate("EntryDetail", "Category: %1")
+                           .arg(ToQString(m_categoryName)));
     setLine(res::kDetailActivityLineId, ActivityLine(m_entry));
     setLine(res::kDetailDateLineId, ToQString(FormatEntryValue(m_entry, kValueDate)));
     setLine(res::kDetailDistanceLineId, DistanceLine(m_entry));
     setLine(res::kDetailConditionsLineId,
-            QStringLiteral("Conditions were ") +
-                ToQString(FormatColumnText(m_entry, m_recordIndex, m_categoryName, m_notes,
-                                           LogColumnId::Conditions)));
+            QCoreApplication::translate("EntryDetail", "Conditions were %1")
+                .arg(TranslatedProgramWords(FormatColumnText(m_entry, m_recordIndex, m_categoryName,
+                                                             m_notes, LogColumnId::Conditions))));
     setLine(res::kDetailWeightLineId, WeightLine(m_entry));
     RefreshNotes();
     m_commands->Update();
@@ -189,7 +196,7 @@ void EntryDetailDialog::RefreshNotes() {
     m_notesBox->setPlainText(hasNotes ? ToQString(m_notes) : QString());
     m_notesBox->setVisible(hasNotes);
     FindControl<QLabel>(m_content, res::kDetailNotesLabelId)
-        ->setText(hasNotes ? QStringLiteral("Notes") : QString());
+        ->setText(hasNotes ? QCoreApplication::translate("EntryDetail", "Notes") : QString());
 }
 
 void EntryDetailDialog::keyReleaseEvent(QKeyEvent* event) {
@@ -210,8 +217,11 @@ void EntryDetailDialog::Finish(Command command) {
 void EntryDetailDialog::OnDeleteEntry() {
     const Prompts::Answer answer = AppPrompts().Message(
         this,
-        QStringLiteral("Are you sure you want to delete entry #%1 from the log?").arg(m_row + 1),
-        QStringLiteral("Confirm Entry Delete"), Prompts::Icon::Question, Prompts::Buttons::YesNo);
+        QCoreApplication::translate("EntryDetail",
+                                    "Are you sure you want to delete entry #%1 from the log?")
+            .arg(m_row + 1),
+        QCoreApplication::translate("EntryDetail", "Confirm Entry Delete"), Prompts::Icon::Question,
+        Prompts::Buttons::YesNo);
     if (answer == Prompts::Answer::Yes) {
         Finish(Command::DeleteShownEntry);
     }

@@ -1,5 +1,6 @@
 #include "ui/LogStatus.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace fellstride {
@@ -7,8 +8,9 @@ namespace fellstride {
 namespace {
 
 QString Entries(int count) {
-    return count == 1 ? QStringLiteral("1 entry")
-                      : QStringLiteral("%1 entries").arg(GroupedNumber(count));
+    return count == 1
+               ? QCoreApplication::translate("LogStatus", "1 entry")
+               : QCoreApplication::translate("LogStatus", "%1 entries").arg(GroupedNumber(count));
 }
 
 } // namespace
@@ -27,20 +29,24 @@ LogStatus DescribeLogStatus(const QStringList& filterNames, int shown, int total
     if (filterNames.isEmpty()) {
         status.line = Entries(total);
     } else if (shown == 0 && total > 0) {
-        status.line = filterNames.join(QStringLiteral(" · ")) + QStringLiteral(" — ") +
-                      QStringLiteral("these filters hide all %1").arg(Entries(total));
+        status.line = QCoreApplication::translate("LogStatus", "%1 — these filters hide all %2")
+                          .arg(filterNames.join(QStringLiteral(" · ")), Entries(total));
     } else {
-        status.line = filterNames.join(QStringLiteral(" · ")) + QStringLiteral(" — ") +
-                      QStringLiteral("%1 of %2").arg(GroupedNumber(shown), Entries(total));
+        status.line =
+            QCoreApplication::translate("LogStatus", "%1 — %2 of %3")
+                .arg(filterNames.join(QStringLiteral(" · ")), GroupedNumber(shown), Entries(total));
     }
     if (shown > 0 || !hasLog) {
         return status;
     }
     status.emptyHint =
-        total == 0 ? QStringLiteral("No entries yet.\nChoose New Entry on the toolbar or in the "
-                                    "Edit menu (Ctrl+N) to add your first workout.")
-                   : QStringLiteral("No entry matches the filters.\nChoose Show All Entries in "
-                                    "the Display menu to see every entry.");
+        total == 0
+            ? QCoreApplication::translate("LogStatus",
+                                          "No entries yet.\nChoose New Entry on the toolbar or in "
+                                          "the Edit menu (Ctrl+N) to add your first workout.")
+            : QCoreApplication::translate("LogStatus",
+                                          "No entry matches the filters.\nChoose Show All Entries "
+                                          "in the Display menu to see every entry.");
     return status;
 }
 

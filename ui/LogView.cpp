@@ -150,11 +150,9 @@ void LogView::ConfirmDelete() {
         ShowProgramError(res::kErrorNothingSelected);
         return;
     }
-    const QString question =
-        QStringLiteral("Are you sure you want to delete entry #%1 from the log?")
-            .arg(m_model.RecordIndexOfRow(SelectedRow()) + 1);
-    if (AppPrompts().Message(this, question, QStringLiteral("Confirm Entry Delete"),
-                             Prompts::Icon::Question,
+    const QString question = tr("Are you sure you want to delete entry #%1 from the log?")
+                                 .arg(m_model.RecordIndexOfRow(SelectedRow()) + 1);
+    if (AppPrompts().Message(this, question, tr("Confirm Entry Delete"), Prompts::Icon::Question,
                              Prompts::Buttons::YesNo) == Prompts::Answer::Yes) {
         emit deleteConfirmed();
     }

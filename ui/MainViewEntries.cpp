@@ -21,7 +21,7 @@ namespace fellstride {
 namespace {
 
 void ShowFailure(QWidget* owner, const LogResult& result) {
-    AppPrompts().Message(owner, ToQString(result.message), QStringLiteral("Error"),
+    AppPrompts().Message(owner, ToQString(result.message), MainView::tr("Error"),
                          Prompts::Icon::Warning, Prompts::Buttons::Ok);
 }
 

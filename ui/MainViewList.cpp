@@ -49,8 +49,9 @@ void MainView::BuildColumns() {
     ColumnLayout layout =
         BuildColumnLayout(m_settings, Log().HasProgramBlock() ? &Log().AppInfo() : nullptr);
     if (layout.warningDue) {
-        AppPrompts().Message(this, ToQString(kColumnsDisabledWarning), ToQString(kDisplayName),
-                             Prompts::Icon::Information, Prompts::Buttons::Ok);
+        AppPrompts().Message(this, ToTranslatedQString("ColumnLayout", kColumnsDisabledWarning),
+                             ToQString(kDisplayName), Prompts::Icon::Information,
+                             Prompts::Buttons::Ok);
     }
     m_logView->SetColumns(std::move(layout.columns));
 }

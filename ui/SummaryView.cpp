@@ -18,6 +18,7 @@
 #include "ui/CommandActions.h"
 #include "ui/DistanceChart.h"
 #include "ui/EquipmentRetirementPrompts.h"
+#include "ui/ProgramWords.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -82,7 +83,7 @@ void SummaryView::InsertColumns() {
     m_columns = InsertedStatisticColumns(m_kinds);
     QStringList titles;
     for (int position = 0; position < m_columns; ++position) {
-        titles.append(ToQString(StatisticTitle(m_kinds[static_cast<std::size_t>(position)])));
+        titles.append(StatisticName(m_kinds[static_cast<std::size_t>(position)]));
     }
     m_list->setColumnCount(m_columns);
     m_list->setHeaderLabels(titles);
@@ -95,7 +96,7 @@ void SummaryView::InsertColumns() {
 void SummaryView::InsertEquipmentColumns() {
     QStringList titles;
     for (int column = 0; column < kEquipmentColumnCount; ++column) {
-        titles.append(ToQString(EquipmentColumnTitle(column)));
+        titles.append(ToTranslatedQString("Statistic", EquipmentColumnTitle(column)));
     }
     m_list->setColumnCount(kEquipmentColumnCount);
     m_list->setHeaderLabels(titles);
@@ -126,17 +127,17 @@ QWidget* SummaryView::BuildChartChoice() {
     for (int position = 0; position < m_columns; ++position) {
         const int kind = m_kinds[static_cast<std::size_t>(position)];
         if (IsChartableStatistic(kind) && m_chartStatistic->findData(kind) < 0) {
-            m_chartStatistic->addItem(ToQString(StatisticTitle(kind)), kind);
+            m_chartStatistic->addItem(StatisticName(kind), kind);
         }
     }
     const int distance = kStatDistance;
     if (m_chartStatistic->count() == 0) {
-        m_chartStatistic->addItem(ToQString(StatisticTitle(distance)), distance);
+        m_chartStatistic->addItem(StatisticName(distance), distance);
     }
     m_chartStatistic->setCurrentIndex(std::max(0, m_chartStatistic->findData(distance)));
     connect(m_chartStatistic, &QComboBox::currentIndexChanged, this, &SummaryView::FillChart);
     m_chartChoice = new QWidget(this);
-    auto* label = new QLabel(QStringLiteral("Chart:"), m_chartChoice);
+    auto* label = new QLabel(tr("Chart:"), m_chartChoice);
     label->setBuddy(m_chartStatistic);
     auto* row = new QHBoxLayout(m_chartChoice);
     row->setContentsMargins(0, 0, 0, 0);
@@ -191,9 +192,9 @@ void SummaryView::ReportUnhandledKinds() {
     }
     m_reportedKinds = true;
     for ([[maybe_unused]] int position : UnhandledStatisticPositions(m_kinds)) {
-        AppPrompts().Message(this, ToQString(kUnhandledStatisticText),
-                             ToQString(kUnhandledStatisticCaption), Prompts::Icon::None,
-                             Prompts::Buttons::Ok);
+        AppPrompts().Message(this, ToTranslatedQString("Statistic", kUnhandledStatisticText),
+                             ToTranslatedQString("Statistic", kUnhandledStatisticCaption),
+                             Prompts::Icon::None, Prompts::Buttons::Ok);
     }
 }
 
@@ -223,10 +224,10 @@ void SummaryView::FillList() {
     for (const SummaryRow& row : m_rows) {
         auto* item = new QTreeWidgetItem;
         for (int position = 0; position < m_columns; ++position) {
-            const auto text =
-                FormatStatistic(row, m_kinds[static_cast<std::size_t>(position)], m_speed, m_km);
-            if (text) {
-                item->setText(position, QString::fromStdU16String(*text));
+            const int kind = m_kinds[static_cast<std::size_t>(position)];
+            if (const auto text = FormatStatistic(row, kind, m_speed, m_km)) {
+                item->setText(position, kind == kStatTimePeriod ? PeriodName(row)
+                                                                : TranslatedProgramWords(*text));
             }
         }
         m_list->addTopLevelItem(item);
@@ -244,7 +245,7 @@ void SummaryView::FillChart() {
         bars.reserve(m_rows.size());
         for (std::size_t i = m_rows.size(); i-- > 0;) {
             const SummaryRow& row = m_rows[i];
-            bars.push_back({QString::fromStdU16String(row.label), ChartValue(row, kind, m_speed),
+            bars.push_back({PeriodName(row), ChartValue(row, kind, m_speed),
                             QString::fromStdU16String(
                                 FormatStatistic(row, kind, m_speed, m_km).value_or(u""))});
         }
