@@ -841,6 +841,30 @@ ist in den Einstellungen der Dateneingabe abgeschaltet.  Diese Spalten wurden au
         <source>Cold</source>
         <translation>Kalt</translation>
     </message>
+    <message>
+        <source>miles</source>
+        <translation>Meilen</translation>
+    </message>
+    <message>
+        <source>mile</source>
+        <translation>Meile</translation>
+    </message>
+    <message>
+        <source>kph</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>mph</source>
+        <translation>mph</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>und</translation>
+    </message>
 </context>
 <context>
     <name>EquipmentRetirement</name>
@@ -1661,6 +1685,18 @@ Das Protokoll trotzdem dort speichern?</translation>
     <message>
         <source>Version: %1</source>
         <translation>Version: %1</translation>
+    </message>
+</context>
+<context>
+    <name>fellstride::DistanceChart</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a bar&apos;s period: its value</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No entries match.</source>
+        <translation>Keine Einträge passen.</translation>
     </message>
 </context>
 <context>

@@ -38,7 +38,7 @@ public:
     // The tooltip of the bar at a point: "period: value"; empty off the bars.
     QString ToolTipAt(const QPoint& point) const;
 
-    static QString NoEntriesText() { return QStringLiteral("No entries match."); }
+    static QString NoEntriesText() { return tr("No entries match."); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,17 +3,43 @@
 #include "platform/settings/QtText.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 
 namespace fellstride {
 
+namespace {
+
+// The units and marks the model writes after or instead of a number, and the
+// "and" of "Clear and Warm"; the model's other words are marked where it
+// keeps them.
+[[maybe_unused]] constexpr const char* kUnitWords[] = {
+    QT_TRANSLATE_NOOP("EntryWords", "miles"), QT_TRANSLATE_NOOP("EntryWords", "mile"),
+    QT_TRANSLATE_NOOP("EntryWords", "kph"),   QT_TRANSLATE_NOOP("EntryWords", "mph"),
+    QT_TRANSLATE_NOOP("EntryWords", "N/A"),   QT_TRANSLATE_NOOP("EntryWords", "and"),
+};
+
+QString Translated(const QString& word) {
+    return QCoreApplication::translate("EntryWords", word.toUtf8().constData());
+}
+
+} // namespace
+
 QString TranslatedProgramWords(std::u16string_view text) {
-    const QString separator = QStringLiteral(", ");
-    QStringList words = ToQString(text).split(separator);
-    for (QString& word : words) {
-        word = QCoreApplication::translate("EntryWords", word.toUtf8().constData());
+    const QString whole = ToQString(text);
+    if (const QString translated = Translated(whole); translated != whole) {
+        return translated;
     }
-    return words.join(separator);
+    // Each run of letters is a word ("Cloudy, Cold", "8.4 miles", "05:32/mile").
+    QString result;
+    QString word;
+    for (const QChar c : whole) {
+        if (c.isLetter()) {
+            word += c;
+            continue;
+        }
+        result += Translated(word) + c;
+        word.clear();
+    }
+    return result + Translated(word);
 }
 
 bool ShowsProgramWords(LogColumnId column) {

@@ -12,8 +12,8 @@
 
 namespace fellstride {
 
-// The text with each of its comma-separated words translated; numbers and
-// units stay as they are.
+// The text translated whole, or else word by word (a word is a run of
+// letters); numbers and marks stay as they are.
 QString TranslatedProgramWords(std::u16string_view text);
 
 // True for the Log Screen's columns whose every cell is the program's text.

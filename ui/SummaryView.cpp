@@ -51,6 +51,16 @@ std::vector<int> DefaultKinds() {
     return kinds;
 }
 
+// The columns keep their width unless a cell needs more: a unit or a word can be
+// longer in the program's language than in English.
+void WidenColumnsToCells(QTreeWidget* list) {
+    for (int column = 0; column < list->columnCount(); ++column) {
+        const int width = list->columnWidth(column);
+        list->resizeColumnToContents(column);
+        list->setColumnWidth(column, std::max(width, list->columnWidth(column)));
+    }
+}
+
 } // namespace
 
 SummaryView::SummaryView(const LogContext& log, QWidget* parent)
@@ -232,6 +242,7 @@ void SummaryView::FillList() {
         }
         m_list->addTopLevelItem(item);
     }
+    WidenColumnsToCells(m_list);
 }
 
 // Bars named like the table's rows, oldest first; none when no entry counts.
@@ -245,9 +256,9 @@ void SummaryView::FillChart() {
         bars.reserve(m_rows.size());
         for (std::size_t i = m_rows.size(); i-- > 0;) {
             const SummaryRow& row = m_rows[i];
-            bars.push_back({PeriodName(row), ChartValue(row, kind, m_speed),
-                            QString::fromStdU16String(
-                                FormatStatistic(row, kind, m_speed, m_km).value_or(u""))});
+            bars.push_back(
+                {PeriodName(row), ChartValue(row, kind, m_speed),
+                 TranslatedProgramWords(FormatStatistic(row, kind, m_speed, m_km).value_or(u""))});
         }
     }
     m_chart->SetBars(std::move(bars), ChartTitle(kind, m_speed, m_km), m_mode == kSummaryOverview);
@@ -281,6 +292,7 @@ void SummaryView::ShowEquipment() {
         }
         m_list->addTopLevelItem(item);
     }
+    WidenColumnsToCells(m_list);
 }
 
 bool SummaryView::SetRetirementDistance(int row) {

@@ -10,15 +10,17 @@ namespace fellstride {
 
 namespace {
 
-void InstallTranslator(QCoreApplication& app, const QString& name, const QString& folder) {
+bool InstallTranslator(QCoreApplication& app, const QLocale& locale, const QString& name,
+                       const QString& folder) {
     auto* translator = new QTranslator(&app);
     // An English system, or a language without a translation, keeps the
     // source texts.
-    if (translator->load(QLocale::system(), name, QStringLiteral("_"), folder)) {
-        QCoreApplication::installTranslator(translator);
-    } else {
+    if (!translator->load(locale, name, QStringLiteral("_"), folder)) {
         delete translator;
+        return false;
     }
+    QCoreApplication::installTranslator(translator);
+    return true;
 }
 
 } // namespace
@@ -33,10 +35,14 @@ QString TranslationsFolder() {
         programFolder.filePath(QStringLiteral("../" FELLSTRIDE_TRANSLATIONS_DIR)));
 }
 
-void InstallTranslations(QCoreApplication& app) {
-    InstallTranslator(app, QStringLiteral("qtbase"),
+bool InstallTranslations(QCoreApplication& app, const QLocale& locale, const QString& folder) {
+    InstallTranslator(app, locale, QStringLiteral("qtbase"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    InstallTranslator(app, QStringLiteral("fellstride"), TranslationsFolder());
+    return InstallTranslator(app, locale, QStringLiteral("fellstride"), folder);
+}
+
+void InstallTranslations(QCoreApplication& app) {
+    InstallTranslations(app, QLocale::system(), TranslationsFolder());
 }
 
 } // namespace fellstride
