@@ -77,7 +77,7 @@ void DataFileDialog::OnUseDifferentFile() {
     const FileError refusal = CheckReadablePath(QFile::encodeName(path).toStdString());
     if (refusal.Failed() && refusal.kind != FileKind::Missing) {
         AppPrompts().Message(
-            this, ToQString(DescribeFileError(refusal, QFile::encodeName(path).toStdString())),
+            this, ToQString(DescribeFileErrorText(refusal, QFile::encodeName(path).toStdString())),
             windowTitle(), Prompts::Icon::Warning, Prompts::Buttons::Ok);
         return;
     }

@@ -906,6 +906,189 @@ ist in den Einstellungen der Dateneingabe abgeschaltet.  Diese Spalten wurden au
     </message>
 </context>
 <context>
+    <name>FileError</name>
+    <message>
+        <source>the disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>Free some space on the disk, then try again.</source>
+        <translation>Schaffen Sie Platz auf dem Datenträger und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error.</source>
+        <translation>Der Datenträger hat einen Ein-/Ausgabefehler gemeldet.</translation>
+    </message>
+    <message>
+        <source>The disk may be failing: copy your %1 to another disk and use the copy.</source>
+        <translation>Der Datenträger fällt womöglich aus: Kopieren Sie Ihre %1 auf einen anderen Datenträger und verwenden Sie die Kopie.</translation>
+    </message>
+    <message>
+        <source>you do not have permission.</source>
+        <translation>Sie haben keine Berechtigung.</translation>
+    </message>
+    <message>
+        <source>Change the permissions of the file and its folder, or choose another %1.</source>
+        <translation>Ändern Sie die Berechtigungen der Datei und ihres Ordners, oder wählen Sie eine andere %1.</translation>
+    </message>
+    <message>
+        <source>the disk is read-only.</source>
+        <translation>Der Datenträger ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Make the disk writable, or choose a %1 on another disk.</source>
+        <translation>Machen Sie den Datenträger beschreibbar, oder wählen Sie eine %1 auf einem anderen Datenträger.</translation>
+    </message>
+    <message>
+        <source>it does not exist.</source>
+        <translation>Sie existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Check the name, or choose another %1.</source>
+        <translation>Prüfen Sie den Namen, oder wählen Sie eine andere %1.</translation>
+    </message>
+    <message>
+        <source>the folder does not exist.</source>
+        <translation>Der Ordner existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Create the folder, or choose another %1.</source>
+        <translation>Legen Sie den Ordner an, oder wählen Sie eine andere %1.</translation>
+    </message>
+    <message>
+        <source>the name is too long.</source>
+        <translation>Der Name ist zu lang.</translation>
+    </message>
+    <message>
+        <source>Choose a shorter name.</source>
+        <translation>Wählen Sie einen kürzeren Namen.</translation>
+    </message>
+    <message>
+        <source>its symbolic links point round in a circle.</source>
+        <translation>Ihre symbolischen Links verweisen im Kreis.</translation>
+    </message>
+    <message>
+        <source>Correct the links, or choose another %1.</source>
+        <translation>Berichtigen Sie die Links, oder wählen Sie eine andere %1.</translation>
+    </message>
+    <message>
+        <source>too many files are open.</source>
+        <translation>Es sind zu viele Dateien geöffnet.</translation>
+    </message>
+    <message>
+        <source>Close some programs, then try again.</source>
+        <translation>Schließen Sie einige Programme und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory.</source>
+        <translation>Es ist nicht genug Arbeitsspeicher frei.</translation>
+    </message>
+    <message>
+        <source>the system reported &quot;%1&quot;.</source>
+        <translation>Das System meldete „%1“.</translation>
+    </message>
+    <message>
+        <source>Try again, or choose another %1.</source>
+        <translation>Versuchen Sie es erneut, oder wählen Sie eine andere %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a %2.</source>
+        <translation>%1 ist ein Ordner, keine %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a %2.</source>
+        <translation>%1 ist eine benannte Pipe, keine %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a character device, not a %2.</source>
+        <translation>%1 ist ein zeichenorientiertes Gerät, keine %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a block device, not a %2.</source>
+        <translation>%1 ist ein blockorientiertes Gerät, keine %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a %2.</source>
+        <translation>%1 ist ein Socket, keine %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, not a %2.</source>
+        <translation>%1 ist keine gewöhnliche Datei und damit keine %2.</translation>
+    </message>
+    <message>
+        <source>The %1 %2 does not exist.</source>
+        <translation>Die %1 %2 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to a file that does not exist. Restore the file it points to, or choose another %2.</source>
+        <translation>%1 ist ein symbolischer Link auf eine Datei, die nicht existiert. Stellen Sie die Datei wieder her, auf die er verweist, oder wählen Sie eine andere %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The symbolic link %1 could not be followed: %2</source>
+        <translation>Dem symbolischen Link %1 konnte nicht gefolgt werden: %2</translation>
+    </message>
+    <message>
+        <source>No new file could be made beside %1: %2</source>
+        <translation>Neben %1 konnte keine neue Datei angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The new copy of %1 could not be written: %2</source>
+        <translation>Die neue Fassung von %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The new copy could not take the place of %1: %2</source>
+        <translation>Die neue Fassung konnte nicht an die Stelle von %1 treten: %2</translation>
+    </message>
+    <message>
+        <source>%1 was written, but the disk could not confirm that the change is permanent: %2</source>
+        <translation>%1 wurde geschrieben, aber der Datenträger konnte nicht bestätigen, dass die Änderung dauerhaft ist: %2</translation>
+    </message>
+    <message>
+        <source>The backup copy of %1 could not be made: %2</source>
+        <translation>Die Sicherungskopie von %1 konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be replaced: %2</source>
+        <translation>%1 konnte nicht ersetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 The file on the disk was left as it was. %2</source>
+        <translation>%1 Die Datei auf dem Datenträger blieb, wie sie war. %2</translation>
+    </message>
+    <message>
+        <source>%1 The file itself was left untouched. %2</source>
+        <translation>%1 Die Datei selbst blieb unberührt. %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 is write-protected, so it was not replaced. Remove the write protection, or choose another %2.</source>
+        <translation>%1 ist schreibgeschützt und wurde daher nicht ersetzt. Heben Sie den Schreibschutz auf, oder wählen Sie eine andere %2.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB, far larger than any log can be, so it was not read. The file was left untouched.</source>
+        <translation>%1 ist größer als %2 MB, weit größer, als ein Protokoll sein kann, und wurde daher nicht gelesen. Die Datei blieb unberührt.</translation>
+    </message>
+    <message>
+        <source>data file</source>
+        <translation>Datendatei</translation>
+    </message>
+    <message>
+        <source>CSV file</source>
+        <translation>CSV-Datei</translation>
+    </message>
+</context>
+<context>
     <name>FilterCommands</name>
     <message>
         <source>All</source>

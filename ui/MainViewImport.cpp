@@ -113,11 +113,11 @@ void MainView::ExportCsv() {
     if (writer.Begin(target) && writer.Write(bytes.data(), bytes.size()) && writer.Commit()) {
         return;
     }
-    AppPrompts().Message(
-        this,
-        tr("The log could not be exported.\n%1")
-            .arg(ToQString(DescribeFileError(writer.LastError(), target, u"CSV file"))),
-        ToQString(kDisplayName), Prompts::Icon::Warning, Prompts::Buttons::Ok);
+    AppPrompts().Message(this,
+                         tr("The log could not be exported.\n%1")
+                             .arg(ToQString(DescribeFileErrorText(writer.LastError(), target,
+                                                                  FS_TR("FileError", "CSV file")))),
+                         ToQString(kDisplayName), Prompts::Icon::Warning, Prompts::Buttons::Ok);
 }
 
 } // namespace fellstride
