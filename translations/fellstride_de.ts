@@ -865,6 +865,10 @@ ist in den Einstellungen der Dateneingabe abgeschaltet.  Diese Spalten wurden au
         <source>and</source>
         <translation>und</translation>
     </message>
+    <message>
+        <source>past</source>
+        <translation>überschritten</translation>
+    </message>
 </context>
 <context>
     <name>EquipmentRetirement</name>

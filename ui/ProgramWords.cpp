@@ -8,13 +8,14 @@ namespace fellstride {
 
 namespace {
 
-// The units and marks the model writes after or instead of a number, and the
-// "and" of "Clear and Warm"; the model's other words are marked where it
-// keeps them.
+// The units and marks the model writes after or instead of a number, the
+// "and" of "Clear and Warm" and the "(past)" of a retired item's distance; the
+// model's other words are marked where it keeps them.
 [[maybe_unused]] constexpr const char* kUnitWords[] = {
     QT_TRANSLATE_NOOP("EntryWords", "miles"), QT_TRANSLATE_NOOP("EntryWords", "mile"),
     QT_TRANSLATE_NOOP("EntryWords", "kph"),   QT_TRANSLATE_NOOP("EntryWords", "mph"),
     QT_TRANSLATE_NOOP("EntryWords", "N/A"),   QT_TRANSLATE_NOOP("EntryWords", "and"),
+    QT_TRANSLATE_NOOP("EntryWords", "past"),
 };
 
 QString Translated(const QString& word) {

@@ -281,7 +281,9 @@ void SummaryView::ShowEquipment() {
     for (const EquipmentRow& row : m_equipment) {
         auto* item = new QTreeWidgetItem;
         for (int column = 0; column < kEquipmentColumnCount; ++column) {
-            item->setText(column, ToQString(FormatEquipmentCell(row, column, m_km)));
+            // The first column is the item's name, the user's own text.
+            const std::u16string text = FormatEquipmentCell(row, column, m_km);
+            item->setText(column, column == 0 ? ToQString(text) : TranslatedProgramWords(text));
         }
         if (row.retired) {
             QFont font = item->font(0);
