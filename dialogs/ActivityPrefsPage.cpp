@@ -6,6 +6,7 @@
 #include "res/ActivityPrefsTemplate.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -111,13 +112,16 @@ bool ActivityPrefsPage::CheckRate() {
     }
     const std::optional<int> rate = ReadRateThousandths(typed);
     if (!rate) {
-        return RefuseRate(QStringLiteral("The calorie rate must be a number from 0 to 4.095."),
-                          Prompts::Buttons::Ok);
+        return RefuseRate(
+            QCoreApplication::translate("ActivityPrefsPage",
+                                        "The calorie rate must be a number from 0 to 4.095."),
+            Prompts::Buttons::Ok);
     }
     const std::optional<double> value = ReadWholeDecimalNumber(typed.toStdU16String());
     if (value && std::fabs(*value * 1000.0 - *rate) > kRateTolerance) {
-        return RefuseRate(QStringLiteral("The calorie rate is kept in thousandths: %1 will be "
-                                         "stored as %2.")
+        return RefuseRate(QCoreApplication::translate("ActivityPrefsPage",
+                                                      "The calorie rate is kept in thousandths: %1 "
+                                                      "will be stored as %2.")
                               .arg(typed.trimmed(), RateText(*rate)),
                           Prompts::Buttons::OkCancel);
     }
@@ -126,7 +130,7 @@ bool ActivityPrefsPage::CheckRate() {
 
 bool ActivityPrefsPage::RefuseRate(const QString& text, Prompts::Buttons buttons) {
     const Prompts::Answer answer = AppPrompts().Message(
-        this, text, QStringLiteral("Calorie Rate"),
+        this, text, QCoreApplication::translate("ActivityPrefsPage", "Calorie Rate"),
         buttons == Prompts::Buttons::Ok ? Prompts::Icon::Warning : Prompts::Icon::Information,
         buttons);
     if (buttons == Prompts::Buttons::OkCancel && answer == Prompts::Answer::Ok) {

@@ -7,6 +7,8 @@
 #include "platform/settings/QtText.h"
 #include "store/CategoryTable.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -17,10 +19,6 @@ namespace {
 
 // A category id is one byte in the file.
 constexpr std::uint16_t kMaxCategoryId = 255;
-
-const QString kRemoveQuestion =
-    QStringLiteral("Removing this category will cause all entries assigned to this category to "
-                   "be reassigned to the Untitled category.  Are you sure?");
 
 // How many names the editor may hold: every position but those it does not
 // list ("Untitled" and a foreign file's), so that Add New stops at a full table
@@ -39,9 +37,12 @@ std::unique_ptr<ListEditDialog> MakeCategoryEditor(QWidget* owner, const LogDocu
                                                    const EntryUse& use) {
     const std::vector<CategoryItem> categories = log.EditableCategories();
     auto editor = std::make_unique<ListEditDialog>(
-        QStringLiteral("Category"), FreeForTheEditor(log, categories.size()),
+        CategoryListTexts(), FreeForTheEditor(log, categories.size()),
         static_cast<int>(Category::kMaxNameLength), owner);
-    editor->SetRemoveQuestion(kRemoveQuestion);
+    editor->SetRemoveQuestion(QCoreApplication::translate(
+        "ListTexts", "Removing this category will cause all entries assigned to "
+                     "this category to be reassigned to the Untitled category.  "
+                     "Are you sure?"));
     std::vector<ListItem> items;
     std::map<std::uint16_t, int> counts;
     std::uint16_t largestId = 0;
@@ -66,7 +67,7 @@ void StoreCategoryItems(QWidget* owner, const ListEditDialog& editor, LogDocumen
         items.push_back(CategoryItem{item.text, item.id});
     }
     for (const LogResult& failure : log.ApplyCategoryItems(items)) {
-        AppPrompts().Message(owner, ToQString(failure.message), QStringLiteral("Category List"),
+        AppPrompts().Message(owner, ToQString(failure.message), CategoryListTexts().caption,
                              Prompts::Icon::Warning, Prompts::Buttons::Ok);
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/settings/QtText.h"
 #include "res/DataFileTemplate.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +32,7 @@ QString DataFileSetting(const SettingsStore& settings) {
 
 DataFileDialog::DataFileDialog(SettingsStore& settings, QWidget* owner)
     : QDialog(owner), m_rSettings(settings) {
-    setWindowTitle(QString::fromStdU16String(res::DataFileTemplate().caption));
+    setWindowTitle(ToTranslatedQString(kTemplateTextContext, res::DataFileTemplate().caption));
     auto* controls = new QWidget(this);
     BuildControls(res::DataFileTemplate(), controls)->setContentsMargins(0, 0, 0, 0);
     m_path = FindControl<QLineEdit>(controls, res::kDataFilePathId);
@@ -64,9 +65,9 @@ QString DataFileDialog::StartFolder(const QString& dataFile) {
 }
 
 void DataFileDialog::OnUseDifferentFile() {
-    const std::optional<QString> chosen =
-        AppPrompts().OpenFile(this, StartFolder(DataFileSetting(m_rSettings)),
-                              QStringLiteral("Data Files (*.dat);;All Files (*)"));
+    const std::optional<QString> chosen = AppPrompts().OpenFile(
+        this, StartFolder(DataFileSetting(m_rSettings)),
+        QCoreApplication::translate("DataFileDialog", "Data Files (*.dat);;All Files (*)"));
     if (!chosen) {
         return;
     }
@@ -76,7 +77,7 @@ void DataFileDialog::OnUseDifferentFile() {
     const FileError refusal = CheckReadablePath(QFile::encodeName(path).toStdString());
     if (refusal.Failed() && refusal.kind != FileKind::Missing) {
         AppPrompts().Message(
-            this, ToQString(DescribeFileError(refusal, QFile::encodeName(path).toStdString())),
+            this, ToQString(DescribeFileErrorText(refusal, QFile::encodeName(path).toStdString())),
             windowTitle(), Prompts::Icon::Warning, Prompts::Buttons::Ok);
         return;
     }

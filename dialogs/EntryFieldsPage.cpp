@@ -207,7 +207,7 @@ void EntryFieldsPage::ShowExactTemperature() {
     const bool hasValue = value != kNoTemperatureValue;
     m_celsius = hasValue ? m_entry.IsExactTemperatureCelsius()
                          : m_context.settings->Read(setting::ExactTempUnits) == 1;
-    m_temperatureScale->setText(m_celsius ? QStringLiteral("°C") : QStringLiteral("°F"));
+    m_temperatureScale->setText(m_celsius ? tr("°C") : tr("°F"));
     if (hasValue) {
         m_exactTemperature->setText(ToQString(IntText(value)));
     }
@@ -233,8 +233,8 @@ void EntryFieldsPage::HideUnrecordedFields() {
         hide({res::kEntryUserFieldLabelId}, {m_userField});
     } else {
         auto* userFieldLabel = FindControl<QLabel>(this, res::kEntryUserFieldLabelId);
-        userFieldLabel->setText(ToQString(m_context.appInfo->UserFieldLabel()) +
-                                QStringLiteral(":"));
+        userFieldLabel->setText(tr("%1:", "the custom field's label")
+                                    .arg(ToQString(m_context.appInfo->UserFieldLabel())));
         NameByLabel(*userFieldLabel, *m_userField);
     }
     if (!settings.Read(setting::HeartRate)) {
@@ -253,10 +253,10 @@ void EntryFieldsPage::HideUnrecordedFields() {
 
 void EntryFieldsPage::FillFixedLists() {
     for (int conditions = 0; conditions < kConditionsCount; ++conditions) {
-        m_conditions->addItem(ToQString(ConditionsText(conditions)));
+        m_conditions->addItem(ToTranslatedQString("EntryWords", ConditionsText(conditions)));
     }
     for (int word = 0; word < kTemperatureWordCount; ++word) {
-        m_temperatureWord->addItem(ToQString(TemperatureWordText(word)));
+        m_temperatureWord->addItem(ToTranslatedQString("EntryWords", TemperatureWordText(word)));
     }
 }
 
@@ -284,7 +284,7 @@ void EntryFieldsPage::FillActivities() {
 
 void EntryFieldsPage::FillEquipmentAndEvents() {
     const AppInfoBlock& appInfo = *m_context.appInfo;
-    m_equipment->addItem(QStringLiteral("None"));
+    m_equipment->addItem(tr("None", "no equipment"));
     for (int slot = 0; slot < kEquipmentSlots; ++slot) {
         const std::u16string name = appInfo.EquipmentName(slot);
         if (!name.empty()) {
@@ -292,7 +292,7 @@ void EntryFieldsPage::FillEquipmentAndEvents() {
             m_equipmentSlots.push_back(slot);
         }
     }
-    m_event->addItem(QStringLiteral("N/A"));
+    m_event->addItem(tr("N/A", "no event"));
     for (int slot = 0; slot < kEventSlots; ++slot) {
         const std::u16string name = appInfo.EventName(slot);
         if (!name.empty()) {
@@ -390,12 +390,22 @@ bool EntryFieldsPage::ReadTypedNumbers(TypedNumbers& numbers) {
     }
     const bool inKg = m_kg->isChecked();
     const NumberField fields[] = {
-        {m_hours, "Hours", "hours", 0, kMaxByteField, "", &numbers.hours},
-        {m_minutes, "Minutes", "minutes", 0, kMaxByteField, "", &numbers.minutes},
-        {m_seconds, "Seconds", "seconds", 0, kMaxByteField, "", &numbers.seconds},
-        {m_heartRate, "Heart Rate", "heart rate", 0, kMaxByteField, "", &numbers.heartRate},
-        {m_weight, "Weight", "weight", kMinWeight, inKg ? kMaxWeightKg : kMaxWeightLbs,
-         inKg ? " kg" : " lbs", &numbers.weight},
+        {m_hours, QT_TR_NOOP("Hours"),
+         QT_TR_NOOP("The hours must be a whole number between %1 and %2."), 0, kMaxByteField,
+         &numbers.hours},
+        {m_minutes, QT_TR_NOOP("Minutes"),
+         QT_TR_NOOP("The minutes must be a whole number between %1 and %2."), 0, kMaxByteField,
+         &numbers.minutes},
+        {m_seconds, QT_TR_NOOP("Seconds"),
+         QT_TR_NOOP("The seconds must be a whole number between %1 and %2."), 0, kMaxByteField,
+         &numbers.seconds},
+        {m_heartRate, QT_TR_NOOP("Heart Rate"),
+         QT_TR_NOOP("The heart rate must be a whole number between %1 and %2."), 0, kMaxByteField,
+         &numbers.heartRate},
+        {m_weight, QT_TR_NOOP("Weight"),
+         inKg ? QT_TR_NOOP("The weight must be a whole number between %1 and %2 kg.")
+              : QT_TR_NOOP("The weight must be a whole number between %1 and %2 lbs."),
+         kMinWeight, inKg ? kMaxWeightKg : kMaxWeightLbs, &numbers.weight},
     };
     for (const NumberField& field : fields) {
         if (!ReadNumberField(field)) {
@@ -407,8 +417,11 @@ bool EntryFieldsPage::ReadTypedNumbers(TypedNumbers& numbers) {
     }
     int temperature = kNoTemperatureValue;
     const TemperatureRange range = ExactTemperatureRange(m_celsius);
-    if (!ReadNumberField({m_exactTemperature, "Temperature", "temperature", range.min, range.max,
-                          m_celsius ? " °C" : " °F", &temperature})) {
+    if (!ReadNumberField(
+            {m_exactTemperature, QT_TR_NOOP("Temperature"),
+             m_celsius ? QT_TR_NOOP("The temperature must be a whole number between %1 and %2 °C.")
+                       : QT_TR_NOOP("The temperature must be a whole number between %1 and %2 °F."),
+             range.min, range.max, &temperature})) {
         return false;
     }
     numbers.exactTemperature = temperature;
@@ -427,17 +440,11 @@ bool EntryFieldsPage::ReadNumberField(const NumberField& field) {
         return true;
     }
     if (!value) {
-        return RefuseNumber(
-            field.edit, QString::fromUtf8(field.caption),
-            QCoreApplication::translate("EntryFieldsPage", "The %1 field is not a whole number.")
-                .arg(QString::fromUtf8(field.name)));
+        return RefuseNumber(field.edit, tr(field.caption),
+                            tr("The %1 field is not a whole number.").arg(tr(field.caption)));
     }
-    return RefuseNumber(field.edit, QString::fromUtf8(field.caption),
-                        QStringLiteral("The %1 must be a whole number between %2 and %3%4.")
-                            .arg(QString::fromUtf8(field.name))
-                            .arg(field.min)
-                            .arg(field.max)
-                            .arg(QString::fromUtf8(field.unit)));
+    return RefuseNumber(field.edit, tr(field.caption),
+                        tr(field.refusal).arg(field.min).arg(field.max));
 }
 
 // The user's language may write "8,4" for 8.4; the point is taken too.

@@ -3,6 +3,7 @@
 // The "Data Entry" page of the entry sheet: shows every field of an entry in
 // its controls and, on OK, stores them back into the entry and its category.
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -19,6 +20,8 @@ struct EntrySheetContext;
 class LogEntry;
 
 class EntryFieldsPage : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(EntryFieldsPage)
+
 public:
     // The largest distance the entry's 16 bits of hundredths can hold.
     static constexpr float kMaxDistance = 655.35f;
@@ -54,11 +57,10 @@ private:
     // A whole-number field and the values the entry holds for it.
     struct NumberField {
         QLineEdit* edit;
-        const char* caption;
-        const char* name;
+        const char* caption; // untranslated, as are the other texts
+        const char* refusal; // %1 and %2 the smallest and largest number
         int min;
         int max;
-        const char* unit;
         int* value;
     };
 

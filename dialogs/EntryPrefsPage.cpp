@@ -10,6 +10,7 @@
 #include "res/DataEntryPrefsTemplate.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -23,10 +24,10 @@ constexpr int kLabelChars = kUserFieldLabelBytes - 1;
 constexpr int kKgPosition = 1;
 
 QString WeightRangeText(bool inKg) {
-    return QStringLiteral("%1 to %2 %3, or 0 for none")
+    return (inKg ? QCoreApplication::translate("EntryPrefsPage", "%1 to %2 kg, or 0 for none")
+                 : QCoreApplication::translate("EntryPrefsPage", "%1 to %2 lbs, or 0 for none"))
         .arg(kMinWeight)
-        .arg(MaxDefaultWeight(inKg))
-        .arg(inKg ? QStringLiteral("kg") : QStringLiteral("lbs"));
+        .arg(MaxDefaultWeight(inKg));
 }
 
 } // namespace
@@ -99,13 +100,15 @@ int EntryPrefsPage::TypedWeight() const {
 
 bool EntryPrefsPage::CheckValues() {
     if (!IsDefaultWeightInRange(TypedWeight(), InKg())) {
-        return Refuse(m_weight, QStringLiteral("Default Weight"),
-                      QStringLiteral("The default weight must be a whole number from %1.")
+        return Refuse(m_weight, QCoreApplication::translate("EntryPrefsPage", "Default Weight"),
+                      QCoreApplication::translate(
+                          "EntryPrefsPage", "The default weight must be a whole number from %1.")
                           .arg(WeightRangeText(InKg())));
     }
     if (Label().size() > kLabelChars) {
-        return Refuse(m_label, QStringLiteral("Custom Field"),
-                      QStringLiteral("The custom field's label holds at most %1 characters.")
+        return Refuse(m_label, QCoreApplication::translate("EntryPrefsPage", "Custom Field"),
+                      QCoreApplication::translate(
+                          "EntryPrefsPage", "The custom field's label holds at most %1 characters.")
                           .arg(kLabelChars));
     }
     if (!ConfirmAnsiText(this, Label())) {

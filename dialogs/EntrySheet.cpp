@@ -44,13 +44,14 @@ QStringList ValuesOf(const QWidget& page) {
 EntrySheet::EntrySheet(const EntrySheetContext& context, bool newMode, LogEntry& entry,
                        int& category, std::u16string& notes)
     : QDialog(context.owner), m_notes(notes) {
-    setWindowTitle(newMode ? QStringLiteral("New Log Entry") : QStringLiteral("Edit Log Entry"));
+    setWindowTitle(newMode ? QCoreApplication::translate("EntrySheet", "New Log Entry")
+                           : QCoreApplication::translate("EntrySheet", "Edit Log Entry"));
     m_tabs = new QTabWidget(this);
     m_fieldsPage = new EntryFieldsPage(context, entry, category);
     m_notesPage = new EntryNotesPage;
     m_notesPage->SetNotes(notes);
-    m_tabs->addTab(m_fieldsPage, QStringLiteral("Data Entry"));
-    m_tabs->addTab(m_notesPage, QStringLiteral("Notes"));
+    m_tabs->addTab(m_fieldsPage, QCoreApplication::translate("EntrySheet", "Data Entry"));
+    m_tabs->addTab(m_notesPage, QCoreApplication::translate("EntrySheet", "Notes"));
     QDialogButtonBox* buttons = MakeOkCancel(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);

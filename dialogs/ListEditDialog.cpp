@@ -33,11 +33,10 @@ void ListEditDialog::ConnectButton(const ControlId& id, void (ListEditDialog::*h
     connect(FindControl<QPushButton>(this, id), &QPushButton::clicked, this, handler);
 }
 
-ListEditDialog::ListEditDialog(const QString& type, int capacity, int maxName, QWidget* owner)
-    : QDialog(owner), m_type(type), m_capacity(capacity), m_maxName(maxName) {
+ListEditDialog::ListEditDialog(ListTexts texts, int capacity, int maxName, QWidget* owner)
+    : QDialog(owner), m_texts(std::move(texts)), m_capacity(capacity), m_maxName(maxName) {
     BuildDialog(res::EditListTemplate(), this);
-    m_caption = QStringLiteral("%1 List").arg(m_type);
-    FindControl<QLabel>(this, res::kEditListCaption)->setText(m_caption);
+    FindControl<QLabel>(this, res::kEditListCaption)->setText(m_texts.caption);
     m_list = FindControl<QListWidget>(this, res::kEditListItems);
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { OnRename(); });
     connect(m_list, &QListWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
@@ -80,9 +79,8 @@ void ListEditDialog::OnAddNew() {
         ShowProgramError(res::kErrorListFull);
         return;
     }
-    const std::optional<QString> name = AppPrompts().Input(
-        this, QStringLiteral("Add New %1").arg(m_type),
-        QStringLiteral("Please enter a name for the new %1:").arg(m_type), QString(), m_maxName);
+    const std::optional<QString> name =
+        AppPrompts().Input(this, m_texts.addTitle, m_texts.addPrompt, QString(), m_maxName);
     const int slot = ItemCount();
     const std::optional<std::u16string> accepted = AcceptableName(name, -1);
     if (!accepted || slot >= kSlotCount) {
@@ -107,8 +105,7 @@ void ListEditDialog::OnRename() {
     }
     ListItem& item = m_items[position];
     const std::optional<QString> name =
-        AppPrompts().Input(this, QStringLiteral("Rename %1").arg(m_type),
-                           QStringLiteral("Please enter a new name for the %1:").arg(m_type),
+        AppPrompts().Input(this, m_texts.renameTitle, m_texts.renamePrompt,
                            QString::fromStdU16String(item.text), m_maxName);
     const std::optional<std::u16string> accepted = AcceptableName(name, position);
     if (!accepted) {
@@ -188,11 +185,9 @@ bool ListEditDialog::ConfirmRemoval(int position) {
     const QString question =
         (!m_removeQuestion.isEmpty()
              ? m_removeQuestion
-             : QStringLiteral("Are you sure you want to remove \"%1\" from the %2 list?")
-                   .arg(QString::fromStdU16String(m_items[position].text), m_type)) +
+             : m_texts.removeQuestion.arg(QString::fromStdU16String(m_items[position].text))) +
         QStringLiteral("\n\n") + UseText(position);
-    return AppPrompts().Message(this, question, QStringLiteral("Confirm Removal"),
-                                Prompts::Icon::Question,
+    return AppPrompts().Message(this, question, tr("Confirm Removal"), Prompts::Icon::Question,
                                 Prompts::Buttons::YesNoDefaultNo) == Prompts::Answer::Yes;
 }
 
@@ -200,10 +195,9 @@ QString ListEditDialog::UseText(int position) const {
     const auto found = m_entryCounts.find(m_items[position].id);
     const int count = found == m_entryCounts.end() ? 0 : found->second;
     if (count == 0) {
-        return QStringLiteral("No entry uses it.");
+        return tr("No entry uses it.");
     }
-    const QString uses = count == 1 ? QStringLiteral("1 entry uses it.")
-                                    : QStringLiteral("%1 entries use it.").arg(count);
+    const QString uses = count == 1 ? tr("1 entry uses it.") : tr("%1 entries use it.").arg(count);
     return m_fate.isEmpty() ? uses : uses + QLatin1Char(' ') + m_fate;
 }
 
@@ -214,19 +208,17 @@ std::optional<std::u16string> ListEditDialog::AcceptableName(const std::optional
     }
     const QString name = typed->trimmed();
     if (name.isEmpty()) {
-        RefuseName(QStringLiteral("A name cannot be blank."));
+        RefuseName(tr("A name cannot be blank."));
         return std::nullopt;
     }
     if (name.size() > m_maxName) {
-        RefuseName(QStringLiteral("A name in the %1 list holds at most %2 characters.")
-                       .arg(m_type)
-                       .arg(m_maxName));
+        RefuseName(m_texts.tooLong.arg(m_maxName));
         return std::nullopt;
     }
     const std::u16string text = name.toStdU16String();
     for (int other = 0; other < ItemCount(); ++other) {
         if (other != position && m_items[other].text == text) {
-            RefuseName(QStringLiteral("The %1 list already holds \"%2\".").arg(m_type, name));
+            RefuseName(m_texts.duplicate.arg(name));
             return std::nullopt;
         }
     }
@@ -237,7 +229,7 @@ std::optional<std::u16string> ListEditDialog::AcceptableName(const std::optional
 }
 
 void ListEditDialog::RefuseName(const QString& text) {
-    AppPrompts().Message(this, text, m_caption, Prompts::Icon::Warning, Prompts::Buttons::Ok);
+    AppPrompts().Message(this, text, m_texts.caption, Prompts::Icon::Warning, Prompts::Buttons::Ok);
 }
 
 // Buttons that could only answer with an error are not offered.

@@ -5,6 +5,7 @@
 // The caller fills the items and options, runs the dialog and reads the items
 // back on OK; nothing is stored while the dialog is open.
 
+#include "dialogs/ListTexts.h"
 #include "platform/core/DialogTemplate.h"
 
 #include <QDialog>
@@ -33,9 +34,10 @@ public:
     static constexpr int kSlotCount = 200;
     static constexpr std::size_t kMaxItemChars = 39;
 
-    ListEditDialog(const QString& type, int capacity, int maxName, QWidget* owner);
+    ListEditDialog(ListTexts texts, int capacity, int maxName, QWidget* owner);
 
     void SetPlaceholders(bool placeholders) { m_placeholders = placeholders; }
+    // A question without the item's name, in place of the texts' own.
     void SetRemoveQuestion(const QString& question) { m_removeQuestion = question; }
     void SetFirstRemovable(int position) { m_firstRemovable = position; }
     // Items before this position keep their name ("Run"): Rename is not offered.
@@ -79,7 +81,7 @@ private:
     void RemoveSlot(int position);
     void Refill();
 
-    QString m_type;
+    ListTexts m_texts;
     std::array<ListItem, kSlotCount> m_items{};
     std::uint16_t m_nextId = 0;
     int m_capacity;
@@ -90,7 +92,6 @@ private:
     QString m_fate;
     bool m_placeholders = false;
     QString m_removeQuestion;
-    QString m_caption;
     std::uint16_t m_maxId = 0xFFFF;
     std::vector<std::uint16_t> m_reservedIds;
     QListWidget* m_list = nullptr;

@@ -5,6 +5,8 @@
 #include "model/AppInfoBlock.h"
 #include "res/ProgramErrors.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -50,7 +52,7 @@ void WriteIdList(const std::vector<ListItem>& items, std::uint16_t* ids, int slo
 
 std::unique_ptr<ListEditDialog> MakeActivityEditor(QWidget* owner, const AppInfoBlock& appInfo,
                                                    const EntryUse& use) {
-    auto editor = std::make_unique<ListEditDialog>(QStringLiteral("Activity"), kActivityCount,
+    auto editor = std::make_unique<ListEditDialog>(ActivityListTexts(), kActivityCount,
                                                    kActivityNameChars, owner);
     editor->SetFirstRemovable(1);
     editor->SetFirstRenamable(1);
@@ -60,8 +62,9 @@ std::unique_ptr<ListEditDialog> MakeActivityEditor(QWidget* owner, const AppInfo
     }
     // Entries refer to an activity by its place in the list, not by its name.
     editor->SetEntryCounts(std::move(counts),
-                           QStringLiteral("They keep its place: an activity named there later "
-                                          "takes them over."));
+                           QCoreApplication::translate("ListTexts",
+                                                       "They keep its place: an activity named "
+                                                       "there later takes them over."));
     editor->SetPlaceholders(true);
     std::vector<ListItem> items{ListItem{appInfo.ActivityName(kDefaultActivity), kRunId}};
     for (int activity = kDefaultActivity + 1; activity < kActivityCount; ++activity) {
@@ -93,9 +96,10 @@ void StoreActivityItems(const ListEditDialog& editor, AppInfoBlock& appInfo) {
 
 std::unique_ptr<ListEditDialog> MakeEventEditor(QWidget* owner, const AppInfoBlock& appInfo,
                                                 const EntryUse& use) {
-    auto editor = std::make_unique<ListEditDialog>(QStringLiteral("Event"), kEventSlots,
-                                                   kEventNameChars, owner);
-    editor->SetEntryCounts(use.events, QStringLiteral("They will show no event."));
+    auto editor =
+        std::make_unique<ListEditDialog>(EventListTexts(), kEventSlots, kEventNameChars, owner);
+    editor->SetEntryCounts(use.events,
+                           QCoreApplication::translate("ListTexts", "They will show no event."));
     editor->SetItems(ReadIdList(appInfo.eventIds, kEventSlots,
                                 [&appInfo](int slot) { return appInfo.EventName(slot); }));
     editor->SetNextId(appInfo.nextEventId);
@@ -111,9 +115,10 @@ void StoreEventItems(const ListEditDialog& editor, AppInfoBlock& appInfo) {
 
 std::unique_ptr<ListEditDialog> MakeEquipmentEditor(QWidget* owner, const AppInfoBlock& appInfo,
                                                     const EntryUse& use) {
-    auto editor = std::make_unique<ListEditDialog>(QStringLiteral("Equipment"), kEquipmentSlots,
+    auto editor = std::make_unique<ListEditDialog>(EquipmentListTexts(), kEquipmentSlots,
                                                    kEquipmentNameChars, owner);
-    editor->SetEntryCounts(use.equipment, QStringLiteral("They will show no equipment."));
+    editor->SetEntryCounts(
+        use.equipment, QCoreApplication::translate("ListTexts", "They will show no equipment."));
     editor->SetItems(ReadIdList(appInfo.equipmentIds, kEquipmentSlots,
                                 [&appInfo](int slot) { return appInfo.EquipmentName(slot); }));
     editor->SetNextId(appInfo.nextEquipmentId);

@@ -8,6 +8,7 @@
 #include "res/LogViewPrefsTemplate.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -18,7 +19,7 @@ namespace fellstride {
 namespace {
 
 QString TitleOf(const LogColumn& column) {
-    return ToQString(column.title);
+    return ToTranslatedQString("LogColumn", column.title);
 }
 
 // The stored number of the first column whose title is the text, or an empty slot.
@@ -117,9 +118,11 @@ void LogViewPrefsPage::OnAddToList() {
     }
     // The Log Screen reads sixteen slots; a longer list would not be what it shows.
     if (m_columns->count() >= kLogColumnCount) {
-        AppPrompts().Message(this, QStringLiteral("The Log Screen shows at most 16 columns."),
-                             QStringLiteral("Can't add"), Prompts::Icon::Information,
-                             Prompts::Buttons::Ok);
+        AppPrompts().Message(this,
+                             QCoreApplication::translate(
+                                 "LogViewPrefsPage", "The Log Screen shows at most 16 columns."),
+                             QCoreApplication::translate("LogViewPrefsPage", "Can't add"),
+                             Prompts::Icon::Information, Prompts::Buttons::Ok);
         return;
     }
     m_columns->addItem(m_addChoice->currentText());

@@ -5,6 +5,7 @@
 // both build their headers from it.
 
 #include "model/LogColumn.h"
+#include "platform/core/UserText.h"
 
 #include <array>
 #include <string>
@@ -32,10 +33,11 @@ struct ColumnLayout {
     std::vector<LogColumnId> dropped;
 };
 
-inline constexpr std::u16string_view kColumnsDisabledWarning =
-    u"One or more items that you have selected as visible in the Log View preferences are\n"
-    u"presently disabled under the Data Entry preferences.  These items have been removed "
-    u"from the Log View.";
+inline constexpr std::u16string_view kColumnsDisabledWarning = FS_TR_U16(
+    "ColumnLayout",
+    "One or more items that you have selected as visible in the Log View preferences are\n"
+    "presently disabled under the Data Entry preferences.  These items have been removed "
+    "from the Log View.");
 
 ColumnLayout BuildColumnLayout(const SettingsStore& settings, const AppInfoBlock* appInfo);
 

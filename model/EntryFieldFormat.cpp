@@ -6,6 +6,7 @@
 #include "LogColumn.h"
 #include "LogEntry.h"
 #include "NumberText.h"
+#include "platform/core/UserText.h"
 
 namespace fellstride {
 namespace {
@@ -27,13 +28,13 @@ std::u16string EventText(const LogEntry& entry) {
 
 std::u16string HeartRateText(const LogEntry& entry) {
     const int rate = entry.GetHeartRate();
-    return rate == 0 ? std::u16string(u"Unknown") : IntText(rate) + u" bpm";
+    return rate == 0 ? std::u16string(FS_TR_U16("EntryWords", "Unknown")) : IntText(rate) + u" bpm";
 }
 
 std::u16string WeightText(const LogEntry& entry) {
     const int weight = entry.GetWeight();
     if (weight == 0) {
-        return u"Unknown";
+        return FS_TR_U16("EntryWords", "Unknown");
     }
     return IntText(weight) + (entry.IsWeightInKg() ? u" kg" : u" lbs");
 }

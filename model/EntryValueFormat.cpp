@@ -10,6 +10,7 @@
 #include "NumberText.h"
 #include "TimeFormat.h"
 #include "platform/core/LocalDate.h"
+#include "platform/core/UserText.h"
 
 namespace fellstride {
 namespace {
@@ -50,12 +51,12 @@ std::u16string DistanceInKm(const LogEntry& entry) {
 
 std::u16string CaloriesText(const LogEntry& entry) {
     const int calories = GetCalories(entry);
-    return calories == 0 ? std::u16string(u"Unknown") : IntText(calories);
+    return calories == 0 ? std::u16string(FS_TR_U16("EntryWords", "Unknown")) : IntText(calories);
 }
 
 std::u16string DurationText(const LogEntry& entry) {
     return entry.HasDuration() ? FormatTime(entry, entry.GetDurationSeconds())
-                               : std::u16string(u"Unknown");
+                               : std::u16string(FS_TR_U16("EntryWords", "Unknown"));
 }
 
 std::u16string NumericDate(int first, int second, int year) {
@@ -109,7 +110,7 @@ std::u16string FormatEntryValue(const LogEntry& entry, int kind) {
 
 std::u16string FormatDistance(const LogEntry& entry) {
     if (entry.GetDistanceHundredths() == 0) {
-        return u"Unknown";
+        return FS_TR_U16("EntryWords", "Unknown");
     }
     const DisplayPrefs* prefs = entry.Prefs();
     if (prefs == nullptr) {

@@ -1,15 +1,21 @@
 #include "EntryFormat.h"
 
+#include "platform/core/UserText.h"
+
 #include <array>
 
 namespace fellstride {
 namespace {
 
 constexpr std::array<std::u16string_view, 8> kConditions = {
-    u"Clear", u"Cloudy", u"Rainy", u"Snowy", u"Foggy", u"Indoor", u"Humid", u"Windy"};
+    FS_TR_U16("EntryWords", "Clear"), FS_TR_U16("EntryWords", "Cloudy"),
+    FS_TR_U16("EntryWords", "Rainy"), FS_TR_U16("EntryWords", "Snowy"),
+    FS_TR_U16("EntryWords", "Foggy"), FS_TR_U16("EntryWords", "Indoor"),
+    FS_TR_U16("EntryWords", "Humid"), FS_TR_U16("EntryWords", "Windy")};
 
-constexpr std::array<std::u16string_view, 4> kTemperatureWords = {u"Hot", u"Warm", u"Cool",
-                                                                  u"Cold"};
+constexpr std::array<std::u16string_view, 4> kTemperatureWords = {
+    FS_TR_U16("EntryWords", "Hot"), FS_TR_U16("EntryWords", "Warm"),
+    FS_TR_U16("EntryWords", "Cool"), FS_TR_U16("EntryWords", "Cold")};
 
 constexpr std::array<std::u16string_view, 12> kMonths = {u"Jan",  u"Feb",  u"Mar",  u"Apr",
                                                          u"May",  u"June", u"July", u"Aug",

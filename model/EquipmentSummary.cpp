@@ -8,6 +8,7 @@
 #include "model/NumberText.h"
 #include "model/SummaryFormat.h"
 #include "model/TimeFormat.h"
+#include "platform/core/UserText.h"
 
 #include <array>
 
@@ -16,8 +17,10 @@ namespace fellstride {
 namespace {
 
 constexpr std::array<std::u16string_view, kEquipmentColumnCount> kEquipmentTitles{
-    u"Equipment",  u"Count",     u"Distance", u"Total Duration",
-    u"First Used", u"Last Used", u"Retire At"};
+    FS_TR_U16("Statistic", "Equipment"),  FS_TR_U16("Statistic", "Count"),
+    FS_TR_U16("Statistic", "Distance"),   FS_TR_U16("Statistic", "Total Duration"),
+    FS_TR_U16("Statistic", "First Used"), FS_TR_U16("Statistic", "Last Used"),
+    FS_TR_U16("Statistic", "Retire At")};
 
 void AddToRow(EquipmentRow& row, const LogEntry& entry, bool inKm) {
     const LocalDate date{entry.GetYear(), entry.GetMonth(), entry.GetDay()};

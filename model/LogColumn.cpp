@@ -1,26 +1,28 @@
 #include "model/LogColumn.h"
 
+#include "platform/core/UserText.h"
+
 namespace fellstride {
 
 namespace {
 
 constexpr std::array<LogColumn, kLogColumnCount> kColumns{{
-    {LogColumnId::Entry, u"Entry", 75},
-    {LogColumnId::Date, u"Date", 70},
-    {LogColumnId::Location, u"Location", 105},
-    {LogColumnId::Distance, u"Distance", 80},
-    {LogColumnId::Duration, u"Duration", 80},
-    {LogColumnId::Activity, u"Activity", 80},
-    {LogColumnId::Notes, u"Notes", 200},
-    {LogColumnId::Category, u"Category", 100},
-    {LogColumnId::Conditions, u"Conditions", 100},
-    {LogColumnId::Equipment, u"Equipment", 100},
-    {LogColumnId::Event, u"Event", 100},
-    {LogColumnId::Pace, u"Pace", 90},
-    {LogColumnId::Weight, u"Weight", 80},
-    {LogColumnId::HeartRate, u"Heartrate", 80},
-    {LogColumnId::UserField, u"USERFIELD", 100},
-    {LogColumnId::Calories, u"Calories", 80},
+    {LogColumnId::Entry, FS_TR_U16("LogColumn", "Entry"), 75},
+    {LogColumnId::Date, FS_TR_U16("LogColumn", "Date"), 70},
+    {LogColumnId::Location, FS_TR_U16("LogColumn", "Location"), 105},
+    {LogColumnId::Distance, FS_TR_U16("LogColumn", "Distance"), 80},
+    {LogColumnId::Duration, FS_TR_U16("LogColumn", "Duration"), 80},
+    {LogColumnId::Activity, FS_TR_U16("LogColumn", "Activity"), 80},
+    {LogColumnId::Notes, FS_TR_U16("LogColumn", "Notes"), 200},
+    {LogColumnId::Category, FS_TR_U16("LogColumn", "Category"), 100},
+    {LogColumnId::Conditions, FS_TR_U16("LogColumn", "Conditions"), 100},
+    {LogColumnId::Equipment, FS_TR_U16("LogColumn", "Equipment"), 100},
+    {LogColumnId::Event, FS_TR_U16("LogColumn", "Event"), 100},
+    {LogColumnId::Pace, FS_TR_U16("LogColumn", "Pace"), 90},
+    {LogColumnId::Weight, FS_TR_U16("LogColumn", "Weight"), 80},
+    {LogColumnId::HeartRate, FS_TR_U16("LogColumn", "Heartrate"), 80},
+    {LogColumnId::UserField, FS_TR_U16("LogColumn", "USERFIELD"), 100},
+    {LogColumnId::Calories, FS_TR_U16("LogColumn", "Calories"), 80},
 }};
 
 constexpr bool IdsAreRowNumbers() {

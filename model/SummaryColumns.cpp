@@ -1,6 +1,7 @@
 #include "model/SummaryColumns.h"
 
 #include "model/SettingsStore.h"
+#include "platform/core/UserText.h"
 
 #include <array>
 
@@ -9,8 +10,11 @@ namespace fellstride {
 namespace {
 
 constexpr std::array<std::u16string_view, kStatisticKindCount> kTitles{
-    u"Time Period", u"Count",    u"Distance", u"Total Duration", u"Ave Distance",
-    u"Ave Time",    u"Ave Pace", u"Calories", u"Ave Weight"};
+    FS_TR_U16("Statistic", "Time Period"),  FS_TR_U16("Statistic", "Count"),
+    FS_TR_U16("Statistic", "Distance"),     FS_TR_U16("Statistic", "Total Duration"),
+    FS_TR_U16("Statistic", "Ave Distance"), FS_TR_U16("Statistic", "Ave Time"),
+    FS_TR_U16("Statistic", "Ave Pace"),     FS_TR_U16("Statistic", "Calories"),
+    FS_TR_U16("Statistic", "Ave Weight")};
 
 constexpr std::array<int, kStatisticPositions> kWidths{100, 50, 75, 75, 85, 75, 75, 75, 85};
 

@@ -3,6 +3,7 @@
 #include "model/NumberText.h"
 #include "model/SummaryColumns.h"
 #include "model/TimeFormat.h"
+#include "platform/core/UserText.h"
 
 #include <charconv>
 #include <cstdint>
@@ -42,7 +43,8 @@ std::u16string PaceText(const SummaryRow& row, bool speed, bool km) {
         return GeneralText(static_cast<double>(value)) + (km ? u"kph" : u"mph");
     }
     const std::uint32_t t = WholeSeconds(static_cast<double>(row.averagePace) + 0.5);
-    const std::u16string clock = t == 0 ? std::u16string(u"Unknown") : FormatClock(t);
+    const std::u16string clock =
+        t == 0 ? std::u16string(FS_TR_U16("EntryWords", "Unknown")) : FormatClock(t);
     return clock + (km ? u"/km" : u"/mile");
 }
 

@@ -4,14 +4,18 @@
 
 #include "model/SummaryRow.h"
 
+#include "platform/core/UserText.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace fellstride {
 
-inline constexpr std::u16string_view kUnhandledStatisticText = u"Unhandled statistic type!";
-inline constexpr std::u16string_view kUnhandledStatisticCaption = u"Runtime Error";
+inline constexpr std::u16string_view kUnhandledStatisticText =
+    FS_TR_U16("Statistic", "Unhandled statistic type!");
+inline constexpr std::u16string_view kUnhandledStatisticCaption =
+    FS_TR_U16("Statistic", "Runtime Error");
 
 // A distance total as the Summary Screen shows it: two decimals and the unit.
 std::u16string DistanceTotalText(float distance, bool km);

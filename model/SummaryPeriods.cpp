@@ -1,6 +1,7 @@
 #include "model/SummaryPeriods.h"
 
 #include "model/NumberText.h"
+#include "platform/core/UserText.h"
 
 #include <array>
 
@@ -29,11 +30,12 @@ std::vector<SummaryRow> OverviewRows(const LocalDate& today, long weekStarts) {
     const LocalDate weekStart = WeekStart(today, weekStarts);
     const int year = today.year;
     return {
-        MakeRow(u"This week", weekStart, AddDays(weekStart, 6)),
-        MakeRow(u"This month", {year, today.month, 1}, {year, today.month, 31}),
-        MakeRow(u"This year", {year, 1, 1}, {year, 12, 31}),
-        MakeRow(u"Last year", {year - 1, 1, 1}, {year - 1, 12, 31}),
-        MakeRow(u"Total", {0, 1, 1}, {65535, 12, 31}),
+        MakeRow(FS_TR_U16("SummaryPeriod", "This week"), weekStart, AddDays(weekStart, 6)),
+        MakeRow(FS_TR_U16("SummaryPeriod", "This month"), {year, today.month, 1},
+                {year, today.month, 31}),
+        MakeRow(FS_TR_U16("SummaryPeriod", "This year"), {year, 1, 1}, {year, 12, 31}),
+        MakeRow(FS_TR_U16("SummaryPeriod", "Last year"), {year - 1, 1, 1}, {year - 1, 12, 31}),
+        MakeRow(FS_TR_U16("SummaryPeriod", "Total"), {0, 1, 1}, {65535, 12, 31}),
     };
 }
 
@@ -42,7 +44,8 @@ std::vector<SummaryRow> WeeklyRows(const LocalDate& today, long weekStarts) {
     LocalDate start = WeekStart(today, weekStarts);
     for (int i = 0; i < kHistoryRows; ++i) {
         const LocalDate end = AddDays(start, 6);
-        rows.push_back(MakeRow(i == 0 ? u"This week" : WeekLabel(start, end), start, end));
+        rows.push_back(MakeRow(
+            i == 0 ? FS_TR_U16("SummaryPeriod", "This week") : WeekLabel(start, end), start, end));
         start = AddDays(start, -7);
     }
     return rows;

@@ -1,5 +1,7 @@
 #include "res/AboutTemplate.h"
 
+#include "platform/core/UserText.h"
+
 namespace fellstride::res {
 
 const DialogTemplate& AboutTemplate() {
@@ -7,7 +9,7 @@ const DialogTemplate& AboutTemplate() {
     // resource number, kept so that tests can find it.
     static const DialogTemplate kTemplate{
         kAboutTemplateId,
-        u"About This Program",
+        FS_TR_U16("DialogTemplate", "About This Program"),
         140,
         135,
         {
@@ -16,7 +18,7 @@ const DialogTemplate& AboutTemplate() {
             {kAboutVersion, ControlKind::Label, u"", 40, 22, 73, 8, StyleNone, {}},
             {kAboutLicence, ControlKind::Label, u"", 40, 34, 93, 8, StyleNone, {}},
             {kAboutQtVersion, ControlKind::Label, u"", 40, 46, 93, 8, StyleNone, {}},
-            {kAboutOk, ControlKind::Button, u"Ok", 77, 114, 56, 14, DefaultButton, {}},
+            {kAboutOk, ControlKind::Button, FS_TR_U16("DialogTemplate", "Ok"), 77, 114, 56, 14, DefaultButton, {}},
         },
     };
     return kTemplate;

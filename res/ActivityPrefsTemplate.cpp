@@ -1,19 +1,22 @@
 #include "res/ActivityPrefsTemplate.h"
 
+#include "platform/core/UserText.h"
+
 namespace fellstride::res {
 
 // The group box comes first so that the controls drawn over it stay on top.
 const DialogTemplate& ActivityPrefsTemplate() {
     static const DialogTemplate dialog{
         kActivityPrefsTemplateId,
-        u"Activity Setup",
+        FS_TR_U16("DialogTemplate", "Activity Setup"),
         164,
         152,
         {
             {kNoControlId, ControlKind::GroupBox, u"", 7, 36, 153, 112, StyleNone, {}},
             {kNoControlId,
              ControlKind::Label,
-             u"Select an activity from the list below to view or modify its settings:",
+             FS_TR_U16("DialogTemplate",
+                       "Select an activity from the list below to view or modify its settings:"),
              7,
              3,
              139,
@@ -23,7 +26,7 @@ const DialogTemplate& ActivityPrefsTemplate() {
             {kActivityListId, ControlKind::ComboList, u"", 7, 23, 68, 58, VScroll, {}},
             {kNoControlId,
              ControlKind::Label,
-             u"Display pace for this activity as:",
+             FS_TR_U16("DialogTemplate", "Display pace for this activity as:"),
              12,
              45,
              104,
@@ -38,10 +41,11 @@ const DialogTemplate& ActivityPrefsTemplate() {
              87,
              43,
              StyleNone,
-             {u"minutes per mile or km", u"miles or km per hour"}},
+             {FS_TR_U16("DialogTemplate", "minutes per mile or km"),
+              FS_TR_U16("DialogTemplate", "miles or km per hour")}},
             {kNoControlId,
              ControlKind::Label,
-             u"When computing calories for this activity, use:",
+             FS_TR_U16("DialogTemplate", "When computing calories for this activity, use:"),
              12,
              71,
              145,
@@ -49,7 +53,15 @@ const DialogTemplate& ActivityPrefsTemplate() {
              StyleNone,
              {}},
             {kActivityRateId, ControlKind::Edit, u"", 14, 82, 40, 12, StyleNone, {}},
-            {kNoControlId, ControlKind::Label, u"calories per", 58, 84, 37, 8, StyleNone, {}},
+            {kNoControlId,
+             ControlKind::Label,
+             FS_TR_U16("DialogTemplate", "calories per"),
+             58,
+             84,
+             37,
+             8,
+             StyleNone,
+             {}},
             {kActivityBasisId,
              ControlKind::ComboList,
              u"",
@@ -58,10 +70,11 @@ const DialogTemplate& ActivityPrefsTemplate() {
              72,
              47,
              StyleNone,
-             {u"km traveled", u"minutes exercised"}},
+             {FS_TR_U16("DialogTemplate", "km traveled"),
+              FS_TR_U16("DialogTemplate", "minutes exercised")}},
             {kNoControlId,
              ControlKind::Label,
-             u"per kg of body weight",
+             FS_TR_U16("DialogTemplate", "per kg of body weight"),
              88,
              99,
              69,
@@ -70,8 +83,10 @@ const DialogTemplate& ActivityPrefsTemplate() {
              {}},
             {kNoControlId,
              ControlKind::Label,
-             u"Note: If no weight is entered, then the default weight (see Data Entry tab) will "
-             u"be used when computing calories.",
+             FS_TR_U16(
+                 "DialogTemplate",
+                 "Note: If no weight is entered, then the default weight (see Data Entry tab) will "
+                 "be used when computing calories."),
              12,
              116,
              144,

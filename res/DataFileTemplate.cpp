@@ -1,17 +1,20 @@
 #include "res/DataFileTemplate.h"
 
+#include "platform/core/UserText.h"
+
 namespace fellstride::res {
 
 const DialogTemplate& DataFileTemplate() {
     static const DialogTemplate dialog{
         kDataFileTemplateId,
-        u"Data File",
+        FS_TR_U16("DialogTemplate", "Data File"),
         126,
         90,
         {
             {kNoControlId,
              ControlKind::Label,
-             u"Your data file is currently set to the file shown below:",
+             FS_TR_U16("DialogTemplate",
+                       "Your data file is currently set to the file shown below:"),
              7,
              7,
              112,
@@ -21,7 +24,7 @@ const DialogTemplate& DataFileTemplate() {
             {kDataFilePathId, ControlKind::Edit, u"", 7, 27, 112, 14, ReadOnly | HScroll, {}},
             {kDataFileChooseId,
              ControlKind::Button,
-             u"Use different file...",
+             FS_TR_U16("DialogTemplate", "Use different file..."),
              21,
              70,
              79,

@@ -1,5 +1,7 @@
 #include "res/EntryDetailTemplate.h"
 
+#include "platform/core/UserText.h"
+
 namespace fellstride::res {
 
 namespace {
@@ -26,7 +28,15 @@ DialogTemplate BuildEntryDetail() {
                 Text(kDetailConditionsLineId, 1, 49, 127),
                 Text(kDetailWeightLineId, 1, 59, 130),
                 Separator(0, 69, 157, 1),
-                {kDetailNotesLabelId, ControlKind::Label, u"Notes:", 1, 71, 22, 8, StyleNone, {}},
+                {kDetailNotesLabelId,
+                 ControlKind::Label,
+                 FS_TR_U16("DialogTemplate", "Notes:"),
+                 1,
+                 71,
+                 22,
+                 8,
+                 StyleNone,
+                 {}},
                 {kDetailNotesId,
                  ControlKind::Edit,
                  u"",

@@ -1,10 +1,12 @@
 #include "res/NotesTemplate.h"
 
+#include "platform/core/UserText.h"
+
 namespace fellstride::res {
 
 const DialogTemplate& NotesTemplate() {
     static const DialogTemplate dialogTemplate{kNotesTemplateId,
-                                               u"Notes",
+                                               FS_TR_U16("DialogTemplate", "Notes"),
                                                137,
                                                84,
                                                {{kNotesEditId,

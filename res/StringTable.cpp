@@ -1,5 +1,6 @@
 #include "res/StringTable.h"
 
+#include "platform/core/UserText.h"
 #include "res/ProgramErrors.h"
 
 #include <algorithm>
@@ -17,20 +18,25 @@ struct StringEntry {
 
 // Sorted by id for the binary search below.
 constexpr std::array kStrings{
-    StringEntry{kErrorSelectionOutOfRange, u"Selection is out of range."},
-    StringEntry{kErrorDatabaseRead, u"Could not read from database."},
-    StringEntry{kErrorNoCategoryManager, u"Couldn't create category manager!"},
-    StringEntry{kErrorNoHelp, u"Help for this item could not be located."},
-    StringEntry{kErrorListOutOfStep,
-                u"There was a synchronization problem encountered while editing the list.  "
-                u"You should exit and restart the program."},
-    StringEntry{kErrorNewRecord, u"Could not create new record."},
-    StringEntry{kErrorInvalidDataFile, u"Invalid data filename."},
-    StringEntry{kErrorNoMainFrame, u"Unable to create main program frame."},
-    StringEntry{kErrorNothingSelected, u"No entry is selected."},
-    StringEntry{kErrorListFull, u"Can't add any more items to the list"},
-    StringEntry{kErrorCannotRemove, u"Can't remove that item from the list."},
-    StringEntry{kErrorUnexpected, u"An unexpected error occurred."},
+    StringEntry{kErrorSelectionOutOfRange, FS_TR_U16("StringTable", "Selection is out of range.")},
+    StringEntry{kErrorDatabaseRead, FS_TR_U16("StringTable", "Could not read from database.")},
+    StringEntry{kErrorNoCategoryManager,
+                FS_TR_U16("StringTable", "Couldn't create category manager!")},
+    StringEntry{kErrorNoHelp, FS_TR_U16("StringTable", "Help for this item could not be located.")},
+    StringEntry{
+        kErrorListOutOfStep,
+        FS_TR_U16("StringTable",
+                  "There was a synchronization problem encountered while editing the list.  "
+                  "You should exit and restart the program.")},
+    StringEntry{kErrorNewRecord, FS_TR_U16("StringTable", "Could not create new record.")},
+    StringEntry{kErrorInvalidDataFile, FS_TR_U16("StringTable", "Invalid data filename.")},
+    StringEntry{kErrorNoMainFrame,
+                FS_TR_U16("StringTable", "Unable to create main program frame.")},
+    StringEntry{kErrorNothingSelected, FS_TR_U16("StringTable", "No entry is selected.")},
+    StringEntry{kErrorListFull, FS_TR_U16("StringTable", "Can't add any more items to the list")},
+    StringEntry{kErrorCannotRemove,
+                FS_TR_U16("StringTable", "Can't remove that item from the list.")},
+    StringEntry{kErrorUnexpected, FS_TR_U16("StringTable", "An unexpected error occurred.")},
 };
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),
                              [](const StringEntry& a, const StringEntry& b) {

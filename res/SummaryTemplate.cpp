@@ -1,5 +1,7 @@
 #include "res/SummaryTemplate.h"
 
+#include "platform/core/UserText.h"
+
 namespace fellstride::res {
 
 const DialogTemplate& SummaryTemplate() {
@@ -11,7 +13,7 @@ const DialogTemplate& SummaryTemplate() {
         {
             {kSummaryTimeFrameLabelId,
              ControlKind::Label,
-             u"Select time frame:",
+             FS_TR_U16("DialogTemplate", "Select time frame:"),
              4,
              4,
              64,
@@ -26,7 +28,8 @@ const DialogTemplate& SummaryTemplate() {
              70,
              60,
              VScroll,
-             {u"Overview", u"Weekly", u"Monthly", u"Equipment"}},
+             {FS_TR_U16("DialogTemplate", "Overview"), FS_TR_U16("DialogTemplate", "Weekly"),
+              FS_TR_U16("DialogTemplate", "Monthly"), FS_TR_U16("DialogTemplate", "Equipment")}},
             {kSummaryListId, ControlKind::ReportList, u"", 1, 18, 158, 160, StyleNone, {}},
         },
     };

@@ -14,7 +14,7 @@ std::u16string Path(const std::string& path) {
 }
 
 UserText Cause(const FileError& failure, const std::string& path) {
-    return UserText::Plain(DescribeFileError(failure, path));
+    return DescribeFileErrorText(failure, path);
 }
 
 UserText NotReadWhole(const std::string& path, int entries, bool hasProgramBlock,

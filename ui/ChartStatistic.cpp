@@ -1,6 +1,9 @@
 #include "ui/ChartStatistic.h"
 
 #include "model/SummaryColumns.h"
+#include "platform/settings/QtText.h"
+
+#include <QCoreApplication>
 
 namespace fellstride {
 
@@ -9,25 +12,27 @@ namespace {
 constexpr float kSecondsPerHour = 3600.0f;
 constexpr float kSecondsPerMinute = 60.0f;
 
-QString UnitOf(int kind, bool speed, bool km) {
-    const QString distance = km ? QStringLiteral("km") : QStringLiteral("miles");
+const char* UnitOf(int kind, bool speed, bool km) {
     switch (kind) {
     case kStatDistance:
     case kStatAveDistance:
-        return distance;
+        return km ? QT_TRANSLATE_NOOP("ChartStatistic", "km")
+                  : QT_TRANSLATE_NOOP("ChartStatistic", "miles");
     case kStatTotalDuration:
-        return QStringLiteral("hours");
+        return QT_TRANSLATE_NOOP("ChartStatistic", "hours");
     case kStatAveTime:
-        return QStringLiteral("minutes");
+        return QT_TRANSLATE_NOOP("ChartStatistic", "minutes");
     case kStatAvePace:
         if (speed) {
-            return km ? QStringLiteral("kph") : QStringLiteral("mph");
+            return km ? QT_TRANSLATE_NOOP("ChartStatistic", "kph")
+                      : QT_TRANSLATE_NOOP("ChartStatistic", "mph");
         }
-        return km ? QStringLiteral("minutes per km") : QStringLiteral("minutes per mile");
+        return km ? QT_TRANSLATE_NOOP("ChartStatistic", "minutes per km")
+                  : QT_TRANSLATE_NOOP("ChartStatistic", "minutes per mile");
     case kStatAveWeight:
-        return QStringLiteral("lbs");
+        return QT_TRANSLATE_NOOP("ChartStatistic", "lbs");
     default:
-        return {};
+        return nullptr;
     }
 }
 
@@ -66,10 +71,22 @@ float ChartValue(const SummaryRow& row, int kind, bool speed) {
     }
 }
 
+QString StatisticName(int kind) {
+    return ToTranslatedQString("Statistic", StatisticTitle(kind));
+}
+
+QString PeriodName(const SummaryRow& row) {
+    return ToTranslatedQString("SummaryPeriod", row.label);
+}
+
 QString ChartTitle(int kind, bool speed, bool km) {
-    const QString title = QString::fromStdU16String(std::u16string(StatisticTitle(kind)));
-    const QString unit = UnitOf(kind, speed, km);
-    return unit.isEmpty() ? title : QStringLiteral("%1 (%2)").arg(title, unit);
+    const QString title = StatisticName(kind);
+    const char* unit = UnitOf(kind, speed, km);
+    if (unit == nullptr) {
+        return title;
+    }
+    return QCoreApplication::translate("ChartStatistic", "%1 (%2)", "statistic (unit)")
+        .arg(title, QCoreApplication::translate("ChartStatistic", unit));
 }
 
 } // namespace fellstride

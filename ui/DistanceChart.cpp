@@ -76,7 +76,7 @@ QString DistanceChart::ToolTipAt(const QPoint& point) const {
     const double slot = static_cast<double>(area.width()) / static_cast<double>(m_bars.size());
     const auto i =
         std::min(m_bars.size() - 1, static_cast<std::size_t>((point.x() - area.left()) / slot));
-    return m_bars[i].label + QStringLiteral(": ") + m_bars[i].valueText;
+    return tr("%1: %2", "a bar's period: its value").arg(m_bars[i].label, m_bars[i].valueText);
 }
 
 // The part of the chart the bars share out, with their names below them: right

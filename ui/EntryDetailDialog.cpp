@@ -14,6 +14,7 @@
 #include "ui/LogContext.h"
 #include "ui/WorkoutPanel.h"
 #include "workouts/SplitText.h"
+#include "ui/ProgramWords.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -38,10 +39,11 @@ QString ActivityLine(const LogEntry& entry) {
     const QString event = ToQString(FormatEntryField(entry, kFieldEvent));
     const QString equipment = ToQString(FormatEntryField(entry, kFieldEquipment));
     if (!event.isEmpty() && !equipment.isEmpty()) {
-        return line + QStringLiteral(" (%1, %2)").arg(event, equipment);
+        return QCoreApplication::translate("EntryDetail", "%1 (%2, %3)")
+            .arg(line, event, equipment);
     }
     if (!event.isEmpty() || !equipment.isEmpty()) {
-        return line + QStringLiteral(" (%1)").arg(event + equipment);
+        return QCoreApplication::translate("EntryDetail", "%1 (%2)").arg(line, event + equipment);
     }
     return line;
 }
@@ -52,13 +54,14 @@ QString DistanceLine(const LogEntry& entry) {
     const bool hasDistance = entry.GetDistanceHundredths() != 0;
     const bool hasDuration = entry.GetDurationSeconds() != 0;
     if (hasDistance && hasDuration) {
-        return QStringLiteral("%1 in %2 (%3)")
-            .arg(distance, duration, ToQString(FormatEntryField(entry, kFieldPace)));
+        return QCoreApplication::translate("EntryDetail", "%1 in %2 (%3)")
+            .arg(distance, duration, TranslatedProgramWords(FormatEntryField(entry, kFieldPace)));
     }
     if (hasDistance) {
-        return QStringLiteral("Distance: ") + distance;
+        return QCoreApplication::translate("EntryDetail", "Distance: %1").arg(distance);
     }
-    return hasDuration ? QStringLiteral("Duration: ") + duration : QString();
+    return hasDuration ? QCoreApplication::translate("EntryDetail", "Duration: %1").arg(duration)
+                       : QString();
 }
 
 QString WeightLine(const LogEntry& entry) {
@@ -67,12 +70,14 @@ QString WeightLine(const LogEntry& entry) {
     const bool hasWeight = entry.GetWeight() != 0;
     const bool hasHeartRate = entry.GetHeartRate() != 0;
     if (hasWeight && hasHeartRate) {
-        return QStringLiteral("Weight: %1, Heartrate: %2").arg(weight, heartRate);
+        return QCoreApplication::translate("EntryDetail", "Weight: %1, Heartrate: %2")
+            .arg(weight, heartRate);
     }
     if (hasWeight) {
-        return QStringLiteral("Weight: ") + weight;
+        return QCoreApplication::translate("EntryDetail", "Weight: %1").arg(weight);
     }
-    return hasHeartRate ? QStringLiteral("Heartrate: ") + heartRate : QString();
+    return hasHeartRate ? QCoreApplication::translate("EntryDetail", "Heartrate: %1").arg(heartRate)
+                        : QString();
 }
 
 // The entry's date and location, the way a window list tells entries apart.
@@ -136,7 +141,7 @@ void EntryDetailDialog::BuildCommandBar() {
     menuButton->setObjectName(QStringLiteral("entryDetailMenuButton"));
     menuButton->setMenu(m_commands->MakeMenu(CommandMenu::EntryDetail, title, this));
     menuButton->setAutoDefault(false);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("EntryDetail", "Close"), this);
     close->setObjectName(QStringLiteral("close"));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -184,14 +189,16 @@ void EntryDetailDialog::Refresh() {
                        : ToQString(kDisplayName));
     const bool untitled = m_categoryName.empty() || m_categoryName == u"Untitled";
     setLine(res::kDetailCategoryLineId,
-            untitled ? QString() : QStringLiteral("Category: ") + ToQString(m_categoryName));
+            untitled ? QString()
+                     : QCoreApplication::translate("EntryDetail", "Category: %1")
+                           .arg(ToQString(m_categoryName)));
     setLine(res::kDetailActivityLineId, ActivityLine(m_entry));
     setLine(res::kDetailDateLineId, ToQString(FormatEntryValue(m_entry, kValueDate)));
     setLine(res::kDetailDistanceLineId, DistanceLine(m_entry));
     setLine(res::kDetailConditionsLineId,
-            QStringLiteral("Conditions were ") +
-                ToQString(FormatColumnText(m_entry, m_recordIndex, m_categoryName, m_notes,
-                                           LogColumnId::Conditions)));
+            QCoreApplication::translate("EntryDetail", "Conditions were %1")
+                .arg(TranslatedProgramWords(FormatColumnText(m_entry, m_recordIndex, m_categoryName,
+                                                             m_notes, LogColumnId::Conditions))));
     setLine(res::kDetailWeightLineId, WeightLine(m_entry));
     RefreshNotes();
     RefreshWorkout();
@@ -207,7 +214,7 @@ void EntryDetailDialog::RefreshNotes() {
                               hasNotes ? QSizePolicy::Minimum : QSizePolicy::Expanding);
     m_content->layout()->invalidate();
     FindControl<QLabel>(m_content, res::kDetailNotesLabelId)
-        ->setText(hasNotes ? QStringLiteral("Notes") : QString());
+        ->setText(hasNotes ? QCoreApplication::translate("EntryDetail", "Notes") : QString());
 }
 
 void EntryDetailDialog::RefreshWorkout() {

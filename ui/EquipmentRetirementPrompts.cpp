@@ -8,6 +8,8 @@
 #include "platform/qt/Prompts.h"
 #include "platform/settings/QtText.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace fellstride {
@@ -17,11 +19,14 @@ namespace {
 constexpr int kDistanceChars = 10;
 
 QString UnitWord(bool km) {
-    return km ? QStringLiteral("km") : QStringLiteral("miles");
+    return km ? QCoreApplication::translate("EquipmentRetirement", "km")
+              : QCoreApplication::translate("EquipmentRetirement", "miles");
 }
 
 QString DistanceText(float distance, bool km) {
-    return ToQString(FixedTwoText(distance)) + QLatin1Char(' ') + UnitWord(km);
+    return (km ? QCoreApplication::translate("EquipmentRetirement", "%1 km")
+               : QCoreApplication::translate("EquipmentRetirement", "%1 miles"))
+        .arg(ToQString(FixedTwoText(distance)));
 }
 
 // A distance typed in the summary unit: nothing clears it (0), a number
@@ -41,12 +46,14 @@ std::optional<float> ReadTypedDistance(const QString& text) {
 
 bool AskRetirementDistance(QWidget* owner, SettingsStore& settings, const EquipmentRow& row,
                            bool km) {
-    const QString prompt = QStringLiteral("Retire \"%1\" at (%2; empty for none):")
-                               .arg(ToQString(row.name), UnitWord(km));
+    const QString prompt =
+        QCoreApplication::translate("EquipmentRetirement", "Retire \"%1\" at (%2; empty for none):")
+            .arg(ToQString(row.name), UnitWord(km));
     QString text = row.retirement > 0.0f ? ToQString(FixedTwoText(row.retirement)) : QString();
     for (;;) {
         const std::optional<QString> answer = AppPrompts().Input(
-            owner, QStringLiteral("Retirement Distance"), prompt, text, kDistanceChars);
+            owner, QCoreApplication::translate("EquipmentRetirement", "Retirement Distance"),
+            prompt, text, kDistanceChars);
         if (!answer) {
             return false;
         }
@@ -55,8 +62,11 @@ bool AskRetirementDistance(QWidget* owner, SettingsStore& settings, const Equipm
             return true;
         }
         AppPrompts().Message(
-            owner, QStringLiteral("Please enter a distance, or nothing to clear it."),
-            QStringLiteral("Retirement Distance"), Prompts::Icon::Warning, Prompts::Buttons::Ok);
+            owner,
+            QCoreApplication::translate("EquipmentRetirement",
+                                        "Please enter a distance, or nothing to clear it."),
+            QCoreApplication::translate("EquipmentRetirement", "Retirement Distance"),
+            Prompts::Icon::Warning, Prompts::Buttons::Ok);
         text = *answer;
     }
 }
@@ -72,12 +82,15 @@ void RetirementWatch::TellCrossed(QWidget* owner) const {
     const bool km = m_prefs.SummaryInKm();
     for (const std::uint16_t id : CrossedRetirements(m_before, after, m_settings)) {
         const QString text =
-            QStringLiteral("\"%1\" has now gone %2, past its retirement distance of %3.")
+            QCoreApplication::translate(
+                "EquipmentRetirement",
+                "\"%1\" has now gone %2, past its retirement distance of %3.")
                 .arg(ToQString(appInfo.EquipmentName(appInfo.FindEquipmentSlot(id))),
                      DistanceText(KmToSummaryUnit(after.at(id), km), km),
                      DistanceText(KmToSummaryUnit(ReadRetirementKm(m_settings, id), km), km));
-        AppPrompts().Message(owner, text, QStringLiteral("Equipment"), Prompts::Icon::Information,
-                             Prompts::Buttons::Ok);
+        AppPrompts().Message(owner, text,
+                             QCoreApplication::translate("EquipmentRetirement", "Equipment"),
+                             Prompts::Icon::Information, Prompts::Buttons::Ok);
     }
 }
 

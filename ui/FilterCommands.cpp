@@ -116,7 +116,7 @@ std::optional<std::u16string> ChoiceName(FilterKind kind, int value, const LogCo
 // value names nothing.
 std::optional<std::u16string> ChoiceText(FilterKind kind, int value, const LogContext& log) {
     if (value == -1) {
-        return u"All";
+        return QCoreApplication::translate("FilterCommands", "All").toStdU16String();
     }
     if (auto name = ChoiceName(kind, value, log)) {
         return name;
@@ -173,13 +173,43 @@ bool ForgetRemovedFilterItems(const LogContext& log) {
 QString FilterKindWord(FilterKind kind) {
     switch (kind) {
     case FilterKind::Category:
-        return QStringLiteral("Category");
+        return QCoreApplication::translate("FilterCommands", "Category");
     case FilterKind::Activity:
-        return QStringLiteral("Activity");
+        return QCoreApplication::translate("FilterCommands", "Activity");
     case FilterKind::Equipment:
-        return QStringLiteral("Equipment");
+        return QCoreApplication::translate("FilterCommands", "Equipment");
     case FilterKind::Event:
-        return QStringLiteral("Event");
+        return QCoreApplication::translate("FilterCommands", "Event");
+    }
+    return {};
+}
+
+QString FilterExplanation(FilterKind kind) {
+    switch (kind) {
+    case FilterKind::Category:
+        return QCoreApplication::translate(
+            "FilterCommands",
+            "Select which Category you want to filter by.  The log screen and the summary "
+            "screen will ignore any data which does not match the selected Category.\n"
+            "To modify the list items, Select \"Category List...\" from the Edit menu.");
+    case FilterKind::Activity:
+        return QCoreApplication::translate(
+            "FilterCommands",
+            "Select which Activity you want to filter by.  The log screen and the summary "
+            "screen will ignore any data which does not match the selected Activity.\n"
+            "To modify the list items, Select \"Activity List...\" from the Edit menu.");
+    case FilterKind::Equipment:
+        return QCoreApplication::translate(
+            "FilterCommands",
+            "Select which Equipment you want to filter by.  The log screen and the summary "
+            "screen will ignore any data which does not match the selected Equipment.\n"
+            "To modify the list items, Select \"Equipment List...\" from the Edit menu.");
+    case FilterKind::Event:
+        return QCoreApplication::translate(
+            "FilterCommands",
+            "Select which Event you want to filter by.  The log screen and the summary "
+            "screen will ignore any data which does not match the selected Event.\n"
+            "To modify the list items, Select \"Event List...\" from the Edit menu.");
     }
     return {};
 }
@@ -201,7 +231,7 @@ int& FilterValue(Filters& filters, FilterKind kind) {
 std::unique_ptr<FilterDialog> MakeFilterDialog(QWidget* owner, FilterKind kind,
                                                const LogContext& log) {
     const int value = log.filters ? FilterValue(*log.filters, kind) : -1;
-    auto dialog = std::make_unique<FilterDialog>(owner, FilterKindWord(kind), value);
+    auto dialog = std::make_unique<FilterDialog>(owner, FilterExplanation(kind), value);
     AddItems(*dialog, kind, log);
     if (log.settings != nullptr) {
         RememberSize(dialog.get(), *log.settings, u"Filter");

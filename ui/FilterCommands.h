@@ -35,6 +35,8 @@ QStringList ActiveFilterNames(const LogContext& log);
 
 // "Category", "Activity", "Equipment" or "Event".
 QString FilterKindWord(FilterKind kind);
+// What the filter dialog of that kind explains above its choice.
+QString FilterExplanation(FilterKind kind);
 
 // The filter of that kind inside filters.
 int& FilterValue(Filters& filters, FilterKind kind);

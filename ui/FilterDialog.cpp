@@ -2,6 +2,7 @@
 
 #include "dialogs/ProgramError.h"
 #include "platform/qt/DialogBuilder.h"
+#include "platform/settings/QtText.h"
 #include "res/FilterTemplate.h"
 #include "res/ProgramErrors.h"
 
@@ -11,21 +12,10 @@
 
 namespace fellstride {
 
-namespace {
-
-QString ExplanationText(const QString& kindWord) {
-    return QStringLiteral("Select which %1 you want to filter by.  The log screen and the summary "
-                          "screen will ignore any data which does not match the selected %1.\n"
-                          "To modify the list items, Select \"%1 List...\" from the Edit menu.")
-        .arg(kindWord);
-}
-
-} // namespace
-
-FilterDialog::FilterDialog(QWidget* parent, const QString& kindWord, int value)
-    : QDialog(parent), m_explanation(ExplanationText(kindWord)), m_value(value) {
+FilterDialog::FilterDialog(QWidget* parent, const QString& explanation, int value)
+    : QDialog(parent), m_explanation(explanation), m_value(value) {
     const DialogTemplate& dialogTemplate = res::FilterTemplate();
-    setWindowTitle(QString::fromStdU16String(dialogTemplate.caption));
+    setWindowTitle(ToTranslatedQString(kTemplateTextContext, dialogTemplate.caption));
     BuildControls(dialogTemplate, this);
     m_choice = FindControl<QComboBox>(this, res::kFilterChoiceId);
     // A screen reader reads the choice by its kind, and the explanation with it.
@@ -52,7 +42,7 @@ void FilterDialog::AddItem(std::u16string_view name, int value) {
 void FilterDialog::Load() {
     ShowExplanation();
     m_choice->clear();
-    m_choice->addItem(QStringLiteral("All"));
+    m_choice->addItem(tr("All"));
     // Every added item gets its line, so that line k + 1 always belongs to slot k.
     for (int k = 0; k < m_count; ++k) {
         m_choice->addItem(QString::fromStdU16String(m_names[k]));

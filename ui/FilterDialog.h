@@ -21,9 +21,9 @@ public:
     static constexpr int kMaxItems = 200;
     static constexpr std::size_t kMaxNameChars = 29;
 
-    // kindWord is "Category", "Activity", "Equipment" or "Event"; value is the
-    // filter's current value (-1 for all).
-    FilterDialog(QWidget* parent, const QString& kindWord, int value);
+    // explanation says what the dialog filters by (FilterExplanation); value
+    // is the filter's current value (-1 for all).
+    FilterDialog(QWidget* parent, const QString& explanation, int value);
 
     // Adds one item; names are cut to 29 characters, items past 200 are ignored.
     void AddItem(std::u16string_view name, int value);

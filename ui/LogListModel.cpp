@@ -1,6 +1,7 @@
 #include "ui/LogListModel.h"
 
 #include "model/LogDocument.h"
+#include "ui/ProgramWords.h"
 
 #include <unordered_map>
 
@@ -102,7 +103,10 @@ QVariant LogListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid()) {
         return {};
     }
-    return QString::fromStdU16String(m_table.CellText(index.row(), ColumnId(index.column())));
+    const LogColumnId column = ColumnId(index.column());
+    const std::u16string text = m_table.CellText(index.row(), column);
+    return ShowsProgramWords(column) ? TranslatedProgramWords(text)
+                                     : QString::fromStdU16String(text);
 }
 
 QVariant LogListModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -116,8 +120,8 @@ QVariant LogListModel::headerData(int section, Qt::Orientation orientation, int 
     if (role != Qt::DisplayRole) {
         return {};
     }
-    const QString title =
-        QString::fromStdU16String(m_columns[static_cast<std::size_t>(section)].header);
+    const ShownColumn& shown = m_columns[static_cast<std::size_t>(section)];
+    const QString title = LogColumnTitle(shown.id, shown.header);
     return section == m_markedColumn ? QStringLiteral("> ") + title + QStringLiteral(" <") : title;
 }
 

@@ -9,8 +9,9 @@ namespace fellstride {
 namespace {
 
 QString Entries(int count) {
-    return count == 1 ? QStringLiteral("1 entry")
-                      : QStringLiteral("%1 entries").arg(GroupedNumber(count));
+    return count == 1
+               ? QCoreApplication::translate("LogStatus", "1 entry")
+               : QCoreApplication::translate("LogStatus", "%1 entries").arg(GroupedNumber(count));
 }
 
 QString Welcome(const QString& logPath, bool logOnDisk) {
@@ -21,9 +22,8 @@ QString Welcome(const QString& logPath, bool logOnDisk) {
     return QCoreApplication::translate(
                "LogStatus",
                "Welcome to Fellstride!\n%1\n\nChoose New Entry on the toolbar or in the Edit "
-               "menu (Ctrl+N) to record a workout,\nor Import... in the Edit menu to add the "
-               "workouts of GPX, TCX, FIT and CSV files.\nThe Edit and Display menus hold "
-               "everything else, and About the version.")
+               "menu (Ctrl+N) to record a workout,\nor Import... in the File menu to add the "
+               "workouts of GPX, TCX, FIT and CSV files.\nThe Help menu (F1) opens the manual.")
         .arg(where.arg(QDir::toNativeSeparators(logPath)));
 }
 
@@ -44,19 +44,21 @@ LogStatus DescribeLogStatus(const QStringList& filterNames, int shown, int total
     if (filterNames.isEmpty()) {
         status.line = Entries(total);
     } else if (shown == 0 && total > 0) {
-        status.line = filterNames.join(QStringLiteral(" · ")) + QStringLiteral(" — ") +
-                      QStringLiteral("these filters hide all %1").arg(Entries(total));
+        status.line = QCoreApplication::translate("LogStatus", "%1 — these filters hide all %2")
+                          .arg(filterNames.join(QStringLiteral(" · ")), Entries(total));
     } else {
-        status.line = filterNames.join(QStringLiteral(" · ")) + QStringLiteral(" — ") +
-                      QStringLiteral("%1 of %2").arg(GroupedNumber(shown), Entries(total));
+        status.line =
+            QCoreApplication::translate("LogStatus", "%1 — %2 of %3")
+                .arg(filterNames.join(QStringLiteral(" · ")), GroupedNumber(shown), Entries(total));
     }
     if (shown > 0 || !hasLog) {
         return status;
     }
     status.emptyHint =
         total == 0 ? Welcome(logPath, logOnDisk)
-                   : QStringLiteral("No entry matches the filters.\nChoose Show All Entries in "
-                                    "the Display menu to see every entry.");
+                   : QCoreApplication::translate("LogStatus",
+                                                 "No entry matches the filters.\nChoose Show All "
+                                                 "Entries in the View menu to see every entry.");
     return status;
 }
 

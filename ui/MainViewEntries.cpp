@@ -29,7 +29,7 @@ LocalDate DateOf(const LogEntry& entry) {
 }
 
 void ShowFailure(QWidget* owner, const LogResult& result) {
-    AppPrompts().Message(owner, ToQString(result.message), QStringLiteral("Error"),
+    AppPrompts().Message(owner, ToQString(result.message), MainView::tr("Error"),
                          Prompts::Icon::Warning, Prompts::Buttons::Ok);
 }
 

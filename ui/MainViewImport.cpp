@@ -41,7 +41,7 @@ QString ImportReportText(const std::vector<import::FileReport>& reports) {
         }
     }
     if (problems > kShownProblems) {
-        text += QStringLiteral("\n... and %1 more").arg(problems - kShownProblems);
+        text += QLatin1Char('\n') + MainView::tr("... and %1 more").arg(problems - kShownProblems);
     }
     return text;
 }
@@ -56,8 +56,8 @@ std::unique_ptr<QProgressDialog> MakeProgress(QWidget* owner, int files) {
     if (files < kFilesForProgress) {
         return nullptr;
     }
-    auto progress = std::make_unique<QProgressDialog>(QStringLiteral("Importing..."), QString(), 0,
-                                                      files, owner);
+    auto progress =
+        std::make_unique<QProgressDialog>(MainView::tr("Importing..."), QString(), 0, files, owner);
     progress->setObjectName(QStringLiteral("importProgress"));
     progress->setWindowTitle(ToQString(kDisplayName));
     progress->setWindowModality(Qt::WindowModal);
@@ -69,9 +69,8 @@ std::unique_ptr<QProgressDialog> MakeProgress(QWidget* owner, int files) {
 } // namespace
 
 void MainView::ChooseFilesToImport() {
-    const QStringList paths =
-        AppPrompts().OpenFiles(this, QDir::homePath(),
-                               QStringLiteral("Workouts (*.gpx *.tcx *.fit *.csv);;All files (*)"));
+    const QStringList paths = AppPrompts().OpenFiles(
+        this, QDir::homePath(), tr("Workouts (*.gpx *.tcx *.fit *.csv);;All files (*)"));
     if (!paths.isEmpty()) {
         ImportFiles(paths);
     }
@@ -113,7 +112,7 @@ void MainView::ImportFiles(const QStringList& paths) {
 void MainView::ExportCsv() {
     const std::optional<QString> path =
         AppPrompts().SaveFile(this, QDir::homePath() + QStringLiteral("/log.csv"),
-                              QStringLiteral("CSV files (*.csv);;All files (*)"));
+                              tr("CSV files (*.csv);;All files (*)"));
     if (!path) {
         return;
     }
@@ -131,11 +130,11 @@ void MainView::ExportCsv() {
                 : tr("Exported %1 entries to %2.").arg(GroupedNumber(shown.RowCount()), name));
         return;
     }
-    AppPrompts().Message(
-        this,
-        QStringLiteral("The log could not be exported.\n%1")
-            .arg(ToQString(DescribeFileError(writer.LastError(), target, u"CSV file"))),
-        ToQString(kDisplayName), Prompts::Icon::Warning, Prompts::Buttons::Ok);
+    AppPrompts().Message(this,
+                         tr("The log could not be exported.\n%1")
+                             .arg(ToQString(DescribeFileErrorText(writer.LastError(), target,
+                                                                  FS_TR("FileError", "CSV file")))),
+                         ToQString(kDisplayName), Prompts::Icon::Warning, Prompts::Buttons::Ok);
 }
 
 } // namespace fellstride

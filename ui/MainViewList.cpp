@@ -1,5 +1,6 @@
 // Filling the Log Screen and choosing its columns.
 
+#include "ui/ProgramWords.h"
 #include "ui/MainView.h"
 
 #include "model/ColumnLayout.h"
@@ -64,7 +65,8 @@ void MainView::BuildColumns() {
     for (const LogColumnId id : layout.dropped) {
         if (std::find(m_droppedColumns.begin(), m_droppedColumns.end(), id) ==
             m_droppedColumns.end()) {
-            removed.append(ToQString(LogColumns()[static_cast<std::size_t>(id)].title));
+            const auto& column = LogColumns()[static_cast<std::size_t>(id)];
+            removed.append(LogColumnTitle(id, column.title));
         }
     }
     if (m_columnsBuilt && !removed.isEmpty()) {

@@ -73,7 +73,7 @@ void MainView::UpdateTitle() {
         title += QStringLiteral(" (*)");
     }
     if (IsReadOnly()) {
-        title += QStringLiteral(" (read-only)");
+        title = tr("%1 (read-only)", "window title").arg(title);
     }
     window()->setWindowTitle(title);
 }

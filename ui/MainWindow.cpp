@@ -110,7 +110,7 @@ void MainWindow::AddMenus() {
 }
 
 void MainWindow::AddToolbar() {
-    m_commandBar = addToolBar(QStringLiteral("Command bar"));
+    m_commandBar = addToolBar(tr("Command bar"));
     m_commandBar->setObjectName(QStringLiteral("commandBar"));
     m_commandBar->toggleViewAction()->setObjectName(QStringLiteral("showCommandBar"));
     m_commandBar->setMovable(false);

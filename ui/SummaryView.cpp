@@ -25,6 +25,7 @@
 #include "ui/EquipmentRetirementPrompts.h"
 #include "ui/GoalBars.h"
 #include "ui/ScreenInput.h"
+#include "ui/ProgramWords.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -57,6 +58,16 @@ std::vector<int> DefaultKinds() {
         kinds.push_back(kind);
     }
     return kinds;
+}
+
+// The columns keep their width unless a cell needs more: a unit or a word can be
+// longer in the program's language than in English.
+void WidenColumnsToCells(QTreeWidget* list) {
+    for (int column = 0; column < list->columnCount(); ++column) {
+        const int width = list->columnWidth(column);
+        list->resizeColumnToContents(column);
+        list->setColumnWidth(column, std::max(width, list->columnWidth(column)));
+    }
 }
 
 } // namespace
@@ -128,7 +139,7 @@ void SummaryView::InsertColumns() {
     m_columns = InsertedStatisticColumns(m_kinds);
     QStringList titles;
     for (int position = 0; position < m_columns; ++position) {
-        titles.append(ToQString(StatisticTitle(m_kinds[static_cast<std::size_t>(position)])));
+        titles.append(StatisticName(m_kinds[static_cast<std::size_t>(position)]));
     }
     m_list->setColumnCount(m_columns);
     m_list->setHeaderLabels(titles);
@@ -141,7 +152,7 @@ void SummaryView::InsertColumns() {
 void SummaryView::InsertEquipmentColumns() {
     QStringList titles;
     for (int column = 0; column < kEquipmentColumnCount; ++column) {
-        titles.append(ToQString(EquipmentColumnTitle(column)));
+        titles.append(ToTranslatedQString("Statistic", EquipmentColumnTitle(column)));
     }
     m_list->setColumnCount(kEquipmentColumnCount);
     m_list->setHeaderLabels(titles);
@@ -172,12 +183,12 @@ QWidget* SummaryView::BuildChartChoice() {
     for (int position = 0; position < m_columns; ++position) {
         const int kind = m_kinds[static_cast<std::size_t>(position)];
         if (IsChartableStatistic(kind) && m_chartStatistic->findData(kind) < 0) {
-            m_chartStatistic->addItem(ToQString(StatisticTitle(kind)), kind);
+            m_chartStatistic->addItem(StatisticName(kind), kind);
         }
     }
     const int distance = kStatDistance;
     if (m_chartStatistic->count() == 0) {
-        m_chartStatistic->addItem(ToQString(StatisticTitle(distance)), distance);
+        m_chartStatistic->addItem(StatisticName(distance), distance);
     }
     // The statistic chosen last time, while the table still shows it.
     const int remembered =
@@ -250,9 +261,9 @@ void SummaryView::ReportUnhandledKinds() {
     }
     m_reportedKinds = true;
     for ([[maybe_unused]] int position : UnhandledStatisticPositions(m_kinds)) {
-        AppPrompts().Message(this, ToQString(kUnhandledStatisticText),
-                             ToQString(kUnhandledStatisticCaption), Prompts::Icon::None,
-                             Prompts::Buttons::Ok);
+        AppPrompts().Message(this, ToTranslatedQString("Statistic", kUnhandledStatisticText),
+                             ToTranslatedQString("Statistic", kUnhandledStatisticCaption),
+                             Prompts::Icon::None, Prompts::Buttons::Ok);
     }
 }
 
@@ -306,14 +317,15 @@ void SummaryView::FillList() {
     for (const SummaryRow& row : m_rows) {
         auto* item = new QTreeWidgetItem;
         for (int position = 0; position < m_columns; ++position) {
-            const auto text =
-                FormatStatistic(row, m_kinds[static_cast<std::size_t>(position)], m_speed, m_km);
-            if (text) {
-                item->setText(position, QString::fromStdU16String(*text));
+            const int kind = m_kinds[static_cast<std::size_t>(position)];
+            if (const auto text = FormatStatistic(row, kind, m_speed, m_km)) {
+                item->setText(position, kind == kStatTimePeriod ? PeriodName(row)
+                                                                : TranslatedProgramWords(*text));
             }
         }
         m_list->addTopLevelItem(item);
     }
+    WidenColumnsToCells(m_list);
 }
 
 // Bars named like the table's rows, oldest first; none when no entry counts.
@@ -327,9 +339,9 @@ void SummaryView::FillChart() {
         bars.reserve(m_rows.size());
         for (std::size_t i = m_rows.size(); i-- > 0;) {
             const SummaryRow& row = m_rows[i];
-            bars.push_back({QString::fromStdU16String(row.label), ChartValue(row, kind, m_speed),
-                            QString::fromStdU16String(
-                                FormatStatistic(row, kind, m_speed, m_km).value_or(u""))});
+            bars.push_back(
+                {PeriodName(row), ChartValue(row, kind, m_speed),
+                 TranslatedProgramWords(FormatStatistic(row, kind, m_speed, m_km).value_or(u""))});
         }
     }
     m_chart->SetBars(std::move(bars), ChartTitle(kind, m_speed, m_km), m_mode == kSummaryOverview,
@@ -350,7 +362,9 @@ void SummaryView::ShowEquipment() {
     for (const EquipmentRow& row : m_equipment) {
         auto* item = new QTreeWidgetItem;
         for (int column = 0; column < kEquipmentColumnCount; ++column) {
-            item->setText(column, ToQString(FormatEquipmentCell(row, column, m_km)));
+            // The first column is the item's name, the user's own text.
+            const std::u16string text = FormatEquipmentCell(row, column, m_km);
+            item->setText(column, column == 0 ? ToQString(text) : TranslatedProgramWords(text));
         }
         if (row.retired) {
             QFont font = item->font(0);
@@ -361,6 +375,7 @@ void SummaryView::ShowEquipment() {
         }
         m_list->addTopLevelItem(item);
     }
+    WidenColumnsToCells(m_list);
 }
 
 bool SummaryView::SetRetirementDistance(int row) {

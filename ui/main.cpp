@@ -6,6 +6,7 @@
 #include "ui/MainWindow.h"
 #include "ui/SingleInstance.h"
 #include "ui/StartRequest.h"
+#include "ui/Translations.h"
 
 #include <QApplication>
 
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     NameProgram(fellstride::kProgramName);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.fellstride.fellstride"));
+    fellstride::InstallTranslations(app);
     const fellstride::StartRequest request = fellstride::ParseCommandLine(app);
     // A window already running takes the files and comes to the front.
     fellstride::SingleInstance instance;

@@ -65,6 +65,11 @@ struct ControlTemplate {
     std::vector<std::u16string> items; // fixed items of a list, if the template has any
 };
 
+// Every text of a template (its caption, its controls' texts and fixed items)
+// is translated in this context where the builder makes its widget; each is
+// marked FS_TR_U16("DialogTemplate", "...") for lupdate.
+inline constexpr char kTemplateTextContext[] = "DialogTemplate";
+
 struct DialogTemplate {
     int id = 0;
     std::u16string caption;

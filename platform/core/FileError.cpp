@@ -9,165 +9,182 @@
 namespace fellstride {
 namespace {
 
+// The clause after "could not be read: " and the sentence that says what to
+// do; the noun goes into the sentences that name the file's role.
 struct Cause {
-    std::u16string what;
-    std::u16string action;
+    UserText what;
+    UserText action;
 };
 
-std::u16string Other(std::u16string_view noun) {
-    return u"choose another " + std::u16string(noun) + u".";
-}
-
-Cause CauseOf(int error, FileStep step, std::u16string_view noun) {
+Cause CauseOf(int error, FileStep step, const UserText& noun) {
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        return {u"the disk is full.", u"Free some space on the disk, then try again."};
+        return {FS_TR("FileError", "the disk is full."),
+                FS_TR("FileError", "Free some space on the disk, then try again.")};
     case EIO:
-        return {u"the disk reported an input/output error.",
-                u"The disk may be failing: copy your " + std::u16string(noun) +
-                    u" to another disk and use the copy."};
+        return {FS_TR("FileError", "the disk reported an input/output error."),
+                FS_TR("FileError",
+                      "The disk may be failing: copy your %1 to another disk and use the copy.")
+                    .Arg(noun)};
     case EACCES:
     case EPERM:
-        return {u"you do not have permission.",
-                u"Change the permissions of the file and its folder, or " + Other(noun)};
+        return {FS_TR("FileError", "you do not have permission."),
+                FS_TR("FileError",
+                      "Change the permissions of the file and its folder, or choose another %1.")
+                    .Arg(noun)};
     case EROFS:
-        return {u"the disk is read-only.", u"Make the disk writable, or choose a " +
-                                               std::u16string(noun) + u" on another disk."};
+        return {FS_TR("FileError", "the disk is read-only."),
+                FS_TR("FileError", "Make the disk writable, or choose a %1 on another disk.")
+                    .Arg(noun)};
     case ENOENT:
     case ENOTDIR:
         if (step == FileStep::Open || step == FileStep::Inspect) {
-            return {u"it does not exist.", u"Check the name, or " + Other(noun)};
+            return {FS_TR("FileError", "it does not exist."),
+                    FS_TR("FileError", "Check the name, or choose another %1.").Arg(noun)};
         }
-        return {u"the folder does not exist.", u"Create the folder, or " + Other(noun)};
+        return {FS_TR("FileError", "the folder does not exist."),
+                FS_TR("FileError", "Create the folder, or choose another %1.").Arg(noun)};
     case ENAMETOOLONG:
-        return {u"the name is too long.", u"Choose a shorter name."};
+        return {FS_TR("FileError", "the name is too long."),
+                FS_TR("FileError", "Choose a shorter name.")};
     case ELOOP:
-        return {u"its symbolic links point round in a circle.",
-                u"Correct the links, or " + Other(noun)};
+        return {FS_TR("FileError", "its symbolic links point round in a circle."),
+                FS_TR("FileError", "Correct the links, or choose another %1.").Arg(noun)};
     case EMFILE:
     case ENFILE:
-        return {u"too many files are open.", u"Close some programs, then try again."};
+        return {FS_TR("FileError", "too many files are open."),
+                FS_TR("FileError", "Close some programs, then try again.")};
     case ENOMEM:
-        return {u"there is not enough memory.", u"Close some programs, then try again."};
+        return {FS_TR("FileError", "there is not enough memory."),
+                FS_TR("FileError", "Close some programs, then try again.")};
     default:
-        return {u"the system reported \"" + FromUtf8(std::strerror(error)) + u"\".",
-                u"Try again, or " + Other(noun)};
+        return {
+            FS_TR("FileError", "the system reported \"%1\".").Arg(FromUtf8(std::strerror(error))),
+            FS_TR("FileError", "Try again, or choose another %1.").Arg(noun)};
     }
 }
 
-std::u16string KindText(FileKind kind) {
+// "%1 is a folder, not a %2.": %1 the quoted path, %2 the noun.
+UserText NotA(FileKind kind) {
     switch (kind) {
-    case FileKind::Missing:
-        return u"does not exist";
     case FileKind::Folder:
-        return u"is a folder";
+        return FS_TR("FileError", "%1 is a folder, not a %2.");
     case FileKind::NamedPipe:
-        return u"is a named pipe";
+        return FS_TR("FileError", "%1 is a named pipe, not a %2.");
     case FileKind::CharacterDevice:
-        return u"is a character device";
+        return FS_TR("FileError", "%1 is a character device, not a %2.");
     case FileKind::BlockDevice:
-        return u"is a block device";
+        return FS_TR("FileError", "%1 is a block device, not a %2.");
     case FileKind::Socket:
-        return u"is a socket";
-    case FileKind::DanglingLink:
-        return u"is a symbolic link to a file that does not exist";
-    case FileKind::Other:
-    case FileKind::Regular:
-        break;
+        return FS_TR("FileError", "%1 is a socket, not a %2.");
+    default:
+        return FS_TR("FileError", "%1 is not a regular file, not a %2.");
     }
-    return u"is not a regular file";
 }
 
-std::u16string Refusal(const FileError& failure, const std::u16string& quoted,
-                       std::u16string_view noun) {
+UserText Refusal(const FileError& failure, const std::u16string& quoted, const UserText& noun) {
     if (failure.kind == FileKind::Missing) {
-        return u"The " + std::u16string(noun) + u" " + quoted + u" does not exist.";
+        return FS_TR("FileError", "The %1 %2 does not exist.").Arg(noun).Arg(quoted);
     }
     if (failure.kind == FileKind::DanglingLink) {
-        return quoted + u" " + KindText(failure.kind) + u". Restore the file it points to, or " +
-               Other(noun);
+        return FS_TR("FileError",
+                     "%1 is a symbolic link to a file that does not exist. Restore the file it "
+                     "points to, or choose another %2.")
+            .Arg(quoted)
+            .Arg(noun);
     }
-    return quoted + u" " + KindText(failure.kind) + u", not a " + std::u16string(noun) + u".";
+    return NotA(failure.kind).Arg(quoted).Arg(noun);
 }
 
-std::u16string Context(FileStep step, const std::u16string& quoted) {
+// The first sentence: %1 the quoted path, %2 the cause.
+UserText Context(FileStep step) {
     switch (step) {
     case FileStep::Inspect:
     case FileStep::Open:
     case FileStep::Read:
-        return quoted + u" could not be read: ";
+        return FS_TR("FileError", "%1 could not be read: %2");
     case FileStep::FollowLink:
-        return u"The symbolic link " + quoted + u" could not be followed: ";
+        return FS_TR("FileError", "The symbolic link %1 could not be followed: %2");
     case FileStep::CreateTemporary:
-        return u"No new file could be made beside " + quoted + u": ";
+        return FS_TR("FileError", "No new file could be made beside %1: %2");
     case FileStep::Write:
     case FileStep::Sync:
     case FileStep::Close:
-        return u"The new copy of " + quoted + u" could not be written: ";
+        return FS_TR("FileError", "The new copy of %1 could not be written: %2");
     case FileStep::Rename:
-        return u"The new copy could not take the place of " + quoted + u": ";
+        return FS_TR("FileError", "The new copy could not take the place of %1: %2");
     case FileStep::FolderSync:
-        return quoted + u" was written, but the disk could not confirm that the change is "
-                        u"permanent: ";
+        return FS_TR("FileError",
+                     "%1 was written, but the disk could not confirm that the change is "
+                     "permanent: %2");
     case FileStep::Backup:
-        return u"The backup copy of " + quoted + u" could not be made: ";
+        return FS_TR("FileError", "The backup copy of %1 could not be made: %2");
     case FileStep::CheckWritable:
     case FileStep::Overtaken:
-        return quoted + u" could not be replaced: ";
+        return FS_TR("FileError", "%1 could not be replaced: %2");
     case FileStep::None:
         break;
     }
-    return quoted + u": ";
+    return FS_TR("FileError", "%1: %2");
 }
 
-// What became of the file itself, where the user may fear for it.
-std::u16string Outcome(FileStep step) {
+// What became of the file itself, where the user may fear for it: the
+// sentences around it, %1 the first and %2 what to do.
+UserText WithOutcome(FileStep step) {
     switch (step) {
     case FileStep::CreateTemporary:
     case FileStep::Write:
     case FileStep::Sync:
     case FileStep::Close:
     case FileStep::Rename:
-        return u" The file on the disk was left as it was.";
+        return FS_TR("FileError", "%1 The file on the disk was left as it was. %2");
     case FileStep::Backup:
-        return u" The file itself was left untouched.";
+        return FS_TR("FileError", "%1 The file itself was left untouched. %2");
     default:
-        return {};
+        return FS_TR("FileError", "%1 %2");
     }
 }
 
 } // namespace
 
-std::u16string DescribeFileError(const FileError& failure, std::string_view path,
-                                 std::u16string_view noun) {
+UserText DescribeFileErrorText(const FileError& failure, std::string_view path, UserText noun) {
     const std::u16string quoted = u"\"" + FromPathBytes(path) + u"\"";
     if (failure.step == FileStep::None) {
         return {};
     }
     if (failure.step == FileStep::CheckWritable &&
         (failure.error == EACCES || failure.error == EPERM)) {
-        return quoted +
-               u" is write-protected, so it was not replaced. Remove the write "
-               u"protection, or " +
-               Other(noun);
+        return FS_TR("FileError", "%1 is write-protected, so it was not replaced. Remove the write "
+                                  "protection, or choose another %2.")
+            .Arg(quoted)
+            .Arg(std::move(noun));
     }
     if (failure.step == FileStep::Overtaken) {
-        return quoted +
-               u" was replaced by another program each time it was about to be saved, so it was "
-               u"not replaced. Save again to merge that program's version.";
+        return FS_TR("FileError", "%1 was replaced by another program each time it was about "
+                                  "to be saved, so it was not replaced. Save again to merge that "
+                                  "program's version.")
+            .Arg(quoted);
     }
     if (failure.kind != FileKind::Regular) {
         return Refusal(failure, quoted, noun);
     }
     if (failure.error == EFBIG) {
-        return quoted + u" is larger than " +
-               FromUtf8(std::to_string(kMaxReadableFileBytes >> 20)) +
-               u" MB, far larger than any log can be, so it was not read. The file was left "
-               u"untouched.";
+        return FS_TR("FileError",
+                     "%1 is larger than %2 MB, far larger than any log can be, so it was not "
+                     "read. The file was left untouched.")
+            .Arg(quoted)
+            .Arg(static_cast<long long>(kMaxReadableFileBytes >> 20));
     }
-    const Cause cause = CauseOf(failure.error, failure.step, noun);
-    return Context(failure.step, quoted) + cause.what + Outcome(failure.step) + u" " + cause.action;
+    Cause cause = CauseOf(failure.error, failure.step, noun);
+    return WithOutcome(failure.step)
+        .Arg(Context(failure.step).Arg(quoted).Arg(std::move(cause.what)))
+        .Arg(std::move(cause.action));
+}
+
+std::u16string DescribeFileError(const FileError& failure, std::string_view path,
+                                 std::u16string_view noun) {
+    return DescribeFileErrorText(failure, path, UserText::Plain(std::u16string(noun))).English();
 }
 
 } // namespace fellstride

@@ -5,6 +5,8 @@
 // their own result codes and hand this along so that the user is told the real
 // cause and what to do about it.
 
+#include "platform/core/UserText.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -55,8 +57,12 @@ struct FileError {
 };
 
 // One or two sentences for the user: what went wrong with the file at path
-// and what can be done. noun names the file's role ("data file", "import
-// file", "CSV file") where the sentence says what the path is not.
+// and what can be done; empty when nothing failed. noun names the file's role
+// ("data file", "import file", "CSV file") where the sentence says what the
+// path is not.
+UserText DescribeFileErrorText(const FileError& failure, std::string_view path,
+                               UserText noun = FS_TR("FileError", "data file"));
+// The same in English, for the command line and the importer's reports.
 std::u16string DescribeFileError(const FileError& failure, std::string_view path,
                                  std::u16string_view noun = u"data file");
 

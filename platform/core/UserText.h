@@ -64,3 +64,9 @@ UserText Counted(long long count, UserText one, UserText many);
 } // namespace fellstride
 
 #define FS_TR(context, source) ::fellstride::UserText(context, source)
+
+// A UTF-16 text kept as data (a dialog template's caption, a column's title)
+// that the window translates in context where it shows it (ToTranslatedQString
+// in platform/settings/QtText.h). lupdate reads narrow literals only, so the
+// source is written narrow; the empty u"" makes the whole literal UTF-16.
+#define FS_TR_U16(context, source) u"" source

@@ -3,6 +3,7 @@
 #include "platform/core/AnsiText.h"
 #include "platform/qt/Prompts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace fellstride {
@@ -20,12 +21,15 @@ bool ConfirmAnsiText(QWidget* owner, const QString& text) {
         i += length - 1;
     }
     const QString question =
-        QStringLiteral("The data file cannot hold these characters; each will be saved as "
-                       "\"?\":\n\n%1\n\nSave anyway? Choose No to go back and change the text.")
+        QCoreApplication::translate("AnsiTextPrompt",
+                                    "The data file cannot hold these characters; each will be "
+                                    "saved as \"?\":\n\n%1\n\nSave anyway? Choose No to go "
+                                    "back and change the text.")
             .arg(shown.join(QLatin1Char(' ')));
-    return AppPrompts().Message(owner, question, QStringLiteral("Characters Not Stored"),
-                                Prompts::Icon::Question,
-                                Prompts::Buttons::YesNo) == Prompts::Answer::Yes;
+    return AppPrompts().Message(
+               owner, question,
+               QCoreApplication::translate("AnsiTextPrompt", "Characters Not Stored"),
+               Prompts::Icon::Question, Prompts::Buttons::YesNo) == Prompts::Answer::Yes;
 }
 
 } // namespace fellstride

@@ -39,6 +39,10 @@ constexpr int kClosedComboHeight = 12;
 // A one-line edit at least this wide is meant for long text.
 constexpr int kLongEditWidth = 100;
 
+QString Translated(std::u16string_view text) {
+    return ToTranslatedQString(kTemplateTextContext, text);
+}
+
 bool Has(const ControlTemplate& control, std::uint32_t style) {
     return (control.style & style) != 0;
 }
@@ -46,7 +50,7 @@ bool Has(const ControlTemplate& control, std::uint32_t style) {
 QStringList ItemTexts(const ControlTemplate& control) {
     QStringList items;
     for (const auto& item : control.items) {
-        items.append(ToQString(item));
+        items.append(Translated(item));
     }
     return items;
 }
@@ -108,8 +112,8 @@ bool Wraps(const ControlTemplate& control) {
 
 QWidget* MakeLabel(const ControlTemplate& control, QWidget* parent) {
     QLabel* label = Wraps(control)
-                        ? new WrappingLabel(ToQString(control.text), control.width, parent)
-                        : new QLabel(ToQString(control.text), parent);
+                        ? new WrappingLabel(Translated(control.text), control.width, parent)
+                        : new QLabel(Translated(control.text), parent);
     label->setAlignment(HorizontalAlignment(control) | Qt::AlignVCenter);
     return label;
 }
@@ -130,7 +134,7 @@ QWidget* MakePicture(const ControlTemplate& control, QWidget* parent) {
 }
 
 QWidget* MakeButton(const ControlTemplate& control, QWidget* parent) {
-    auto* button = new QPushButton(ToQString(control.text), parent);
+    auto* button = new QPushButton(Translated(control.text), parent);
     button->setDefault(Has(control, DefaultButton));
     button->setAutoDefault(Has(control, DefaultButton));
     return button;
@@ -138,12 +142,12 @@ QWidget* MakeButton(const ControlTemplate& control, QWidget* parent) {
 
 QWidget* MakeEdit(const ControlTemplate& control, QWidget* parent) {
     if (Has(control, MultiLine)) {
-        auto* edit = new QPlainTextEdit(ToQString(control.text), parent);
+        auto* edit = new QPlainTextEdit(Translated(control.text), parent);
         edit->setReadOnly(Has(control, ReadOnly));
         edit->setTabChangesFocus(true);
         return edit;
     }
-    auto* edit = new SizedLineEdit(ToQString(control.text), control.width, parent);
+    auto* edit = new SizedLineEdit(Translated(control.text), control.width, parent);
     edit->setReadOnly(Has(control, ReadOnly));
     edit->setAlignment(HorizontalAlignment(control));
     return edit;
@@ -181,16 +185,16 @@ QWidget* MakeWidget(const ControlTemplate& control, QWidget* parent) {
     case ControlKind::Label:
         return MakeLabel(control, parent);
     case ControlKind::GroupBox:
-        return new QGroupBox(ToQString(control.text), parent);
+        return new QGroupBox(Translated(control.text), parent);
     case ControlKind::Bitmap:
     case ControlKind::Icon:
         return MakePicture(control, parent);
     case ControlKind::Button:
         return MakeButton(control, parent);
     case ControlKind::CheckBox:
-        return new QCheckBox(ToQString(control.text), parent);
+        return new QCheckBox(Translated(control.text), parent);
     case ControlKind::RadioButton:
-        return new QRadioButton(ToQString(control.text), parent);
+        return new QRadioButton(Translated(control.text), parent);
     case ControlKind::Edit:
         return MakeEdit(control, parent);
     case ControlKind::ComboList:
@@ -370,7 +374,7 @@ void KeepFixedSize(QDialog* dialog) {
 }
 
 void BuildDialog(const DialogTemplate& dialogTemplate, QDialog* dialog) {
-    dialog->setWindowTitle(QString::fromStdU16String(dialogTemplate.caption));
+    dialog->setWindowTitle(Translated(dialogTemplate.caption));
     BuildControls(dialogTemplate, dialog);
     for (const ControlTemplate& control : dialogTemplate.controls) {
         auto* button = control.kind == ControlKind::Button

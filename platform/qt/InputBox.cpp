@@ -35,8 +35,8 @@ InputBox::InputBox(int maxChars, QWidget* parent)
     KeepFixedSize(this);
     m_edit = FindControl<QLineEdit>(this, kInputBoxText);
     m_edit->setValidator(new LengthLimit(m_maxChars, m_edit));
-    SetTitle(QStringLiteral("Input"));
-    SetPrompt(QStringLiteral("Prompt:"));
+    SetTitle(tr("Input"));
+    SetPrompt(tr("Prompt:"));
 }
 
 void InputBox::SetTitle(const QString& title) {
@@ -56,9 +56,8 @@ void InputBox::SetText(const QString& text) {
 // A longer text can only come from the caller: the user is asked to shorten it.
 void InputBox::accept() {
     if (m_edit->text().size() > m_maxChars) {
-        AppPrompts().Message(
-            this, QStringLiteral("This text holds at most %1 characters.").arg(m_maxChars),
-            windowTitle(), Prompts::Icon::Warning, Prompts::Buttons::Ok);
+        AppPrompts().Message(this, tr("This text holds at most %1 characters.").arg(m_maxChars),
+                             windowTitle(), Prompts::Icon::Warning, Prompts::Buttons::Ok);
         m_edit->setFocus();
         return;
     }

@@ -23,4 +23,11 @@ QString ToQString(const UserText& text) {
     return ToQString(FillPlaceholders(translated.toStdU16String(), args, text.CountValue()));
 }
 
+QString ToTranslatedQString(const char* context, std::u16string_view english) {
+    if (english.empty()) {
+        return {};
+    }
+    return QCoreApplication::translate(context, ToQString(english).toUtf8().constData());
+}
+
 } // namespace fellstride

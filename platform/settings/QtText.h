@@ -21,4 +21,7 @@ inline QString ToQString(std::u16string_view text) {
 // then its arguments, translated in turn, put in their places.
 QString ToQString(const UserText& text);
 
+// English text kept as data, marked with FS_TR_U16, translated in context.
+QString ToTranslatedQString(const char* context, std::u16string_view english);
+
 } // namespace fellstride

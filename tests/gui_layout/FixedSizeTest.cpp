@@ -70,8 +70,7 @@ TEST_F(DialogSizeTest, GrowingDialogsComeBackAtTheirLastSizeInTheirOwnGroup) {
         // As the list commands run it.
         {"ListEditorSize",
          [&] {
-             auto editor =
-                 std::make_unique<ListEditDialog>(QStringLiteral("Event"), 15, 12, nullptr);
+             auto editor = std::make_unique<ListEditDialog>(EventListTexts(), 15, 12, nullptr);
              RememberSize(editor.get(), settings, u"ListEditor");
              return editor;
          }},

@@ -1,6 +1,7 @@
 // Every dialog, page and screen, shown and laid out, must show each label, check
 // box, radio button, button, tab, drop-down and date whole. CMake runs these
-// tests at the default font, at a font twice as large and at QT_SCALE_FACTOR=2.
+// tests at the default font, at a font twice as large and at QT_SCALE_FACTOR=2,
+// in English and in German.
 
 #include "dialogs/DataFileDialog.h"
 #include "dialogs/EntrySheet.h"
@@ -10,10 +11,12 @@
 #include "model/LogEntry.h"
 #include "platform/qt/InputBox.h"
 #include "tests/gui_layout/LargerFont.h"
+#include "tests/gui_layout/TestLanguage.h"
 #include "tests/gui_summary/SummaryTestSupport.h"
 #include "ui/AboutDialog.h"
 #include "ui/CalendarView.h"
 #include "ui/EntryDetailDialog.h"
+#include "ui/FilterCommands.h"
 #include "ui/FilterDialog.h"
 #include "ui/RecordsView.h"
 #include "ui/SummaryView.h"
@@ -129,7 +132,10 @@ void PrintTo(const Screen& screen, std::ostream* out) {
 
 class WholeTextTest : public GuiTest, public ::testing::WithParamInterface<Screen> {
 public:
-    static void SetUpTestSuite() { UseFontScaleFromEnvironment(); }
+    static void SetUpTestSuite() {
+        UseFontScaleFromEnvironment();
+        UseLanguageFromEnvironment();
+    }
 
     void SetUp() override {
         GuiTest::SetUp();
@@ -183,7 +189,8 @@ public:
     }
 
     std::unique_ptr<QWidget> Filter() {
-        auto dialog = std::make_unique<FilterDialog>(nullptr, QStringLiteral("Equipment"), 1);
+        auto dialog =
+            std::make_unique<FilterDialog>(nullptr, FilterExplanation(FilterKind::Equipment), 1);
         dialog->AddItem(kLongEquipment, 1);
         dialog->Load();
         return dialog;
@@ -205,7 +212,7 @@ public:
     }
 
     std::unique_ptr<QWidget> EditList() {
-        auto dialog = std::make_unique<ListEditDialog>(QStringLiteral("Equipment"), kEquipmentSlots,
+        auto dialog = std::make_unique<ListEditDialog>(EquipmentListTexts(), kEquipmentSlots,
                                                        kEquipmentNameBytes - 1, nullptr);
         dialog->SetItems({{kLongEquipment, 1}});
         return dialog;
@@ -213,8 +220,8 @@ public:
 
     std::unique_ptr<QWidget> MakeInputBox() {
         auto dialog = std::make_unique<InputBox>(15);
-        dialog->SetTitle(QStringLiteral("Rename Equipment"));
-        dialog->SetPrompt(QStringLiteral("Please enter a new name for the Equipment:"));
+        dialog->SetTitle(EquipmentListTexts().renameTitle);
+        dialog->SetPrompt(EquipmentListTexts().renamePrompt);
         return dialog;
     }
 

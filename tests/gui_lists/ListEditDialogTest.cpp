@@ -24,7 +24,7 @@ protected:
         m_editor.SetNextId(10);
     }
 
-    ListEditDialog m_editor{QStringLiteral("Event"), 16, 12, nullptr};
+    ListEditDialog m_editor{EventListTexts(), 16, 12, nullptr};
 };
 
 TEST_F(ListEditDialogTest, ShowsCaptionItemsAndNoSelection) {
@@ -39,7 +39,7 @@ TEST_F(ListEditDialogTest, ShowsCaptionItemsAndNoSelection) {
 // Rename and Delete need a selection, Add New room in the list: without it they
 // are not offered rather than answering with an error box.
 TEST_F(ListEditDialogTest, ButtonsThatCannotSucceedAreDisabled) {
-    ListEditDialog full(QStringLiteral("Event"), 3, 12, nullptr);
+    ListEditDialog full(EventListTexts(), 3, 12, nullptr);
     full.SetItems({{u"A", 1}, {u"B", 2}, {u"C", 3}});
     const struct {
         ListEditDialog* editor;
@@ -227,7 +227,7 @@ class NewIdTest : public ListsTest, public ::testing::WithParamInterface<IdCase>
 
 TEST_P(NewIdTest, NewItemGetsAFreeId) {
     const IdCase& c = GetParam();
-    ListEditDialog editor(QStringLiteral("Equipment"), 30, 15, nullptr);
+    ListEditDialog editor(EquipmentListTexts(), 30, 15, nullptr);
     std::vector<ListItem> items;
     for (const std::uint16_t id : c.itemIds) {
         items.push_back(ListItem{u"Item", id});

@@ -1,0 +1,2025 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>ActivityPrefsPage</name>
+    <message>
+        <source>The calorie rate must be a number from 0 to 4.095.</source>
+        <translation>Die Kalorienrate muss eine Zahl von 0 bis 4,095 sein.</translation>
+    </message>
+    <message>
+        <source>The calorie rate is kept in thousandths: %1 will be stored as %2.</source>
+        <translation>Die Kalorienrate wird in Tausendsteln gespeichert: %1 wird als %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Calorie Rate</source>
+        <translation>Kalorienrate</translation>
+    </message>
+</context>
+<context>
+    <name>AnsiTextPrompt</name>
+    <message>
+        <source>The data file cannot hold these characters; each will be saved as &quot;?&quot;:
+
+%1
+
+Save anyway? Choose No to go back and change the text.</source>
+        <translation>Die Datendatei kann diese Zeichen nicht aufnehmen; jedes wird als „?“ gespeichert:
+
+%1
+
+Trotzdem speichern? Wählen Sie „Nein“, um zurückzugehen und den Text zu ändern.</translation>
+    </message>
+    <message>
+        <source>Characters Not Stored</source>
+        <translation>Zeichen nicht speicherbar</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>Welcome to Fellstride for PocketPC!  Choose New Entry on the toolbar or in the Edit menu (Ctrl+N) to record a workout; the Edit and Display menus hold everything else, and About the version.</source>
+        <translation>Willkommen bei Fellstride für PocketPC!  Wählen Sie „Neuer Eintrag“ in der Werkzeugleiste oder im Menü „Bearbeiten“ (Strg+N), um ein Training festzuhalten; die Menüs „Bearbeiten“ und „Ansicht“ enthalten alles Weitere, „Über“ die Version.</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+</context>
+<context>
+    <name>ChartStatistic</name>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>miles</source>
+        <translation>Meilen</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>kph</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>mph</source>
+        <translation>mph</translation>
+    </message>
+    <message>
+        <source>minutes per km</source>
+        <translation>Minuten pro km</translation>
+    </message>
+    <message>
+        <source>minutes per mile</source>
+        <translation>Minuten pro Meile</translation>
+    </message>
+    <message>
+        <source>lbs</source>
+        <translation>lbs</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>statistic (unit)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>ColumnLayout</name>
+    <message>
+        <source>One or more items that you have selected as visible in the Log View preferences are
+presently disabled under the Data Entry preferences.  These items have been removed from the Log View.</source>
+        <translation>Mindestens eine Spalte, die Sie in den Einstellungen der Protokollansicht sichtbar geschaltet haben,
+ist in den Einstellungen der Dateneingabe abgeschaltet.  Diese Spalten wurden aus der Protokollansicht entfernt.</translation>
+    </message>
+</context>
+<context>
+    <name>Command</name>
+    <message>
+        <source>New Entry</source>
+        <translation>Neuer Eintrag</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Data file...</source>
+        <translation>Datendatei...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importieren...</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Als CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Category List...</source>
+        <translation>Kategorienliste...</translation>
+    </message>
+    <message>
+        <source>Activity List...</source>
+        <translation>Aktivitätenliste...</translation>
+    </message>
+    <message>
+        <source>Equipment List...</source>
+        <translation>Ausrüstungsliste...</translation>
+    </message>
+    <message>
+        <source>Event List...</source>
+        <translation>Veranstaltungsliste...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Log Screen</source>
+        <translation>Protokollansicht</translation>
+    </message>
+    <message>
+        <source>Summary Screen</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Show All Entries</source>
+        <translation>Alle Einträge zeigen</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Activity...</source>
+        <translation>Aktivität...</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Ausrüstung</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Veranstaltung</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Modify Entry</source>
+        <translation>Eintrag ändern</translation>
+    </message>
+    <message>
+        <source>Delete Entry</source>
+        <translation>Eintrag löschen</translation>
+    </message>
+    <message>
+        <source>Create Duplicate</source>
+        <translation>Duplikat erstellen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Nächster</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Vorheriger</translation>
+    </message>
+    <message>
+        <source>Set Retirement Distance...</source>
+        <translation>Ausmusterungsdistanz festlegen...</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Ansicht</translation>
+    </message>
+</context>
+<context>
+    <name>DataFileDialog</name>
+    <message>
+        <source>Data Files (*.dat);;All Files (*)</source>
+        <translation>Datendateien (*.dat);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>DialogTemplate</name>
+    <message>
+        <source>Generic Input Box</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Prompt:</source>
+        <translation>Eingabe:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>About This Program</source>
+        <translation>Über dieses Programm</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Activity Setup</source>
+        <translation>Aktivitäten</translation>
+    </message>
+    <message>
+        <source>Select an activity from the list below to view or modify its settings:</source>
+        <translation>Wählen Sie unten eine Aktivität, um ihre Einstellungen anzusehen oder zu ändern:</translation>
+    </message>
+    <message>
+        <source>Display pace for this activity as:</source>
+        <translation>Tempo dieser Aktivität anzeigen als:</translation>
+    </message>
+    <message>
+        <source>minutes per mile or km</source>
+        <translation>Minuten pro Meile oder km</translation>
+    </message>
+    <message>
+        <source>miles or km per hour</source>
+        <translation>Meilen oder km pro Stunde</translation>
+    </message>
+    <message>
+        <source>When computing calories for this activity, use:</source>
+        <translation>Für die Kalorien dieser Aktivität rechnen mit:</translation>
+    </message>
+    <message>
+        <source>calories per</source>
+        <translation>Kalorien pro</translation>
+    </message>
+    <message>
+        <source>km traveled</source>
+        <translation>zurückgelegtem km</translation>
+    </message>
+    <message>
+        <source>minutes exercised</source>
+        <translation>Trainingsminute</translation>
+    </message>
+    <message>
+        <source>per kg of body weight</source>
+        <translation>je kg Körpergewicht</translation>
+    </message>
+    <message>
+        <source>Note: If no weight is entered, then the default weight (see Data Entry tab) will be used when computing calories.</source>
+        <translation>Hinweis: Ist kein Gewicht eingetragen, wird für die Kalorien das Standardgewicht (siehe Registerkarte „Dateneingabe“) verwendet.</translation>
+    </message>
+    <message>
+        <source>Data Entry</source>
+        <translation>Dateneingabe</translation>
+    </message>
+    <message>
+        <source>Select the parameters you want to record with each log entry from the choices below:</source>
+        <translation>Wählen Sie unten, was Sie zu jedem Eintrag im Protokoll festhalten möchten:</translation>
+    </message>
+    <message>
+        <source>Heartrate</source>
+        <translation>Herzfrequenz</translation>
+    </message>
+    <message>
+        <source>Weight, default =</source>
+        <translation>Gewicht, Standard =</translation>
+    </message>
+    <message>
+        <source>lbs</source>
+        <translation>lbs</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>Auto-update default weight</source>
+        <translation>Standardgewicht automatisch anpassen</translation>
+    </message>
+    <message>
+        <source>Equipment (e.g. shoes, skates, etc.)</source>
+        <translation>Ausrüstung (z. B. Schuhe, Skates)</translation>
+    </message>
+    <message>
+        <source>Events (e.g. 5K, marathon, etc.)</source>
+        <translation>Veranstaltungen (z. B. 5 km, Marathon)</translation>
+    </message>
+    <message>
+        <source>Custom field:</source>
+        <translation>Eigenes Feld:</translation>
+    </message>
+    <message>
+        <source>Each time the New Entry form is activated, preset the date to:</source>
+        <translation>Bei jedem neuen Eintrag das Datum vorbelegen mit:</translation>
+    </message>
+    <message>
+        <source>The current date</source>
+        <translation>dem heutigen Datum</translation>
+    </message>
+    <message>
+        <source>The last entry&apos;s date + 1 day</source>
+        <translation>dem Datum des letzten Eintrags + 1 Tag</translation>
+    </message>
+    <message>
+        <source>Enter exact temperatures, in:</source>
+        <translation>Genaue Temperaturen eingeben in:</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>°F</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>miles</source>
+        <translation>Meilen</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>Heart Rate:</source>
+        <translation>Herzfrequenz:</translation>
+    </message>
+    <message>
+        <source>bpm</source>
+        <translation>bpm</translation>
+    </message>
+    <message>
+        <source>Weight:</source>
+        <translation>Gewicht:</translation>
+    </message>
+    <message>
+        <source>Event:</source>
+        <translation>Veranstaltung:</translation>
+    </message>
+    <message>
+        <source>Equipment:</source>
+        <translation>Ausrüstung:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Kategorie:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>Activity:</source>
+        <translation>Aktivität:</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Distanz:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Dauer:</translation>
+    </message>
+    <message>
+        <source>Conditions:</source>
+        <translation>Bedingungen:</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Data File</source>
+        <translation>Datendatei</translation>
+    </message>
+    <message>
+        <source>Your data file is currently set to the file shown below:</source>
+        <translation>Als Datendatei ist zurzeit die folgende Datei eingestellt:</translation>
+    </message>
+    <message>
+        <source>Use different file...</source>
+        <translation>Andere Datei verwenden...</translation>
+    </message>
+    <message>
+        <source>Edit List</source>
+        <translation>Liste bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add &amp;New</source>
+        <translation>&amp;Neu hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notizen:</translation>
+    </message>
+    <message>
+        <source>Filter Option</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Log Screen</source>
+        <translation>Protokollansicht</translation>
+    </message>
+    <message>
+        <source>Show Distances as</source>
+        <translation>Distanzen anzeigen</translation>
+    </message>
+    <message>
+        <source>as entered</source>
+        <translation>wie eingegeben</translation>
+    </message>
+    <message>
+        <source>always in miles</source>
+        <translation>immer in Meilen</translation>
+    </message>
+    <message>
+        <source>always in km</source>
+        <translation>immer in km</translation>
+    </message>
+    <message>
+        <source>Date Display Format</source>
+        <translation>Datumsformat</translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation>MM/TT/JJJJ</translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation>TT/MM/JJJJ</translation>
+    </message>
+    <message>
+        <source>MMM DD, YYYY</source>
+        <translation>MMM TT, JJJJ</translation>
+    </message>
+    <message>
+        <source>Columns displayed:</source>
+        <translation>Angezeigte Spalten:</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Add to list:</source>
+        <translation>Zur Liste hinzufügen:</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Summary Screen</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Format distances in</source>
+        <translation>Distanzen in</translation>
+    </message>
+    <message>
+        <source>For weekly statistics, training week should begin on:</source>
+        <translation>Für die Wochenstatistik beginnt die Trainingswoche am:</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Select time frame:</source>
+        <translation>Zeitraum wählen:</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Überblick</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Ausrüstung</translation>
+    </message>
+</context>
+<context>
+    <name>EntryDetail</name>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 in %2 (%3)</source>
+        <translation>%1 in %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Distance: %1</source>
+        <translation>Distanz: %1</translation>
+    </message>
+    <message>
+        <source>Duration: %1</source>
+        <translation>Dauer: %1</translation>
+    </message>
+    <message>
+        <source>Weight: %1, Heartrate: %2</source>
+        <translation>Gewicht: %1, Herzfrequenz: %2</translation>
+    </message>
+    <message>
+        <source>Weight: %1</source>
+        <translation>Gewicht: %1</translation>
+    </message>
+    <message>
+        <source>Heartrate: %1</source>
+        <translation>Herzfrequenz: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Category: %1</source>
+        <translation>Kategorie: %1</translation>
+    </message>
+    <message>
+        <source>Conditions were %1</source>
+        <translation>Bedingungen: %1</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete entry #%1 from the log?</source>
+        <translation>Möchten Sie Eintrag Nr. %1 wirklich aus dem Protokoll löschen?</translation>
+    </message>
+    <message>
+        <source>Confirm Entry Delete</source>
+        <translation>Löschen bestätigen</translation>
+    </message>
+</context>
+<context>
+    <name>EntryFieldsPage</name>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>the custom field&apos;s label</comment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no equipment</comment>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <comment>no event</comment>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distanz</translation>
+    </message>
+    <message>
+        <source>The distance must be between 0 and 655.35.</source>
+        <translation>Die Distanz muss zwischen 0 und 655,35 liegen.</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>The hours must be a whole number between %1 and %2.</source>
+        <translation>Die Stunden müssen eine ganze Zahl zwischen %1 und %2 sein.</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>The minutes must be a whole number between %1 and %2.</source>
+        <translation>Die Minuten müssen eine ganze Zahl zwischen %1 und %2 sein.</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>The seconds must be a whole number between %1 and %2.</source>
+        <translation>Die Sekunden müssen eine ganze Zahl zwischen %1 und %2 sein.</translation>
+    </message>
+    <message>
+        <source>Heart Rate</source>
+        <translation>Herzfrequenz</translation>
+    </message>
+    <message>
+        <source>The heart rate must be a whole number between %1 and %2.</source>
+        <translation>Die Herzfrequenz muss eine ganze Zahl zwischen %1 und %2 sein.</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>The weight must be a whole number between %1 and %2 kg.</source>
+        <translation>Das Gewicht muss eine ganze Zahl zwischen %1 und %2 kg sein.</translation>
+    </message>
+    <message>
+        <source>The weight must be a whole number between %1 and %2 lbs.</source>
+        <translation>Das Gewicht muss eine ganze Zahl zwischen %1 und %2 lbs sein.</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>The temperature must be a whole number between %1 and %2.</source>
+        <translation>Die Temperatur muss eine ganze Zahl zwischen %1 und %2 sein.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryPrefsPage</name>
+    <message>
+        <source>%1 to %2 kg, or 0 for none</source>
+        <translation>%1 bis %2 kg, oder 0 für keines</translation>
+    </message>
+    <message>
+        <source>%1 to %2 lbs, or 0 for none</source>
+        <translation>%1 bis %2 lbs, oder 0 für keines</translation>
+    </message>
+    <message>
+        <source>Default Weight</source>
+        <translation>Standardgewicht</translation>
+    </message>
+    <message>
+        <source>The default weight must be a whole number from %1.</source>
+        <translation>Das Standardgewicht muss eine ganze Zahl von %1 sein.</translation>
+    </message>
+    <message>
+        <source>Custom Field</source>
+        <translation>Eigenes Feld</translation>
+    </message>
+    <message>
+        <source>The custom field&apos;s label holds at most %1 characters.</source>
+        <translation>Die Bezeichnung des eigenen Felds fasst höchstens %1 Zeichen.</translation>
+    </message>
+</context>
+<context>
+    <name>EntrySheet</name>
+    <message>
+        <source>New Log Entry</source>
+        <translation>Neuer Eintrag</translation>
+    </message>
+    <message>
+        <source>Edit Log Entry</source>
+        <translation>Eintrag bearbeiten</translation>
+    </message>
+    <message>
+        <source>Data Entry</source>
+        <translation>Dateneingabe</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>EntryWords</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>Cloudy</source>
+        <translation>Bewölkt</translation>
+    </message>
+    <message>
+        <source>Rainy</source>
+        <translation>Regnerisch</translation>
+    </message>
+    <message>
+        <source>Snowy</source>
+        <translation>Verschneit</translation>
+    </message>
+    <message>
+        <source>Foggy</source>
+        <translation>Neblig</translation>
+    </message>
+    <message>
+        <source>Indoor</source>
+        <translation>Drinnen</translation>
+    </message>
+    <message>
+        <source>Humid</source>
+        <translation>Schwül</translation>
+    </message>
+    <message>
+        <source>Windy</source>
+        <translation>Windig</translation>
+    </message>
+    <message>
+        <source>Hot</source>
+        <translation>Heiß</translation>
+    </message>
+    <message>
+        <source>Warm</source>
+        <translation>Warm</translation>
+    </message>
+    <message>
+        <source>Cool</source>
+        <translation>Kühl</translation>
+    </message>
+    <message>
+        <source>Cold</source>
+        <translation>Kalt</translation>
+    </message>
+    <message>
+        <source>miles</source>
+        <translation>Meilen</translation>
+    </message>
+    <message>
+        <source>mile</source>
+        <translation>Meile</translation>
+    </message>
+    <message>
+        <source>kph</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>mph</source>
+        <translation>mph</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>und</translation>
+    </message>
+    <message>
+        <source>past</source>
+        <translation>überschritten</translation>
+    </message>
+</context>
+<context>
+    <name>EquipmentRetirement</name>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>miles</source>
+        <translation>Meilen</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>%1 miles</source>
+        <translation>%1 Meilen</translation>
+    </message>
+    <message>
+        <source>Retire &quot;%1&quot; at (%2; empty for none):</source>
+        <translation>„%1“ ausmustern bei (%2; leer für keine Grenze):</translation>
+    </message>
+    <message>
+        <source>Retirement Distance</source>
+        <translation>Ausmusterungsdistanz</translation>
+    </message>
+    <message>
+        <source>Please enter a distance, or nothing to clear it.</source>
+        <translation>Bitte geben Sie eine Distanz ein, oder nichts, um sie zu löschen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has now gone %2, past its retirement distance of %3.</source>
+        <translation>„%1“ hat jetzt %2 zurückgelegt und damit seine Ausmusterungsdistanz von %3 überschritten.</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Ausrüstung</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>the disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>Free some space on the disk, then try again.</source>
+        <translation>Schaffen Sie Platz auf dem Datenträger und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error.</source>
+        <translation>Der Datenträger hat einen Ein-/Ausgabefehler gemeldet.</translation>
+    </message>
+    <message>
+        <source>The disk may be failing: copy your %1 to another disk and use the copy.</source>
+        <translation>Der Datenträger fällt womöglich aus: Kopieren Sie Ihre %1 auf einen anderen Datenträger und verwenden Sie die Kopie.</translation>
+    </message>
+    <message>
+        <source>you do not have permission.</source>
+        <translation>Sie haben keine Berechtigung.</translation>
+    </message>
+    <message>
+        <source>Change the permissions of the file and its folder, or choose another %1.</source>
+        <translation>Ändern Sie die Berechtigungen der Datei und ihres Ordners, oder wählen Sie eine andere %1.</translation>
+    </message>
+    <message>
+        <source>the disk is read-only.</source>
+        <translation>Der Datenträger ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Make the disk writable, or choose a %1 on another disk.</source>
+        <translation>Machen Sie den Datenträger beschreibbar, oder wählen Sie eine %1 auf einem anderen Datenträger.</translation>
+    </message>
+    <message>
+        <source>it does not exist.</source>
+        <translation>Sie existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Check the name, or choose another %1.</source>
+        <translation>Prüfen Sie den Namen, oder wählen Sie eine andere %1.</translation>
+    </message>
+    <message>
+        <source>the folder does not exist.</source>
+        <translation>Der Ordner existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Create the folder, or choose another %1.</source>
+        <translation>Legen Sie den Ordner an, oder wählen Sie eine andere %1.</translation>
+    </message>
+    <message>
+        <source>the name is too long.</source>
+        <translation>Der Name ist zu lang.</translation>
+    </message>
+    <message>
+        <source>Choose a shorter name.</source>
+        <translation>Wählen Sie einen kürzeren Namen.</translation>
+    </message>
+    <message>
+        <source>its symbolic links point round in a circle.</source>
+        <translation>Ihre symbolischen Links verweisen im Kreis.</translation>
+    </message>
+    <message>
+        <source>Correct the links, or choose another %1.</source>
+        <translation>Berichtigen Sie die Links, oder wählen Sie eine andere %1.</translation>
+    </message>
+    <message>
+        <source>too many files are open.</source>
+        <translation>Es sind zu viele Dateien geöffnet.</translation>
+    </message>
+    <message>
+        <source>Close some programs, then try again.</source>
+        <translation>Schließen Sie einige Programme und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory.</source>
+        <translation>Es ist nicht genug Arbeitsspeicher frei.</translation>
+    </message>
+    <message>
+        <source>the system reported &quot;%1&quot;.</source>
+        <translation>Das System meldete „%1“.</translation>
+    </message>
+    <message>
+        <source>Try again, or choose another %1.</source>
+        <translation>Versuchen Sie es erneut, oder wählen Sie eine andere %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a %2.</source>
+        <translation>%1 ist ein Ordner, keine %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a %2.</source>
+        <translation>%1 ist eine benannte Pipe, keine %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a character device, not a %2.</source>
+        <translation>%1 ist ein zeichenorientiertes Gerät, keine %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a block device, not a %2.</source>
+        <translation>%1 ist ein blockorientiertes Gerät, keine %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a %2.</source>
+        <translation>%1 ist ein Socket, keine %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, not a %2.</source>
+        <translation>%1 ist keine gewöhnliche Datei und damit keine %2.</translation>
+    </message>
+    <message>
+        <source>The %1 %2 does not exist.</source>
+        <translation>Die %1 %2 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to a file that does not exist. Restore the file it points to, or choose another %2.</source>
+        <translation>%1 ist ein symbolischer Link auf eine Datei, die nicht existiert. Stellen Sie die Datei wieder her, auf die er verweist, oder wählen Sie eine andere %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The symbolic link %1 could not be followed: %2</source>
+        <translation>Dem symbolischen Link %1 konnte nicht gefolgt werden: %2</translation>
+    </message>
+    <message>
+        <source>No new file could be made beside %1: %2</source>
+        <translation>Neben %1 konnte keine neue Datei angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The new copy of %1 could not be written: %2</source>
+        <translation>Die neue Fassung von %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The new copy could not take the place of %1: %2</source>
+        <translation>Die neue Fassung konnte nicht an die Stelle von %1 treten: %2</translation>
+    </message>
+    <message>
+        <source>%1 was written, but the disk could not confirm that the change is permanent: %2</source>
+        <translation>%1 wurde geschrieben, aber der Datenträger konnte nicht bestätigen, dass die Änderung dauerhaft ist: %2</translation>
+    </message>
+    <message>
+        <source>The backup copy of %1 could not be made: %2</source>
+        <translation>Die Sicherungskopie von %1 konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be replaced: %2</source>
+        <translation>%1 konnte nicht ersetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 The file on the disk was left as it was. %2</source>
+        <translation>%1 Die Datei auf dem Datenträger blieb, wie sie war. %2</translation>
+    </message>
+    <message>
+        <source>%1 The file itself was left untouched. %2</source>
+        <translation>%1 Die Datei selbst blieb unberührt. %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 is write-protected, so it was not replaced. Remove the write protection, or choose another %2.</source>
+        <translation>%1 ist schreibgeschützt und wurde daher nicht ersetzt. Heben Sie den Schreibschutz auf, oder wählen Sie eine andere %2.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB, far larger than any log can be, so it was not read. The file was left untouched.</source>
+        <translation>%1 ist größer als %2 MB, weit größer, als ein Protokoll sein kann, und wurde daher nicht gelesen. Die Datei blieb unberührt.</translation>
+    </message>
+    <message>
+        <source>data file</source>
+        <translation>Datendatei</translation>
+    </message>
+    <message>
+        <source>CSV file</source>
+        <translation>CSV-Datei</translation>
+    </message>
+</context>
+<context>
+    <name>FilterCommands</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivität</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Ausrüstung</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Veranstaltung</translation>
+    </message>
+    <message>
+        <source>Select which Category you want to filter by.  The log screen and the summary screen will ignore any data which does not match the selected Category.
+To modify the list items, Select &quot;Category List...&quot; from the Edit menu.</source>
+        <translation>Wählen Sie die Kategorie, nach der gefiltert werden soll.  Protokollansicht und Zusammenfassung übergehen alle Daten, die nicht zur gewählten Kategorie passen.
+Um die Liste zu ändern, wählen Sie „Kategorienliste...“ im Menü „Bearbeiten“.</translation>
+    </message>
+    <message>
+        <source>Select which Activity you want to filter by.  The log screen and the summary screen will ignore any data which does not match the selected Activity.
+To modify the list items, Select &quot;Activity List...&quot; from the Edit menu.</source>
+        <translation>Wählen Sie die Aktivität, nach der gefiltert werden soll.  Protokollansicht und Zusammenfassung übergehen alle Daten, die nicht zur gewählten Aktivität passen.
+Um die Liste zu ändern, wählen Sie „Aktivitätenliste...“ im Menü „Bearbeiten“.</translation>
+    </message>
+    <message>
+        <source>Select which Equipment you want to filter by.  The log screen and the summary screen will ignore any data which does not match the selected Equipment.
+To modify the list items, Select &quot;Equipment List...&quot; from the Edit menu.</source>
+        <translation>Wählen Sie die Ausrüstung, nach der gefiltert werden soll.  Protokollansicht und Zusammenfassung übergehen alle Daten, die nicht zur gewählten Ausrüstung passen.
+Um die Liste zu ändern, wählen Sie „Ausrüstungsliste...“ im Menü „Bearbeiten“.</translation>
+    </message>
+    <message>
+        <source>Select which Event you want to filter by.  The log screen and the summary screen will ignore any data which does not match the selected Event.
+To modify the list items, Select &quot;Event List...&quot; from the Edit menu.</source>
+        <translation>Wählen Sie die Veranstaltung, nach der gefiltert werden soll.  Protokollansicht und Zusammenfassung übergehen alle Daten, die nicht zur gewählten Veranstaltung passen.
+Um die Liste zu ändern, wählen Sie „Veranstaltungsliste...“ im Menü „Bearbeiten“.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)...</source>
+        <comment>kind of filter (choice)</comment>
+        <translation>%1 (%2)...</translation>
+    </message>
+</context>
+<context>
+    <name>ListTexts</name>
+    <message>
+        <source>Removing this category will cause all entries assigned to this category to be reassigned to the Untitled category.  Are you sure?</source>
+        <translation>Wird diese Kategorie entfernt, kommen alle ihr zugeordneten Einträge in die Kategorie „Untitled“.  Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>They keep its place: an activity named there later takes them over.</source>
+        <translation>Sie behalten ihren Platz: Eine Aktivität, die später dort benannt wird, übernimmt sie.</translation>
+    </message>
+    <message>
+        <source>They will show no event.</source>
+        <translation>Sie zeigen dann keine Veranstaltung.</translation>
+    </message>
+    <message>
+        <source>They will show no equipment.</source>
+        <translation>Sie zeigen dann keine Ausrüstung.</translation>
+    </message>
+    <message>
+        <source>Category List</source>
+        <translation>Kategorienliste</translation>
+    </message>
+    <message>
+        <source>Add New Category</source>
+        <translation>Neue Kategorie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the new Category:</source>
+        <translation>Bitte geben Sie einen Namen für die neue Kategorie ein:</translation>
+    </message>
+    <message>
+        <source>Rename Category</source>
+        <translation>Kategorie umbenennen</translation>
+    </message>
+    <message>
+        <source>Please enter a new name for the Category:</source>
+        <translation>Bitte geben Sie einen neuen Namen für die Kategorie ein:</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove &quot;%1&quot; from the Category list?</source>
+        <translation>Möchten Sie „%1“ wirklich aus der Kategorienliste entfernen?</translation>
+    </message>
+    <message>
+        <source>A name in the Category list holds at most %1 characters.</source>
+        <translation>Ein Name in der Kategorienliste fasst höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The Category list already holds &quot;%1&quot;.</source>
+        <translation>Die Kategorienliste enthält „%1“ bereits.</translation>
+    </message>
+    <message>
+        <source>Activity List</source>
+        <translation>Aktivitätenliste</translation>
+    </message>
+    <message>
+        <source>Add New Activity</source>
+        <translation>Neue Aktivität hinzufügen</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the new Activity:</source>
+        <translation>Bitte geben Sie einen Namen für die neue Aktivität ein:</translation>
+    </message>
+    <message>
+        <source>Rename Activity</source>
+        <translation>Aktivität umbenennen</translation>
+    </message>
+    <message>
+        <source>Please enter a new name for the Activity:</source>
+        <translation>Bitte geben Sie einen neuen Namen für die Aktivität ein:</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove &quot;%1&quot; from the Activity list?</source>
+        <translation>Möchten Sie „%1“ wirklich aus der Aktivitätenliste entfernen?</translation>
+    </message>
+    <message>
+        <source>A name in the Activity list holds at most %1 characters.</source>
+        <translation>Ein Name in der Aktivitätenliste fasst höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The Activity list already holds &quot;%1&quot;.</source>
+        <translation>Die Aktivitätenliste enthält „%1“ bereits.</translation>
+    </message>
+    <message>
+        <source>Event List</source>
+        <translation>Veranstaltungsliste</translation>
+    </message>
+    <message>
+        <source>Add New Event</source>
+        <translation>Neue Veranstaltung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the new Event:</source>
+        <translation>Bitte geben Sie einen Namen für die neue Veranstaltung ein:</translation>
+    </message>
+    <message>
+        <source>Rename Event</source>
+        <translation>Veranstaltung umbenennen</translation>
+    </message>
+    <message>
+        <source>Please enter a new name for the Event:</source>
+        <translation>Bitte geben Sie einen neuen Namen für die Veranstaltung ein:</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove &quot;%1&quot; from the Event list?</source>
+        <translation>Möchten Sie „%1“ wirklich aus der Veranstaltungsliste entfernen?</translation>
+    </message>
+    <message>
+        <source>A name in the Event list holds at most %1 characters.</source>
+        <translation>Ein Name in der Veranstaltungsliste fasst höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The Event list already holds &quot;%1&quot;.</source>
+        <translation>Die Veranstaltungsliste enthält „%1“ bereits.</translation>
+    </message>
+    <message>
+        <source>Equipment List</source>
+        <translation>Ausrüstungsliste</translation>
+    </message>
+    <message>
+        <source>Add New Equipment</source>
+        <translation>Neue Ausrüstung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the new Equipment:</source>
+        <translation>Bitte geben Sie einen Namen für die neue Ausrüstung ein:</translation>
+    </message>
+    <message>
+        <source>Rename Equipment</source>
+        <translation>Ausrüstung umbenennen</translation>
+    </message>
+    <message>
+        <source>Please enter a new name for the Equipment:</source>
+        <translation>Bitte geben Sie einen neuen Namen für die Ausrüstung ein:</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove &quot;%1&quot; from the Equipment list?</source>
+        <translation>Möchten Sie „%1“ wirklich aus der Ausrüstungsliste entfernen?</translation>
+    </message>
+    <message>
+        <source>A name in the Equipment list holds at most %1 characters.</source>
+        <translation>Ein Name in der Ausrüstungsliste fasst höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The Equipment list already holds &quot;%1&quot;.</source>
+        <translation>Die Ausrüstungsliste enthält „%1“ bereits.</translation>
+    </message>
+</context>
+<context>
+    <name>LockAge</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>%n days</source>
+        <translation>%n Tagen</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>%n hours</source>
+        <translation>%n Stunden</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>%n minutes</source>
+        <translation>%n Minuten</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%n seconds</source>
+        <translation>%n Sekunden</translation>
+    </message>
+</context>
+<context>
+    <name>LockFile</name>
+    <message>
+        <source>a file</source>
+        <translation>eine Datei</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>etwas anderes als eine Datei</translation>
+    </message>
+    <message>
+        <source>you may not create the lock file &quot;%1&quot;</source>
+        <translation>Sie dürfen die Sperrdatei „%1“ nicht anlegen</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; could not be made: %2</source>
+        <translation>die Sperrdatei „%1“ konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; could not be written: %2</source>
+        <translation>die Sperrdatei „%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; could not be read: %2</source>
+        <translation>die Sperrdatei „%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; is a symbolic link to %2, not a lock file</source>
+        <translation>die Sperrdatei „%1“ ist ein symbolischer Link auf %2, keine Sperrdatei</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; is %2, not a lock file</source>
+        <translation>die Sperrdatei „%1“ ist %2, keine Sperrdatei</translation>
+    </message>
+</context>
+<context>
+    <name>LogColumn</name>
+    <message>
+        <source>Entry</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distanz</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivität</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Bedingungen</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Ausrüstung</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Veranstaltung</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>Heartrate</source>
+        <translation>Herzfrequenz</translation>
+    </message>
+    <message>
+        <source>USERFIELD</source>
+        <translation>EIGENES FELD</translation>
+    </message>
+    <message>
+        <source>Calories</source>
+        <translation>Kalorien</translation>
+    </message>
+</context>
+<context>
+    <name>LogSession</name>
+    <message>
+        <source>The data file &quot;%1&quot; exists but could not be read as a log.  It will be kept as &quot;%2&quot; before the first save, and a new, empty log takes its place.</source>
+        <translation>Die Datendatei „%1“ ist vorhanden, konnte aber nicht als Protokoll gelesen werden.  Sie wird vor dem ersten Speichern als „%2“ aufbewahrt, und ein neues, leeres Protokoll tritt an ihre Stelle.</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; could only be read in part: 1 entry was read.  The original will be kept as &quot;%2&quot; before the first save.</source>
+        <translation>Die Datendatei „%1“ konnte nur teilweise gelesen werden: 1 Eintrag wurde gelesen.  Das Original wird vor dem ersten Speichern als „%2“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; could only be read in part: %n entries were read.  The original will be kept as &quot;%2&quot; before the first save.</source>
+        <translation>Die Datendatei „%1“ konnte nur teilweise gelesen werden: %n Einträge wurden gelesen.  Das Original wird vor dem ersten Speichern als „%2“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; has no program block, and a log with the default block could not be made (store result %2: %3).</source>
+        <translation>Die Datendatei „%1“ hat keinen Programmblock, und ein Protokoll mit dem Standardblock konnte nicht angelegt werden (Ergebnis %2 der Ablage: %3).</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2</source>
+        <translation>%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>A data file was not found, so a new one has been created for you.  Your log data will be stored in the file %1.</source>
+        <translation>Es wurde keine Datendatei gefunden, daher wurde eine neue für Sie angelegt.  Ihr Trainingsprotokoll wird in der Datei %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1
+
+The log was not opened, so nothing in it is lost.</source>
+        <translation>%1
+
+Das Protokoll wurde nicht geöffnet, es ist also nichts darin verloren.</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; could not be opened for reading (store result %2: %3).</source>
+        <translation>Die Datendatei „%1“ konnte nicht zum Lesen geöffnet werden (Ergebnis %2 der Ablage: %3).</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; could not be read completely (store result %2: %3).</source>
+        <translation>Die Datendatei „%1“ konnte nicht vollständig gelesen werden (Ergebnis %2 der Ablage: %3).</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; is already open in another %2 window.  Use that window, or close it and start the program again.</source>
+        <translation>Die Datendatei „%1“ ist bereits in einem anderen %2-Fenster geöffnet.  Verwenden Sie jenes Fenster, oder schließen Sie es und starten Sie das Programm erneut.</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; is locked by %2 on the computer &quot;%3&quot;; the lock was last renewed %4 ago.  If that program is no longer running, you can take the lock over; otherwise the log is not saved there.</source>
+        <translation>Die Datendatei „%1“ ist von %2 auf dem Rechner „%3“ gesperrt; die Sperre wurde zuletzt vor %4 erneuert.  Läuft jenes Programm nicht mehr, können Sie die Sperre übernehmen; andernfalls wird das Protokoll dort nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; is locked by %2 on the computer &quot;%3&quot;; the lock was last renewed %4 ago.  If that program is no longer running, you can take the lock over; otherwise the log opens read-only.</source>
+        <translation>Die Datendatei „%1“ ist von %2 auf dem Rechner „%3“ gesperrt; die Sperre wurde zuletzt vor %4 erneuert.  Läuft jenes Programm nicht mehr, können Sie die Sperre übernehmen; andernfalls wird das Protokoll schreibgeschützt geöffnet.</translation>
+    </message>
+    <message>
+        <source>The log was not saved to &quot;%1&quot;, because no lock could be taken: %2.</source>
+        <translation>Das Protokoll wurde nicht in „%1“ gespeichert, weil keine Sperre gesetzt werden konnte: %2.</translation>
+    </message>
+    <message>
+        <source>another program on the computer &quot;%1&quot; holds its lock</source>
+        <translation>ein anderes Programm auf dem Rechner „%1“ ihre Sperre hält</translation>
+    </message>
+    <message>
+        <source>no lock could be taken: %1</source>
+        <translation>keine Sperre gesetzt werden konnte: %1</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>sie nicht gelesen werden konnte</translation>
+    </message>
+    <message>
+        <source>no backup of it could be made before it is replaced</source>
+        <translation>keine Sicherungskopie von ihr angelegt werden konnte, bevor sie ersetzt wird</translation>
+    </message>
+    <message>
+        <source>it was opened only to be read</source>
+        <translation>sie nur zum Lesen geöffnet wurde</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; is open read-only, because %2.  No change can be saved; choose another data file with &quot;Data file...&quot; to make changes.</source>
+        <translation>Die Datendatei „%1“ ist schreibgeschützt geöffnet, weil %2.  Keine Änderung kann gespeichert werden; wählen Sie mit „Datendatei...“ eine andere Datendatei, um Änderungen vorzunehmen.</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; is open read-only, because %2.  Choose another data file with &quot;Data file...&quot; to make changes.</source>
+        <translation>Die Datendatei „%1“ ist schreibgeschützt geöffnet, weil %2.  Wählen Sie mit „Datendatei...“ eine andere Datendatei, um Änderungen vorzunehmen.</translation>
+    </message>
+    <message>
+        <source>The destination folder may not exist, or the file is write protected.</source>
+        <translation>Der Zielordner existiert womöglich nicht, oder die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Unable to save the file to the destination:
+&quot;%1&quot;
+%2</source>
+        <translation>Die Datei konnte nicht am Ziel gespeichert werden:
+„%1“
+%2</translation>
+    </message>
+    <message>
+        <source>The data file could not be read completely, so the original has been kept as:
+&quot;%1&quot;
+Your log is now saved to &quot;%2&quot;.</source>
+        <translation>Die Datendatei konnte nicht vollständig gelesen werden, daher wurde das Original aufbewahrt als:
+„%1“
+Ihr Protokoll wird jetzt in „%2“ gespeichert.</translation>
+    </message>
+    <message>
+        <source>Another program changed the data file &quot;%1&quot; while it was open here, and its version could not be kept, so your log was not saved.  %2</source>
+        <translation>Ein anderes Programm hat die Datendatei „%1“ geändert, während sie hier geöffnet war, und seine Fassung konnte nicht aufbewahrt werden; Ihr Protokoll wurde daher nicht gespeichert.  %2</translation>
+    </message>
+    <message>
+        <source>Another program changed the data file &quot;%1&quot; while it was open here, and its version could not be read, so it is kept as &quot;%2&quot;.  Your log was saved.</source>
+        <translation>Ein anderes Programm hat die Datendatei „%1“ geändert, während sie hier geöffnet war, und seine Fassung konnte nicht gelesen werden; sie wird als „%2“ aufbewahrt.  Ihr Protokoll wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>Another program changed the data file &quot;%1&quot; while it was open here.  1 entry from its version was merged into your log.</source>
+        <translation>Ein anderes Programm hat die Datendatei „%1“ geändert, während sie hier geöffnet war.  1 Eintrag aus seiner Fassung wurde in Ihr Protokoll übernommen.</translation>
+    </message>
+    <message>
+        <source>Another program changed the data file &quot;%1&quot; while it was open here.  %n entries from its version were merged into your log.</source>
+        <translation>Ein anderes Programm hat die Datendatei „%1“ geändert, während sie hier geöffnet war.  %n Einträge aus seiner Fassung wurden in Ihr Protokoll übernommen.</translation>
+    </message>
+    <message>
+        <source>1 entry was changed in both places: yours is in the log, and the other version is kept as &quot;%1&quot;.</source>
+        <translation>1 Eintrag wurde an beiden Stellen geändert: Ihre Fassung steht im Protokoll, die andere wird als „%1“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%n entries were changed in both places: yours are in the log, and the other version is kept as &quot;%1&quot;.</source>
+        <translation>%n Einträge wurden an beiden Stellen geändert: Ihre Fassungen stehen im Protokoll, die andere wird als „%1“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>The data file was changed by another program and has been read again.</source>
+        <translation>Die Datendatei wurde von einem anderen Programm geändert und wurde neu eingelesen.</translation>
+    </message>
+    <message>
+        <source>The last changes could not be saved to &quot;%1&quot;.</source>
+        <translation>Die letzten Änderungen konnten nicht in „%1“ gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>LogStatus</name>
+    <message>
+        <source>1 entry</source>
+        <translation>1 Eintrag</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 Einträge</translation>
+    </message>
+    <message>
+        <source>%1 — these filters hide all %2</source>
+        <translation>%1 — diese Filter verbergen alle %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2 of %3</source>
+        <translation>%1 — %2 von %3</translation>
+    </message>
+    <message>
+        <source>No entries yet.
+Choose New Entry on the toolbar or in the Edit menu (Ctrl+N) to add your first workout.</source>
+        <translation>Noch keine Einträge.
+Wählen Sie „Neuer Eintrag“ in der Werkzeugleiste oder im Menü „Bearbeiten“ (Strg+N), um Ihr erstes Training einzutragen.</translation>
+    </message>
+    <message>
+        <source>No entry matches the filters.
+Choose Show All Entries in the Display menu to see every entry.</source>
+        <translation>Kein Eintrag passt zu den Filtern.
+Wählen Sie „Alle Einträge zeigen“ im Menü „Ansicht“, um jeden Eintrag zu sehen.</translation>
+    </message>
+</context>
+<context>
+    <name>LogViewPrefsPage</name>
+    <message>
+        <source>First, select an item in the list that you want to move.</source>
+        <translation>Wählen Sie zuerst den Eintrag der Liste, den Sie verschieben möchten.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move - nothing selected</source>
+        <translation>Verschieben nicht möglich – nichts ausgewählt</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move up - already at the top of the list!</source>
+        <translation>Kann nicht nach oben – steht schon ganz oben in der Liste!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move down - already at the bottom of the list!</source>
+        <translation>Kann nicht nach unten – steht schon ganz unten in der Liste!</translation>
+    </message>
+    <message>
+        <source>Nothing selected.</source>
+        <translation>Nichts ausgewählt.</translation>
+    </message>
+    <message>
+        <source>The Log Screen shows at most 16 columns.</source>
+        <translation>Die Protokollansicht zeigt höchstens 16 Spalten.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t add</source>
+        <translation>Hinzufügen nicht möglich</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Data Entry</source>
+        <translation>Dateneingabe</translation>
+    </message>
+    <message>
+        <source>Log Screen</source>
+        <translation>Protokollansicht</translation>
+    </message>
+    <message>
+        <source>Summary Screen</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Activity Setup</source>
+        <translation>Aktivitäten</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramError</name>
+    <message>
+        <source>Error %1 %2</source>
+        <translation>Fehler %1 %2</translation>
+    </message>
+    <message>
+        <source>Program Error</source>
+        <translation>Programmfehler</translation>
+    </message>
+</context>
+<context>
+    <name>SessionPrompts</name>
+    <message>
+        <source>Created New File</source>
+        <translation>Neue Datei angelegt</translation>
+    </message>
+    <message>
+        <source>Data File Not Read Whole</source>
+        <translation>Datendatei nicht vollständig gelesen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>%1
+
+Open the log anyway?</source>
+        <translation>%1
+
+Das Protokoll trotzdem öffnen?</translation>
+    </message>
+    <message>
+        <source>%1
+
+Save the log there anyway?</source>
+        <translation>%1
+
+Das Protokoll trotzdem dort speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>Statistic</name>
+    <message>
+        <source>Equipment</source>
+        <translation>Ausrüstung</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distanz</translation>
+    </message>
+    <message>
+        <source>Total Duration</source>
+        <translation>Gesamtdauer</translation>
+    </message>
+    <message>
+        <source>First Used</source>
+        <translation>Erste Nutzung</translation>
+    </message>
+    <message>
+        <source>Last Used</source>
+        <translation>Letzte Nutzung</translation>
+    </message>
+    <message>
+        <source>Retire At</source>
+        <translation>Ausmustern bei</translation>
+    </message>
+    <message>
+        <source>Time Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Ave Distance</source>
+        <translation>Ø Distanz</translation>
+    </message>
+    <message>
+        <source>Ave Time</source>
+        <translation>Ø Dauer</translation>
+    </message>
+    <message>
+        <source>Ave Pace</source>
+        <translation>Ø Tempo</translation>
+    </message>
+    <message>
+        <source>Calories</source>
+        <translation>Kalorien</translation>
+    </message>
+    <message>
+        <source>Ave Weight</source>
+        <translation>Ø Gewicht</translation>
+    </message>
+    <message>
+        <source>Unhandled statistic type!</source>
+        <translation>Unbekannte Art von Statistik!</translation>
+    </message>
+    <message>
+        <source>Runtime Error</source>
+        <translation>Laufzeitfehler</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>Selection is out of range.</source>
+        <translation>Die Auswahl liegt außerhalb des Bereichs.</translation>
+    </message>
+    <message>
+        <source>Could not read from database.</source>
+        <translation>Aus der Datenbank konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t create category manager!</source>
+        <translation>Die Kategorienverwaltung konnte nicht angelegt werden!</translation>
+    </message>
+    <message>
+        <source>Help for this item could not be located.</source>
+        <translation>Zu diesem Element wurde keine Hilfe gefunden.</translation>
+    </message>
+    <message>
+        <source>There was a synchronization problem encountered while editing the list.  You should exit and restart the program.</source>
+        <translation>Beim Bearbeiten der Liste sind die Daten aus dem Gleichschritt geraten.  Beenden Sie das Programm und starten Sie es neu.</translation>
+    </message>
+    <message>
+        <source>Could not create new record.</source>
+        <translation>Der neue Datensatz konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Invalid data filename.</source>
+        <translation>Ungültiger Name der Datendatei.</translation>
+    </message>
+    <message>
+        <source>Unable to create main program frame.</source>
+        <translation>Das Hauptfenster des Programms konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>No entry is selected.</source>
+        <translation>Kein Eintrag ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t add any more items to the list</source>
+        <translation>Die Liste kann keine weiteren Einträge aufnehmen</translation>
+    </message>
+    <message>
+        <source>Can&apos;t remove that item from the list.</source>
+        <translation>Dieser Eintrag kann nicht aus der Liste entfernt werden.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryPeriod</name>
+    <message>
+        <source>This week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Dieser Monat</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Dieses Jahr</translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation>Letztes Jahr</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+</context>
+<context>
+    <name>fellstride::AboutDialog</name>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+</context>
+<context>
+    <name>fellstride::DistanceChart</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a bar&apos;s period: its value</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No entries match.</source>
+        <translation>Keine Einträge passen.</translation>
+    </message>
+</context>
+<context>
+    <name>fellstride::FilterDialog</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+</context>
+<context>
+    <name>fellstride::InputBox</name>
+    <message>
+        <source>Input</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Prompt:</source>
+        <translation>Eingabe:</translation>
+    </message>
+    <message>
+        <source>This text holds at most %1 characters.</source>
+        <translation>Dieser Text fasst höchstens %1 Zeichen.</translation>
+    </message>
+</context>
+<context>
+    <name>fellstride::ListEditDialog</name>
+    <message>
+        <source>Confirm Removal</source>
+        <translation>Entfernen bestätigen</translation>
+    </message>
+    <message>
+        <source>No entry uses it.</source>
+        <translation>Von keinem Eintrag verwendet.</translation>
+    </message>
+    <message>
+        <source>1 entry uses it.</source>
+        <translation>Von 1 Eintrag verwendet.</translation>
+    </message>
+    <message>
+        <source>%1 entries use it.</source>
+        <translation>Von %1 Einträgen verwendet.</translation>
+    </message>
+    <message>
+        <source>A name cannot be blank.</source>
+        <translation>Ein Name darf nicht leer sein.</translation>
+    </message>
+</context>
+<context>
+    <name>fellstride::LogView</name>
+    <message>
+        <source>Are you sure you want to delete entry #%1 from the log?</source>
+        <translation>Möchten Sie Eintrag Nr. %1 wirklich aus dem Protokoll löschen?</translation>
+    </message>
+    <message>
+        <source>Confirm Entry Delete</source>
+        <translation>Löschen bestätigen</translation>
+    </message>
+</context>
+<context>
+    <name>fellstride::MainView</name>
+    <message>
+        <source>%1  Try again?  Choose No to open another data file.</source>
+        <translation>%1  Erneut versuchen?  Wählen Sie „Nein“, um eine andere Datendatei zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Data Files (*.dat);;All Files (*)</source>
+        <translation>Datendateien (*.dat);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Choose Another File...</source>
+        <translation>Andere Datei wählen...</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Ohne Speichern beenden</translation>
+    </message>
+    <message>
+        <source>%1
+
+Try again, save the log to another data file (used from then on), or quit without saving and lose the last changes.</source>
+        <translation>%1
+
+Versuchen Sie es erneut, speichern Sie das Protokoll in einer anderen Datendatei (die ab dann verwendet wird), oder beenden Sie ohne Speichern und verlieren die letzten Änderungen.</translation>
+    </message>
+    <message>
+        <source>Changes Not Saved</source>
+        <translation>Änderungen nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Importing...</source>
+        <translation>Importieren...</translation>
+    </message>
+    <message>
+        <source>Workouts (*.gpx *.tcx *.fit *.csv);;All files (*)</source>
+        <translation>Trainings (*.gpx *.tcx *.fit *.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The log could not be exported.
+%1</source>
+        <translation>Das Protokoll konnte nicht exportiert werden.
+%1</translation>
+    </message>
+    <message>
+        <source>%1 (read-only)</source>
+        <comment>window title</comment>
+        <translation>%1 (schreibgeschützt)</translation>
+    </message>
+</context>
+<context>
+    <name>fellstride::MainWindow</name>
+    <message>
+        <source>Command bar</source>
+        <translation>Befehlsleiste</translation>
+    </message>
+</context>
+<context>
+    <name>fellstride::SummaryView</name>
+    <message>
+        <source>Chart:</source>
+        <translation>Diagramm:</translation>
+    </message>
+</context>
+</TS>
