@@ -5,6 +5,7 @@
 #include "dialogs/CategoryListEditor.h"
 #include "model/LogDocument.h"
 #include "model/LogEntry.h"
+#include "platform/qt/DialogBuilder.h"
 #include "res/EditListTemplate.h"
 #include "store/DataFileStore.h"
 #include "store/ResultCodes.h"
