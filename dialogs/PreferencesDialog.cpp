@@ -52,12 +52,11 @@ PreferencesDialog::PreferencesDialog(QWidget* owner, AppInfoBlock& appInfo, Sett
     m_pages = {new EntryPrefsPage(appInfo, settings), new LogViewPrefsPage(settings),
                new SummaryPrefsPage(settings), new ActivityPrefsPage(appInfo, settings),
                new GoalsPrefsPage(appInfo, settings)};
-    const char* const titles[PageCount] = {
-        QT_TRANSLATE_NOOP("PreferencesDialog", "Data Entry"),
-        QT_TRANSLATE_NOOP("PreferencesDialog", "Log Screen"),
-        QT_TRANSLATE_NOOP("PreferencesDialog", "Summary Screen"),
-        QT_TRANSLATE_NOOP("PreferencesDialog", "Activity Setup"),
-        QT_TRANSLATE_NOOP("PreferencesDialog", "Goals")};
+    const char* const titles[PageCount] = {QT_TRANSLATE_NOOP("PreferencesDialog", "Data Entry"),
+                                           QT_TRANSLATE_NOOP("PreferencesDialog", "Log Screen"),
+                                           QT_TRANSLATE_NOOP("PreferencesDialog", "Summary Screen"),
+                                           QT_TRANSLATE_NOOP("PreferencesDialog", "Activity Setup"),
+                                           QT_TRANSLATE_NOOP("PreferencesDialog", "Goals")};
     for (int page = 0; page < PageCount; ++page) {
         m_tabs->addTab(m_pages[page],
                        QCoreApplication::translate("PreferencesDialog", titles[page]));

@@ -18,7 +18,15 @@ const DialogTemplate& AboutTemplate() {
             {kAboutVersion, ControlKind::Label, u"", 40, 22, 73, 8, StyleNone, {}},
             {kAboutLicence, ControlKind::Label, u"", 40, 34, 93, 8, StyleNone, {}},
             {kAboutQtVersion, ControlKind::Label, u"", 40, 46, 93, 8, StyleNone, {}},
-            {kAboutOk, ControlKind::Button, FS_TR_U16("DialogTemplate", "Ok"), 77, 114, 56, 14, DefaultButton, {}},
+            {kAboutOk,
+             ControlKind::Button,
+             FS_TR_U16("DialogTemplate", "Ok"),
+             77,
+             114,
+             56,
+             14,
+             DefaultButton,
+             {}},
         },
     };
     return kTemplate;

@@ -12,9 +12,9 @@
 #include "ui/CommandActions.h"
 #include "ui/DeleteQuestion.h"
 #include "ui/LogContext.h"
+#include "ui/ProgramWords.h"
 #include "ui/WorkoutPanel.h"
 #include "workouts/SplitText.h"
-#include "ui/ProgramWords.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>

@@ -18,8 +18,9 @@ FilterDialog::FilterDialog(QWidget* parent, const QString& explanation, int valu
     setWindowTitle(ToTranslatedQString(kTemplateTextContext, dialogTemplate.caption));
     BuildControls(dialogTemplate, this);
     m_choice = FindControl<QComboBox>(this, res::kFilterChoiceId);
-    // A screen reader reads the choice by its kind, and the explanation with it.
-    m_choice->setAccessibleName(kindWord);
+    // A screen reader reads the choice by the dialog's title, and the
+    // explanation, which names the kind, with it.
+    m_choice->setAccessibleName(windowTitle());
     m_choice->setAccessibleDescription(m_explanation);
     setAccessibleDescription(m_explanation);
     if (auto* ok = FindControl<QPushButton>(this, res::kFilterOkId)) {

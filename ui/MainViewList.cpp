@@ -1,7 +1,7 @@
 // Filling the Log Screen and choosing its columns.
 
-#include "ui/ProgramWords.h"
 #include "ui/MainView.h"
+#include "ui/ProgramWords.h"
 
 #include "model/ColumnLayout.h"
 #include "platform/core/ProgramIdentity.h"

@@ -24,8 +24,8 @@
 #include "ui/DistanceChart.h"
 #include "ui/EquipmentRetirementPrompts.h"
 #include "ui/GoalBars.h"
-#include "ui/ScreenInput.h"
 #include "ui/ProgramWords.h"
+#include "ui/ScreenInput.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
