@@ -5,6 +5,7 @@
 #include "model/LogDocument.h"
 #include "model/LogEntry.h"
 #include "model/PeriodTotals.h"
+#include "platform/core/UserText.h"
 
 #include <array>
 
@@ -12,10 +13,19 @@ namespace fellstride {
 
 namespace {
 
+// English, as the command line prints them; the window translates them.
 constexpr std::array<std::u16string_view, kRecordKindCount> kNames{
-    u"Longest distance", u"Longest duration",      u"Fastest 1 mile",   u"Fastest 5 km",
-    u"Fastest 10 km",    u"Fastest half marathon", u"Fastest marathon", u"Biggest week",
-    u"Biggest month",    u"Biggest year"};
+    FS_TR_U16("PersonalRecords", "Longest distance"),
+    FS_TR_U16("PersonalRecords", "Longest duration"),
+    FS_TR_U16("PersonalRecords", "Fastest 1 mile"),
+    FS_TR_U16("PersonalRecords", "Fastest 5 km"),
+    FS_TR_U16("PersonalRecords", "Fastest 10 km"),
+    FS_TR_U16("PersonalRecords", "Fastest half marathon"),
+    FS_TR_U16("PersonalRecords", "Fastest marathon"),
+    FS_TR_U16("PersonalRecords", "Biggest week"),
+    FS_TR_U16("PersonalRecords", "Biggest month"),
+    FS_TR_U16("PersonalRecords", "Biggest year"),
+};
 
 // The distances of the fastest records; an entry counts for one when its
 // distance d is D <= d <= 1.05 D.

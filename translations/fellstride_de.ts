@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ActivityChoice</name>
+    <message>
+        <source>All activities</source>
+        <translation>Alle Aktivitäten</translation>
+    </message>
+</context>
+<context>
     <name>ActivityPrefsPage</name>
     <message>
         <source>The calorie rate must be a number from 0 to 4.095.</source>
@@ -33,17 +40,6 @@ Trotzdem speichern? Wählen Sie „Nein“, um zurückzugehen und den Text zu ä
     <message>
         <source>Characters Not Stored</source>
         <translation>Zeichen nicht speicherbar</translation>
-    </message>
-</context>
-<context>
-    <name>Application</name>
-    <message>
-        <source>Welcome to Fellstride for PocketPC!  Choose New Entry on the toolbar or in the Edit menu (Ctrl+N) to record a workout; the Edit and Display menus hold everything else, and About the version.</source>
-        <translation>Willkommen bei Fellstride für PocketPC!  Wählen Sie „Neuer Eintrag“ in der Werkzeugleiste oder im Menü „Bearbeiten“ (Strg+N), um ein Training festzuhalten; die Menüs „Bearbeiten“ und „Ansicht“ enthalten alles Weitere, „Über“ die Version.</translation>
-    </message>
-    <message>
-        <source>Welcome</source>
-        <translation>Willkommen</translation>
     </message>
 </context>
 <context>
@@ -102,120 +98,184 @@ ist in den Einstellungen der Dateneingabe abgeschaltet.  Diese Spalten wurden au
 <context>
     <name>Command</name>
     <message>
-        <source>New Entry</source>
-        <translation>Neuer Eintrag</translation>
+        <source>%1 %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Preferences...</source>
-        <translation>Einstellungen...</translation>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
     </message>
     <message>
-        <source>Data file...</source>
-        <translation>Datendatei...</translation>
+        <source>&amp;Export CSV...</source>
+        <translation>CSV &amp;exportieren...</translation>
     </message>
     <message>
-        <source>Import...</source>
-        <translation>Importieren...</translation>
+        <source>&amp;Data File...</source>
+        <translation>&amp;Datendatei...</translation>
     </message>
     <message>
-        <source>Export CSV...</source>
-        <translation>Als CSV exportieren...</translation>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <source>Category List...</source>
-        <translation>Kategorienliste...</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <source>Activity List...</source>
-        <translation>Aktivitätenliste...</translation>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
-        <source>Equipment List...</source>
-        <translation>Ausrüstungsliste...</translation>
+        <source>&amp;New Entry</source>
+        <translation>&amp;Neuer Eintrag</translation>
     </message>
     <message>
-        <source>Event List...</source>
-        <translation>Veranstaltungsliste...</translation>
+        <source>&amp;Category List...</source>
+        <translation>&amp;Kategorienliste...</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
+        <source>&amp;Activity List...</source>
+        <translation>&amp;Aktivitätenliste...</translation>
     </message>
     <message>
-        <source>Log Screen</source>
-        <translation>Protokollansicht</translation>
+        <source>E&amp;quipment List...</source>
+        <translation>A&amp;usrüstungsliste...</translation>
     </message>
     <message>
-        <source>Summary Screen</source>
-        <translation>Zusammenfassung</translation>
+        <source>E&amp;vent List...</source>
+        <translation>&amp;Veranstaltungsliste...</translation>
     </message>
     <message>
-        <source>Show All Entries</source>
-        <translation>Alle Einträge zeigen</translation>
+        <source>&amp;Log Screen</source>
+        <translation>&amp;Protokollansicht</translation>
     </message>
     <message>
-        <source>Category</source>
-        <translation>Kategorie</translation>
+        <source>&amp;Summary Screen</source>
+        <translation>&amp;Zusammenfassung</translation>
     </message>
     <message>
-        <source>Activity...</source>
-        <translation>Aktivität...</translation>
+        <source>&amp;Records</source>
+        <translation>&amp;Bestleistungen</translation>
     </message>
     <message>
-        <source>Equipment</source>
-        <translation>Ausrüstung</translation>
+        <source>Calen&amp;dar</source>
+        <translation>&amp;Kalender</translation>
     </message>
     <message>
-        <source>Event</source>
-        <translation>Veranstaltung</translation>
+        <source>Tre&amp;nds</source>
+        <translation>&amp;Trends</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Über</translation>
+        <source>Show &amp;All Entries</source>
+        <translation>&amp;Alle Einträge anzeigen</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
+        <source>&amp;Category...</source>
+        <translation>Kat&amp;egorie...</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Bearbeiten</translation>
+        <source>Ac&amp;tivity...</source>
+        <translation>Akt&amp;ivität...</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
+        <source>E&amp;quipment...</source>
+        <translation>A&amp;usrüstung...</translation>
     </message>
     <message>
-        <source>Duplicate</source>
-        <translation>Duplizieren</translation>
+        <source>E&amp;vent...</source>
+        <translation>&amp;Veranstaltung...</translation>
     </message>
     <message>
-        <source>Modify Entry</source>
-        <translation>Eintrag ändern</translation>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Einstellungen...</translation>
     </message>
     <message>
-        <source>Delete Entry</source>
-        <translation>Eintrag löschen</translation>
+        <source>Fellstride &amp;Manual</source>
+        <translation>Fellstride-&amp;Handbuch</translation>
     </message>
     <message>
-        <source>Create Duplicate</source>
-        <translation>Duplikat erstellen</translation>
+        <source>&amp;About Fellstride</source>
+        <translation>Ü&amp;ber Fellstride</translation>
     </message>
     <message>
-        <source>Next</source>
-        <translation>Nächster</translation>
+        <source>About &amp;Qt</source>
+        <translation>Über &amp;Qt</translation>
     </message>
     <message>
-        <source>Previous</source>
-        <translation>Vorheriger</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <source>Set Retirement Distance...</source>
-        <translation>Ausmusterungsdistanz festlegen...</translation>
+        <source>&amp;Context Menu</source>
+        <translation>&amp;Kontextmenü</translation>
     </message>
     <message>
-        <source>Display</source>
-        <translation>Ansicht</translation>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate</source>
+        <translation>&amp;Duplizieren</translation>
+    </message>
+    <message>
+        <source>&amp;Modify Entry</source>
+        <translation>Eintrag &amp;ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Entry</source>
+        <translation>Eintrag &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Create D&amp;uplicate</source>
+        <translation>&amp;Duplikat anlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Nächster</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Vorheriger</translation>
+    </message>
+    <message>
+        <source>Set &amp;Retirement Distance...</source>
+        <translation>&amp;Ausmusterungsdistanz festlegen...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Category (%1)...</source>
+        <translation>Kat&amp;egorie (%1)...</translation>
+    </message>
+    <message>
+        <source>Ac&amp;tivity (%1)...</source>
+        <translation>Akt&amp;ivität (%1)...</translation>
+    </message>
+    <message>
+        <source>E&amp;quipment (%1)...</source>
+        <translation>A&amp;usrüstung (%1)...</translation>
+    </message>
+    <message>
+        <source>E&amp;vent (%1)...</source>
+        <translation>&amp;Veranstaltung (%1)...</translation>
     </message>
 </context>
 <context>
@@ -223,6 +283,21 @@ ist in den Einstellungen der Dateneingabe abgeschaltet.  Diese Spalten wurden au
     <message>
         <source>Data Files (*.dat);;All Files (*)</source>
         <translation>Datendateien (*.dat);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteQuestion</name>
+    <message>
+        <source>Delete the entry of %1 from the log?</source>
+        <translation>Den Eintrag vom %1 aus dem Protokoll löschen?</translation>
+    </message>
+    <message>
+        <source>Delete the entry of %1 at %2 from the log?</source>
+        <translation>Den Eintrag vom %1 (%2) aus dem Protokoll löschen?</translation>
+    </message>
+    <message>
+        <source>Delete Entry</source>
+        <translation>Eintrag löschen</translation>
     </message>
 </context>
 <context>
@@ -368,48 +443,8 @@ ist in den Einstellungen der Dateneingabe abgeschaltet.  Diese Spalten wurden au
         <translation>km</translation>
     </message>
     <message>
-        <source>Heart Rate:</source>
-        <translation>Herzfrequenz:</translation>
-    </message>
-    <message>
         <source>bpm</source>
         <translation>bpm</translation>
-    </message>
-    <message>
-        <source>Weight:</source>
-        <translation>Gewicht:</translation>
-    </message>
-    <message>
-        <source>Event:</source>
-        <translation>Veranstaltung:</translation>
-    </message>
-    <message>
-        <source>Equipment:</source>
-        <translation>Ausrüstung:</translation>
-    </message>
-    <message>
-        <source>Category:</source>
-        <translation>Kategorie:</translation>
-    </message>
-    <message>
-        <source>Location:</source>
-        <translation>Ort:</translation>
-    </message>
-    <message>
-        <source>Activity:</source>
-        <translation>Aktivität:</translation>
-    </message>
-    <message>
-        <source>Distance:</source>
-        <translation>Distanz:</translation>
-    </message>
-    <message>
-        <source>Duration:</source>
-        <translation>Dauer:</translation>
-    </message>
-    <message>
-        <source>Conditions:</source>
-        <translation>Bedingungen:</translation>
     </message>
     <message>
         <source>h</source>
@@ -595,6 +630,46 @@ ist in den Einstellungen der Dateneingabe abgeschaltet.  Diese Spalten wurden au
         <source>Equipment</source>
         <translation>Ausrüstung</translation>
     </message>
+    <message>
+        <source>&amp;Heart Rate:</source>
+        <translation>&amp;Herzfrequenz:</translation>
+    </message>
+    <message>
+        <source>&amp;Weight:</source>
+        <translation>&amp;Gewicht:</translation>
+    </message>
+    <message>
+        <source>&amp;Event:</source>
+        <translation>&amp;Veranstaltung:</translation>
+    </message>
+    <message>
+        <source>E&amp;quipment:</source>
+        <translation>A&amp;usrüstung:</translation>
+    </message>
+    <message>
+        <source>&amp;Category:</source>
+        <translation>&amp;Kategorie:</translation>
+    </message>
+    <message>
+        <source>&amp;Location:</source>
+        <translation>&amp;Ort:</translation>
+    </message>
+    <message>
+        <source>&amp;Activity:</source>
+        <translation>&amp;Aktivität:</translation>
+    </message>
+    <message>
+        <source>&amp;Distance:</source>
+        <translation>&amp;Distanz:</translation>
+    </message>
+    <message>
+        <source>D&amp;uration:</source>
+        <translation>Dau&amp;er:</translation>
+    </message>
+    <message>
+        <source>C&amp;onditions:</source>
+        <translation>&amp;Bedingungen:</translation>
+    </message>
 </context>
 <context>
     <name>EntryDetail</name>
@@ -646,14 +721,6 @@ ist in den Einstellungen der Dateneingabe abgeschaltet.  Diese Spalten wurden au
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
-    <message>
-        <source>Are you sure you want to delete entry #%1 from the log?</source>
-        <translation>Möchten Sie Eintrag Nr. %1 wirklich aus dem Protokoll löschen?</translation>
-    </message>
-    <message>
-        <source>Confirm Entry Delete</source>
-        <translation>Löschen bestätigen</translation>
-    </message>
 </context>
 <context>
     <name>EntryFieldsPage</name>
@@ -683,10 +750,6 @@ ist in den Einstellungen der Dateneingabe abgeschaltet.  Diese Spalten wurden au
     <message>
         <source>Distance</source>
         <translation>Distanz</translation>
-    </message>
-    <message>
-        <source>The distance must be between 0 and 655.35.</source>
-        <translation>Die Distanz muss zwischen 0 und 655,35 liegen.</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -737,8 +800,24 @@ ist in den Einstellungen der Dateneingabe abgeschaltet.  Diese Spalten wurden au
         <translation>Temperatur</translation>
     </message>
     <message>
-        <source>The temperature must be a whole number between %1 and %2.</source>
-        <translation>Die Temperatur muss eine ganze Zahl zwischen %1 und %2 sein.</translation>
+        <source>The distance field is not a number.</source>
+        <translation>Das Feld „Distanz“ enthält keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The distance must be between 0 and %1.</source>
+        <translation>Die Distanz muss zwischen 0 und %1 liegen.</translation>
+    </message>
+    <message>
+        <source>The temperature must be a whole number between %1 and %2 °C.</source>
+        <translation>Die Temperatur muss eine ganze Zahl zwischen %1 und %2 °C sein.</translation>
+    </message>
+    <message>
+        <source>The temperature must be a whole number between %1 and %2 °F.</source>
+        <translation>Die Temperatur muss eine ganze Zahl zwischen %1 und %2 °F sein.</translation>
+    </message>
+    <message>
+        <source>The %1 field is not a whole number.</source>
+        <translation>Das Feld „%1“ enthält keine ganze Zahl.</translation>
     </message>
 </context>
 <context>
@@ -785,6 +864,61 @@ ist in den Einstellungen der Dateneingabe abgeschaltet.  Diese Spalten wurden au
     <message>
         <source>Notes</source>
         <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Keep Editing</source>
+        <translation>Weiter bearbeiten</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Discard the changes you made to this entry?</source>
+        <translation>Die Änderungen an diesem Eintrag verwerfen?</translation>
+    </message>
+    <message>
+        <source>Discard Changes</source>
+        <translation>Änderungen verwerfen</translation>
+    </message>
+</context>
+<context>
+    <name>EntryUndo</name>
+    <message>
+        <source>Category List</source>
+        <translation>Kategorienliste</translation>
+    </message>
+    <message>
+        <source>Activity List</source>
+        <translation>Aktivitätenliste</translation>
+    </message>
+    <message>
+        <source>Equipment List</source>
+        <translation>Ausrüstungsliste</translation>
+    </message>
+    <message>
+        <source>Event List</source>
+        <translation>Veranstaltungsliste</translation>
+    </message>
+    <message>
+        <source>New Entry</source>
+        <translation>Neuer Eintrag</translation>
+    </message>
+    <message>
+        <source>Edit Entry</source>
+        <translation>Eintrag bearbeiten</translation>
+    </message>
+    <message>
+        <source>Duplicate Entry</source>
+        <translation>Eintrag duplizieren</translation>
+    </message>
+    <message>
+        <source>Delete Entry</source>
+        <translation>Eintrag löschen</translation>
+    </message>
+    <message>
+        <source>The entry was changed by another program since, and is left as it is.</source>
+        <translation>Der Eintrag wurde inzwischen von einem anderen Programm geändert und bleibt, wie er ist.</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1225,10 @@ ist in den Einstellungen der Dateneingabe abgeschaltet.  Diese Spalten wurden au
         <source>CSV file</source>
         <translation>CSV-Datei</translation>
     </message>
+    <message>
+        <source>%1 was replaced by another program each time it was about to be saved, so it was not replaced. Save again to merge that program&apos;s version.</source>
+        <translation>%1 wurde bei jedem Speicherversuch kurz zuvor von einem anderen Programm ersetzt, daher hat das Speichern die Datei nicht ersetzt. Speichern Sie erneut, um die Fassung jenes Programms zu übernehmen.</translation>
+    </message>
 </context>
 <context>
     <name>FilterCommands</name>
@@ -1138,10 +1276,47 @@ To modify the list items, Select &quot;Event List...&quot; from the Edit menu.</
         <translation>Wählen Sie die Veranstaltung, nach der gefiltert werden soll.  Protokollansicht und Zusammenfassung übergehen alle Daten, die nicht zur gewählten Veranstaltung passen.
 Um die Liste zu ändern, wählen Sie „Veranstaltungsliste...“ im Menü „Bearbeiten“.</translation>
     </message>
+</context>
+<context>
+    <name>Filters</name>
     <message>
-        <source>%1 (%2)...</source>
-        <comment>kind of filter (choice)</comment>
-        <translation>%1 (%2)...</translation>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+</context>
+<context>
+    <name>Goals</name>
+    <message>
+        <source>%1 of %2 h</source>
+        <translation>%1 von %2 h</translation>
+    </message>
+    <message>
+        <source>%1 of %2 km</source>
+        <translation>%1 von %2 km</translation>
+    </message>
+    <message>
+        <source>%1 of %2 miles</source>
+        <translation>%1 von %2 Meilen</translation>
+    </message>
+    <message>
+        <source>reached: %1</source>
+        <translation>erreicht: %1</translation>
+    </message>
+    <message>
+        <source>1 day left</source>
+        <translation>noch 1 Tag</translation>
+    </message>
+    <message>
+        <source>%n days left</source>
+        <translation>noch %n Tage</translation>
+    </message>
+    <message>
+        <source>on track: %1, %2</source>
+        <translation>im Plan: %1, %2</translation>
+    </message>
+    <message>
+        <source>behind: %1, %2</source>
+        <translation>im Rückstand: %1, %2</translation>
     </message>
 </context>
 <context>
@@ -1483,10 +1658,6 @@ Um die Liste zu ändern, wählen Sie „Veranstaltungsliste...“ im Menü „Be
 %2</translation>
     </message>
     <message>
-        <source>A data file was not found, so a new one has been created for you.  Your log data will be stored in the file %1.</source>
-        <translation>Es wurde keine Datendatei gefunden, daher wurde eine neue für Sie angelegt.  Ihr Trainingsprotokoll wird in der Datei %1 gespeichert.</translation>
-    </message>
-    <message>
         <source>%1
 
 The log was not opened, so nothing in it is lost.</source>
@@ -1529,10 +1700,6 @@ Das Protokoll wurde nicht geöffnet, es ist also nichts darin verloren.</transla
     <message>
         <source>it could not be read</source>
         <translation>sie nicht gelesen werden konnte</translation>
-    </message>
-    <message>
-        <source>no backup of it could be made before it is replaced</source>
-        <translation>keine Sicherungskopie von ihr angelegt werden konnte, bevor sie ersetzt wird</translation>
     </message>
     <message>
         <source>it was opened only to be read</source>
@@ -1602,6 +1769,44 @@ Ihr Protokoll wird jetzt in „%2“ gespeichert.</translation>
         <source>The last changes could not be saved to &quot;%1&quot;.</source>
         <translation>Die letzten Änderungen konnten nicht in „%1“ gespeichert werden.</translation>
     </message>
+    <message>
+        <source>A data file was not found, so a new one will be created for you with the first save.  Your log data will be stored in the file %1.</source>
+        <translation>Es wurde keine Datendatei gefunden, daher wird beim ersten Speichern eine neue für Sie angelegt.  Ihre Protokolldaten werden in der Datei %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; was not read whole, and no copy of its original could be kept before a save replaces it, so your log was not saved.  %2</source>
+        <translation>Die Datendatei „%1“ wurde nicht vollständig gelesen, und von ihrem Original konnte keine Kopie aufbewahrt werden, bevor das Speichern sie ersetzt; Ihr Protokoll wurde daher nicht gespeichert.  %2</translation>
+    </message>
+    <message>
+        <source>Your log was saved, but not confirmed.  %1</source>
+        <translation>Ihr Protokoll wurde gespeichert, aber nicht bestätigt.  %1</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; has other names as well (hard links).  A save puts a new file under this name only: the other names keep the version they hold now.</source>
+        <translation>Die Datendatei „%1“ hat noch weitere Namen (harte Links).  Das Speichern legt nur unter diesem Namen eine neue Datei ab: Die anderen Namen behalten ihre jetzige Fassung.</translation>
+    </message>
+    <message>
+        <source>The log was saved, but the retirement distances of its equipment could not be written beside it to &quot;%1&quot;.
+%2</source>
+        <translation>Das Protokoll wurde gespeichert, aber die Ausmusterungsdistanzen seiner Ausrüstung konnten nicht daneben in „%1“ geschrieben werden.
+%2</translation>
+    </message>
+    <message>
+        <source>Another program replaced the data file &quot;%1&quot; while your log was being saved, and its version could not be read, so it is kept as &quot;%2&quot;.  Your log was saved.</source>
+        <translation>Ein anderes Programm hat die Datendatei „%1“ ersetzt, während Ihr Protokoll gespeichert wurde, und seine Fassung konnte nicht gelesen werden; sie wird als „%2“ aufbewahrt.  Ihr Protokoll wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>Other programs replaced the data file &quot;%1&quot; again and again while your log was being saved; the last version is kept as &quot;%2&quot;.  Your log was saved.</source>
+        <translation>Andere Programme haben die Datendatei „%1“ immer wieder ersetzt, während Ihr Protokoll gespeichert wurde; die letzte Fassung wird als „%2“ aufbewahrt.  Ihr Protokoll wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>Another program replaced the data file &quot;%1&quot; while your log was being saved.  1 entry from its version was merged into your log, which was saved again.</source>
+        <translation>Ein anderes Programm hat die Datendatei „%1“ ersetzt, während Ihr Protokoll gespeichert wurde.  1 Eintrag aus seiner Fassung wurde in Ihr Protokoll übernommen, das erneut gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>Another program replaced the data file &quot;%1&quot; while your log was being saved.  %n entries from its version were merged into your log, which was saved again.</source>
+        <translation>Ein anderes Programm hat die Datendatei „%1“ ersetzt, während Ihr Protokoll gespeichert wurde.  %n Einträge aus seiner Fassung wurden in Ihr Protokoll übernommen, das erneut gespeichert wurde.</translation>
+    </message>
 </context>
 <context>
     <name>LogStatus</name>
@@ -1622,44 +1827,36 @@ Ihr Protokoll wird jetzt in „%2“ gespeichert.</translation>
         <translation>%1 — %2 von %3</translation>
     </message>
     <message>
-        <source>No entries yet.
-Choose New Entry on the toolbar or in the Edit menu (Ctrl+N) to add your first workout.</source>
-        <translation>Noch keine Einträge.
-Wählen Sie „Neuer Eintrag“ in der Werkzeugleiste oder im Menü „Bearbeiten“ (Strg+N), um Ihr erstes Training einzutragen.</translation>
+        <source>Your log is kept in the file %1.</source>
+        <translation>Ihr Protokoll wird in der Datei %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Your log will be kept in the file %1.</source>
+        <translation>Ihr Protokoll wird künftig in der Datei %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Welcome to Fellstride!
+%1
+
+Choose New Entry on the toolbar or in the Edit menu (Ctrl+N) to record a workout,
+or Import... in the File menu to add the workouts of GPX, TCX, FIT and CSV files.
+The Help menu (F1) opens the manual.</source>
+        <translation>Willkommen bei Fellstride!
+%1
+
+Wählen Sie „Neuer Eintrag“ in der Werkzeugleiste oder im Menü „Bearbeiten“ (Ctrl+N), um ein Training einzutragen,
+oder „Importieren...“ im Menü „Datei“, um die Trainings aus GPX-, TCX-, FIT- und CSV-Dateien hinzuzufügen.
+Das Menü „Hilfe“ (F1) öffnet das Handbuch.</translation>
     </message>
     <message>
         <source>No entry matches the filters.
-Choose Show All Entries in the Display menu to see every entry.</source>
+Choose Show All Entries in the View menu to see every entry.</source>
         <translation>Kein Eintrag passt zu den Filtern.
-Wählen Sie „Alle Einträge zeigen“ im Menü „Ansicht“, um jeden Eintrag zu sehen.</translation>
+Wählen Sie „Alle Einträge anzeigen“ im Menü „Ansicht“, um alle Einträge zu sehen.</translation>
     </message>
 </context>
 <context>
     <name>LogViewPrefsPage</name>
-    <message>
-        <source>First, select an item in the list that you want to move.</source>
-        <translation>Wählen Sie zuerst den Eintrag der Liste, den Sie verschieben möchten.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t move - nothing selected</source>
-        <translation>Verschieben nicht möglich – nichts ausgewählt</translation>
-    </message>
-    <message>
-        <source>Can&apos;t move up - already at the top of the list!</source>
-        <translation>Kann nicht nach oben – steht schon ganz oben in der Liste!</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>Can&apos;t move down - already at the bottom of the list!</source>
-        <translation>Kann nicht nach unten – steht schon ganz unten in der Liste!</translation>
-    </message>
-    <message>
-        <source>Nothing selected.</source>
-        <translation>Nichts ausgewählt.</translation>
-    </message>
     <message>
         <source>The Log Screen shows at most 16 columns.</source>
         <translation>Die Protokollansicht zeigt höchstens 16 Spalten.</translation>
@@ -1667,6 +1864,63 @@ Wählen Sie „Alle Einträge zeigen“ im Menü „Ansicht“, um jeden Eintrag
     <message>
         <source>Can&apos;t add</source>
         <translation>Hinzufügen nicht möglich</translation>
+    </message>
+</context>
+<context>
+    <name>MainView</name>
+    <message>
+        <source>The log holds %1 entries, the most a log can hold. Delete entries, or choose another data file under &quot;Data file...&quot;, to add more.</source>
+        <translation>Das Protokoll enthält %1 Einträge, die Höchstzahl für ein Protokoll. Löschen Sie Einträge, oder wählen Sie unter „Datendatei...“ eine andere Datendatei, um weitere hinzuzufügen.</translation>
+    </message>
+</context>
+<context>
+    <name>NewRecords</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>PersonalRecords</name>
+    <message>
+        <source>Longest distance</source>
+        <translation>Längste Distanz</translation>
+    </message>
+    <message>
+        <source>Longest duration</source>
+        <translation>Längste Dauer</translation>
+    </message>
+    <message>
+        <source>Fastest 1 mile</source>
+        <translation>Schnellste Meile</translation>
+    </message>
+    <message>
+        <source>Fastest 5 km</source>
+        <translation>Schnellste 5 km</translation>
+    </message>
+    <message>
+        <source>Fastest 10 km</source>
+        <translation>Schnellste 10 km</translation>
+    </message>
+    <message>
+        <source>Fastest half marathon</source>
+        <translation>Schnellster Halbmarathon</translation>
+    </message>
+    <message>
+        <source>Fastest marathon</source>
+        <translation>Schnellster Marathon</translation>
+    </message>
+    <message>
+        <source>Biggest week</source>
+        <translation>Stärkste Woche</translation>
+    </message>
+    <message>
+        <source>Biggest month</source>
+        <translation>Stärkster Monat</translation>
+    </message>
+    <message>
+        <source>Biggest year</source>
+        <translation>Stärkstes Jahr</translation>
     </message>
 </context>
 <context>
@@ -1687,6 +1941,10 @@ Wählen Sie „Alle Einträge zeigen“ im Menü „Ansicht“, um jeden Eintrag
         <source>Activity Setup</source>
         <translation>Aktivitäten</translation>
     </message>
+    <message>
+        <source>Goals</source>
+        <translation>Ziele</translation>
+    </message>
 </context>
 <context>
     <name>ProgramError</name>
@@ -1701,10 +1959,6 @@ Wählen Sie „Alle Einträge zeigen“ im Menü „Ansicht“, um jeden Eintrag
 </context>
 <context>
     <name>SessionPrompts</name>
-    <message>
-        <source>Created New File</source>
-        <translation>Neue Datei angelegt</translation>
-    </message>
     <message>
         <source>Data File Not Read Whole</source>
         <translation>Datendatei nicht vollständig gelesen</translation>
@@ -1728,6 +1982,21 @@ Save the log there anyway?</source>
         <translation>%1
 
 Das Protokoll trotzdem dort speichern?</translation>
+    </message>
+    <message>
+        <source>Data File Not Found</source>
+        <translation>Datendatei nicht gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>StartRequest</name>
+    <message>
+        <source>A personal training log.</source>
+        <translation>Ein persönliches Trainingsprotokoll.</translation>
+    </message>
+    <message>
+        <source>A data file (.dat) to open, or GPX, TCX, FIT and CSV files to import into the log.</source>
+        <translation>Eine zu öffnende Datendatei (.dat) oder GPX-, TCX-, FIT- und CSV-Dateien, die ins Protokoll importiert werden sollen.</translation>
     </message>
 </context>
 <context>
@@ -1873,6 +2142,61 @@ Das Protokoll trotzdem dort speichern?</translation>
         <source>Version: %1</source>
         <translation>Version: %1</translation>
     </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Lizenz: %1</translation>
+    </message>
+    <message>
+        <source>Qt version: %1</source>
+        <translation>Qt-Version: %1</translation>
+    </message>
+</context>
+<context>
+    <name>fellstride::CalendarView</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>activity and distance</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation>Heu&amp;te</translation>
+    </message>
+    <message>
+        <source>The month before (Page Up)</source>
+        <translation>Der vorige Monat (Page Up)</translation>
+    </message>
+    <message>
+        <source>The month after (Page Down)</source>
+        <translation>Der nächste Monat (Page Down)</translation>
+    </message>
+    <message>
+        <source>This month (Home)</source>
+        <translation>Dieser Monat (Home)</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n Eintrag</numerusform>
+            <numerusform>%n Einträge</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>fellstride::DistanceChart</name>
@@ -1882,8 +2206,12 @@ Das Protokoll trotzdem dort speichern?</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>No entries match.</source>
-        <translation>Keine Einträge passen.</translation>
+        <source>Chart: %1</source>
+        <translation>Diagramm: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1891,6 +2219,93 @@ Das Protokoll trotzdem dort speichern?</translation>
     <message>
         <source>All</source>
         <translation>Alle</translation>
+    </message>
+</context>
+<context>
+    <name>fellstride::GoalBars</name>
+    <message>
+        <source>All activities</source>
+        <translation>Alle Aktivitäten</translation>
+    </message>
+    <message>
+        <source>%1, distance this week</source>
+        <translation>%1, Distanz diese Woche</translation>
+    </message>
+    <message>
+        <source>%1, duration this week</source>
+        <translation>%1, Dauer diese Woche</translation>
+    </message>
+    <message>
+        <source>%1, distance this month</source>
+        <translation>%1, Distanz diesen Monat</translation>
+    </message>
+    <message>
+        <source>%1, duration this month</source>
+        <translation>%1, Dauer diesen Monat</translation>
+    </message>
+    <message>
+        <source>%1, distance this year</source>
+        <translation>%1, Distanz dieses Jahr</translation>
+    </message>
+    <message>
+        <source>%1, duration this year</source>
+        <translation>%1, Dauer dieses Jahr</translation>
+    </message>
+</context>
+<context>
+    <name>fellstride::GoalsPrefsPage</name>
+    <message>
+        <source>Each goal shows its progress on the Summary Screen.</source>
+        <translation>Jedes Ziel zeigt seinen Fortschritt in der Zusammenfassung.</translation>
+    </message>
+    <message>
+        <source>&amp;Add Goal</source>
+        <translation>&amp;Ziel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distanz</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>per week</source>
+        <translation>pro Woche</translation>
+    </message>
+    <message>
+        <source>per month</source>
+        <translation>pro Monat</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>pro Jahr</translation>
+    </message>
+    <message>
+        <source>All activities</source>
+        <translation>Alle Aktivitäten</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove this goal</source>
+        <translation>Dieses Ziel entfernen</translation>
+    </message>
+    <message>
+        <source> h</source>
+        <comment>hours</comment>
+        <translation> h</translation>
+    </message>
+    <message>
+        <source> km</source>
+        <translation> km</translation>
+    </message>
+    <message>
+        <source> mi</source>
+        <translation> mi</translation>
     </message>
 </context>
 <context>
@@ -1934,12 +2349,8 @@ Das Protokoll trotzdem dort speichern?</translation>
 <context>
     <name>fellstride::LogView</name>
     <message>
-        <source>Are you sure you want to delete entry #%1 from the log?</source>
-        <translation>Möchten Sie Eintrag Nr. %1 wirklich aus dem Protokoll löschen?</translation>
-    </message>
-    <message>
-        <source>Confirm Entry Delete</source>
-        <translation>Löschen bestätigen</translation>
+        <source>Log entries</source>
+        <translation>Protokolleinträge</translation>
     </message>
 </context>
 <context>
@@ -2007,6 +2418,34 @@ Versuchen Sie es erneut, speichern Sie das Protokoll in einer anderen Datendatei
         <comment>window title</comment>
         <translation>%1 (schreibgeschützt)</translation>
     </message>
+    <message>
+        <source>The workouts&apos; files could not all be kept beside the log: %1</source>
+        <translation>Nicht alle Trainingsdateien konnten neben dem Protokoll aufbewahrt werden: %1</translation>
+    </message>
+    <message>
+        <source>Exported 1 entry to %1.</source>
+        <translation>1 Eintrag nach %1 exportiert.</translation>
+    </message>
+    <message>
+        <source>Exported %1 entries to %2.</source>
+        <translation>%1 Einträge nach %2 exportiert.</translation>
+    </message>
+    <message>
+        <source>The Log View no longer shows the %1 column, as its field is no longer recorded under the Data Entry preferences.</source>
+        <translation>Die Protokollansicht zeigt die Spalte %1 nicht mehr, da ihr Feld laut den Einstellungen der Dateneingabe nicht mehr erfasst wird.</translation>
+    </message>
+    <message>
+        <source>The Log View no longer shows the columns %1, as their fields are no longer recorded under the Data Entry preferences.</source>
+        <translation>Die Protokollansicht zeigt die Spalten %1 nicht mehr, da ihre Felder laut den Einstellungen der Dateneingabe nicht mehr erfasst werden.</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>In %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
 </context>
 <context>
     <name>fellstride::MainWindow</name>
@@ -2014,12 +2453,364 @@ Versuchen Sie es erneut, speichern Sie das Protokoll in einer anderen Datendatei
         <source>Command bar</source>
         <translation>Befehlsleiste</translation>
     </message>
+    <message>
+        <source>The manual could not be opened: it is missing from this installation, or no web browser is set up.</source>
+        <translation>Das Handbuch konnte nicht geöffnet werden: Es fehlt in dieser Installation, oder es ist kein Webbrowser eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Fellstride Manual</source>
+        <translation>Fellstride-Handbuch</translation>
+    </message>
+</context>
+<context>
+    <name>fellstride::RecordsView</name>
+    <message>
+        <source>Record</source>
+        <translation>Bestleistung</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>&amp;Activity:</source>
+        <translation>Akti&amp;vität:</translation>
+    </message>
+    <message>
+        <source>Personal records</source>
+        <translation>Persönliche Bestleistungen</translation>
+    </message>
+    <message>
+        <source>Double-click to open the entry</source>
+        <translation>Doppelklicken, um den Eintrag zu öffnen</translation>
+    </message>
+    <message>
+        <source>Double-click to list its entries</source>
+        <translation>Doppelklicken, um die zugehörigen Einträge aufzulisten</translation>
+    </message>
+    <message>
+        <source>Best efforts from tracks</source>
+        <translation>Bestzeiten aus den Aufzeichnungen</translation>
+    </message>
+</context>
+<context>
+    <name>fellstride::RouteView</name>
+    <message>
+        <source>The workout recorded no positions.</source>
+        <translation>Das Training hat keine Positionen aufgezeichnet.</translation>
+    </message>
+</context>
+<context>
+    <name>fellstride::RunningTotalChart</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>year and value</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>day and values</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>fellstride::SummaryView</name>
     <message>
-        <source>Chart:</source>
-        <translation>Diagramm:</translation>
+        <source>Time frame</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>C&amp;hart:</source>
+        <translation>Dia&amp;gramm:</translation>
+    </message>
+    <message>
+        <source>The log has no entries yet.</source>
+        <translation>Das Protokoll enthält noch keine Einträge.</translation>
+    </message>
+    <message>
+        <source>The filters hide every entry of these periods.</source>
+        <translation>Die Filter verbergen alle Einträge dieser Zeiträume.</translation>
+    </message>
+    <message>
+        <source>No entries in these weeks.</source>
+        <translation>Keine Einträge in diesen Wochen.</translation>
+    </message>
+    <message>
+        <source>No entries in these months.</source>
+        <translation>Keine Einträge in diesen Monaten.</translation>
+    </message>
+    <message>
+        <source>No entries in these periods.</source>
+        <translation>Keine Einträge in diesen Zeiträumen.</translation>
+    </message>
+    <message>
+        <source>The retirement distance could not be saved.
+%1</source>
+        <translation>Die Ausmusterungsdistanz konnte nicht gespeichert werden.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>fellstride::TrackBestsList</name>
+    <message>
+        <source>Distance</source>
+        <translation>Distanz</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Eintrag</translation>
+    </message>
+</context>
+<context>
+    <name>fellstride::TrackChart</name>
+    <message>
+        <source>Elevation (m)</source>
+        <translation>Höhe (m)</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>Heart rate (bpm)</source>
+        <translation>Herzfrequenz (bpm)</translation>
+    </message>
+    <message>
+        <source>%1 bpm</source>
+        <translation>%1 bpm</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>The workout recorded no elevation, heart rate or pace.</source>
+        <translation>Das Training hat weder Höhe noch Herzfrequenz noch Tempo aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Point at the chart to read its values.</source>
+        <translation>Zeigen Sie auf das Diagramm, um seine Werte abzulesen.</translation>
+    </message>
+</context>
+<context>
+    <name>fellstride::TrendsView</name>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n Eintrag</numerusform>
+            <numerusform>%n Einträge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>%1 mi</source>
+        <translation>%1 mi</translation>
+    </message>
+    <message>
+        <source>no pace</source>
+        <translation>kein Tempo</translation>
+    </message>
+    <message>
+        <source>%1 per km</source>
+        <translation>%1 pro km</translation>
+    </message>
+    <message>
+        <source>%1 per mile</source>
+        <translation>%1 pro Meile</translation>
+    </message>
+    <message>
+        <source>Entries per week</source>
+        <translation>Einträge pro Woche</translation>
+    </message>
+    <message>
+        <source>Entries per month</source>
+        <translation>Einträge pro Monat</translation>
+    </message>
+    <message>
+        <source>Distance (km) per week</source>
+        <translation>Distanz (km) pro Woche</translation>
+    </message>
+    <message>
+        <source>Distance (km) per month</source>
+        <translation>Distanz (km) pro Monat</translation>
+    </message>
+    <message>
+        <source>Distance (mi) per week</source>
+        <translation>Distanz (mi) pro Woche</translation>
+    </message>
+    <message>
+        <source>Distance (mi) per month</source>
+        <translation>Distanz (mi) pro Monat</translation>
+    </message>
+    <message>
+        <source>Duration (hours) per week</source>
+        <translation>Dauer (Stunden) pro Woche</translation>
+    </message>
+    <message>
+        <source>Duration (hours) per month</source>
+        <translation>Dauer (Stunden) pro Monat</translation>
+    </message>
+    <message>
+        <source>Average pace (minutes per km) by week</source>
+        <translation>Durchschnittstempo (Minuten pro km) je Woche</translation>
+    </message>
+    <message>
+        <source>Average pace (minutes per km) by month</source>
+        <translation>Durchschnittstempo (Minuten pro km) je Monat</translation>
+    </message>
+    <message>
+        <source>Average pace (minutes per mile) by week</source>
+        <translation>Durchschnittstempo (Minuten pro Meile) je Woche</translation>
+    </message>
+    <message>
+        <source>Average pace (minutes per mile) by month</source>
+        <translation>Durchschnittstempo (Minuten pro Meile) je Monat</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distanz</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Average pace</source>
+        <translation>Durchschnittstempo</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Last 12 months</source>
+        <translation>Letzte 12 Monate</translation>
+    </message>
+    <message>
+        <source>Last 5 years</source>
+        <translation>Letzte 5 Jahre</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>&amp;Statistic:</source>
+        <translation>&amp;Statistik:</translation>
+    </message>
+    <message>
+        <source>&amp;Totals:</source>
+        <translation>Su&amp;mmen:</translation>
+    </message>
+    <message>
+        <source>S&amp;pan:</source>
+        <translation>&amp;Zeitraum:</translation>
+    </message>
+    <message>
+        <source>This year&apos;s running total beside last year&apos;s</source>
+        <translation>Aufgelaufene Summe dieses Jahres neben der des Vorjahres</translation>
+    </message>
+</context>
+<context>
+    <name>fellstride::WorkoutPanel</name>
+    <message>
+        <source>1 mile</source>
+        <translation>1 Meile</translation>
+    </message>
+    <message>
+        <source>Half marathon</source>
+        <translation>Halbmarathon</translation>
+    </message>
+    <message>
+        <source>Marathon</source>
+        <translation>Marathon</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Strecke</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Lap</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distanz</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Avg HR</source>
+        <translation>Ø HF</translation>
+    </message>
+    <message>
+        <source>Laps</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Abschnitt</translation>
+    </message>
+    <message>
+        <source>Splits</source>
+        <translation>Abschnitte</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Ab</translation>
+    </message>
+    <message>
+        <source>Best efforts</source>
+        <translation>Bestzeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Against:</source>
+        <translation>&amp;X-Achse:</translation>
+    </message>
+    <message>
+        <source>The recorded workout cannot be shown: %1. The entry&apos;s totals are above.</source>
+        <translation>Das aufgezeichnete Training kann nicht angezeigt werden: %1. Die Gesamtwerte des Eintrags stehen oben.</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "ui/NewRecords.h"
 
+#include "platform/settings/QtText.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -22,7 +24,7 @@ QString NewRecords::Text(const LogDocument& log, int recordIndex, const LocalDat
                         [&](const PersonalRecord& old) { return old.kind == record.kind; });
         if (heldBefore) {
             records << QCoreApplication::translate("NewRecords", "%1, %2")
-                           .arg(QStringView(RecordName(record.kind)).toString(),
+                           .arg(ToTranslatedQString("PersonalRecords", RecordName(record.kind)),
                                 QString::fromStdU16String(record.valueText));
         }
     }

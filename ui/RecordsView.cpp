@@ -3,8 +3,10 @@
 #include "model/Filters.h"
 #include "model/LogDocument.h"
 #include "platform/qt/ColumnWidth.h"
+#include "platform/settings/QtText.h"
 #include "ui/ActivityChoice.h"
 #include "ui/ScreenInput.h"
+#include "ui/TrackBestsList.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -52,6 +54,9 @@ RecordsView::RecordsView(const LogContext& log, QWidget* parent) : QWidget(paren
     layout->addLayout(m_sections, 1);
     m_list = MakeRecordList(this);
     AddSection(tr("Personal records"), m_list);
+    m_trackBests = new TrackBestsList(this);
+    AddSection(tr("Best efforts from tracks"), m_trackBests);
+    connect(m_trackBests, &TrackBestsList::entryRequested, this, &RecordsView::entryRequested);
     connect(m_activity, &QComboBox::currentIndexChanged, this, &RecordsView::Refresh);
     connect(m_list, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { OpenRecord(m_list->indexOfTopLevelItem(item)); });
@@ -73,6 +78,9 @@ void RecordsView::Refresh() {
     m_records.clear();
     if (HasEntriesToCount(m_log)) {
         m_records = ComputeRecords(*m_log.document, ScreenInput(m_log), ChosenActivity(m_activity));
+        m_trackBests->Fill(*m_log.document);
+    } else {
+        m_trackBests->clear();
     }
     FillList();
 }
@@ -81,7 +89,7 @@ void RecordsView::FillList() {
     m_list->clear();
     for (const PersonalRecord& record : m_records) {
         auto* item = new QTreeWidgetItem(m_list);
-        item->setText(0, QStringView(RecordName(record.kind)).toString());
+        item->setText(0, ToTranslatedQString("PersonalRecords", RecordName(record.kind)));
         item->setText(1, QString::fromStdU16String(record.valueText));
         item->setText(2, QString::fromStdU16String(record.dateText));
         if (record.recordIndex >= 0) {

@@ -3,8 +3,9 @@
 // The Records screen: the personal records of the entries that pass the
 // filters, of every activity or the chosen one. Each list is a titled section
 // under the activity choice, so that a list of another kind of best can join
-// the personal records. A double-click on a record asks for its entry, or for
-// the Log Screen narrowed to its week, month or year.
+// the personal records: the best efforts found in the kept tracks follow them.
+// A double-click on a record asks for its entry, or for the Log Screen
+// narrowed to its week, month or year.
 
 #include "model/PersonalRecords.h"
 #include "ui/LogContext.h"
@@ -21,6 +22,7 @@ class QVBoxLayout;
 namespace fellstride {
 
 struct DateRange;
+class TrackBestsList;
 
 class RecordsView : public QWidget {
     Q_OBJECT
@@ -34,6 +36,7 @@ public:
 
     QComboBox* Activity() const { return m_activity; }
     QTreeWidget* List() const { return m_list; }
+    TrackBestsList* TrackBests() const { return m_trackBests; }
     const std::vector<PersonalRecord>& Records() const { return m_records; }
     // What a double-click on the record at row does.
     void OpenRecord(int row);
@@ -48,6 +51,7 @@ private:
     LogContext m_log;
     QComboBox* m_activity = nullptr;
     QTreeWidget* m_list = nullptr;
+    TrackBestsList* m_trackBests = nullptr;
     QVBoxLayout* m_sections = nullptr;
     std::vector<PersonalRecord> m_records;
 };

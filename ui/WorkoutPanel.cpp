@@ -47,19 +47,6 @@ QString HeartRateText(double heartRate) {
                                                      : QString::number(std::lround(heartRate));
 }
 
-QString EffortName(double metres) {
-    if (metres == 1609.344) {
-        return WorkoutPanel::tr("1 mile");
-    }
-    if (metres == 21097.5) {
-        return WorkoutPanel::tr("Half marathon");
-    }
-    if (metres == 42195.0) {
-        return WorkoutPanel::tr("Marathon");
-    }
-    return WorkoutPanel::tr("%1 km").arg(metres / 1000.0);
-}
-
 } // namespace
 
 WorkoutPanel::WorkoutPanel(QWidget* parent) : QWidget(parent) {

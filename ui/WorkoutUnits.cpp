@@ -63,4 +63,17 @@ QString ClockText(double seconds) {
     return QString::fromStdString(workouts::ClockText(seconds));
 }
 
+QString EffortName(double metres) {
+    if (metres == 1609.344) {
+        return QCoreApplication::translate("fellstride::WorkoutPanel", "1 mile");
+    }
+    if (metres == 21097.5) {
+        return QCoreApplication::translate("fellstride::WorkoutPanel", "Half marathon");
+    }
+    if (metres == 42195.0) {
+        return QCoreApplication::translate("fellstride::WorkoutPanel", "Marathon");
+    }
+    return QCoreApplication::translate("fellstride::WorkoutPanel", "%1 km").arg(metres / 1000.0);
+}
+
 } // namespace fellstride

@@ -30,4 +30,7 @@ struct WorkoutUnits {
 // Whole seconds on a clock: "4:05" or "1:02:03".
 QString ClockText(double seconds);
 
+// A best effort's length: "1 km", "1 mile", "Half marathon".
+QString EffortName(double metres);
+
 } // namespace fellstride

@@ -1,5 +1,7 @@
 #include "WindowTestSupport.h"
 
+#include "tests/import/TrackFixtures.h"
+
 #include "model/Filters.h"
 #include "ui/CalendarView.h"
 #include "ui/Command.h"
@@ -8,12 +10,14 @@
 #include "ui/MainView.h"
 #include "ui/MainWindow.h"
 #include "ui/RecordsView.h"
+#include "ui/TrackBestsList.h"
 #include "ui/TrendsView.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,6 +118,36 @@ TEST_F(ProgressScreensTest, ARecordOpensItsEntryOrListsItsPeriod) {
     Frame().CommandAction(Command::ShowAllEntries)->trigger();
     EXPECT_FALSE(View().GetFilters().period.has_value());
     EXPECT_EQ(List().Model().rowCount(), 4);
+}
+
+// An imported track's fastest kilometre is listed under the records, and
+// leads to its entry.
+TEST_F(ProgressScreensTest, BestEffortsOfKeptTracksFollowTheRecords) {
+    std::vector<import::test::GpxPoint> points;
+    for (int minute = 0; minute <= 8; ++minute) {
+        // 0.0015 degrees of longitude a minute on the equator: 167 m.
+        points.push_back({"0", QString::number(minute * 0.0015, 'f', 4).toStdString(),
+                          "2024-05-01T12:0" + std::to_string(minute) + ":00Z", 0});
+    }
+    const QString gpx = Home() + "/run.gpx";
+    QFile file(gpx);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(import::test::GpxText({{"Run", "running", points}})));
+    file.close();
+    m_prompts.QueueAnswer(Answer::Ok); // the summary
+    View().ImportFiles({gpx});
+
+    Frame().CommandAction(Command::RecordsScreen)->trigger();
+    TrackBestsList& bests = *View().Records()->TrackBests();
+    ASSERT_EQ(bests.topLevelItemCount(), 1);
+    EXPECT_EQ(bests.topLevelItem(0)->text(0), "1 km");
+    EXPECT_EQ(bests.topLevelItem(0)->text(1), "6:00");
+    EXPECT_EQ(bests.topLevelItem(0)->text(2), "5");
+
+    QString title;
+    CloseNextModal(&title);
+    bests.itemActivated(bests.topLevelItem(0), 0);
+    EXPECT_TRUE(title.startsWith("5/1/2024")) << title.toStdString();
 }
 
 TEST_F(ProgressScreensTest, RecordsFollowTheChosenActivity) {

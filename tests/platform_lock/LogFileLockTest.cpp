@@ -170,7 +170,9 @@ TEST_F(LogFileLockTest, LockFromAnotherHostIsReportedAndCanBeTakenOver) {
 
 TEST_F(LogFileLockTest, LockNotRefreshedForTwoHeartbeatsIsReportedAndCanBeTakenOver) {
     HoldInAnotherProcess(m_log);
-    MakeOlder(m_log + ".lock", 10 * 60);
+    // Half a minute more: the clock the age is read with may still be a
+    // second behind the one the file was dated with.
+    MakeOlder(m_log + ".lock", 10 * 60 + 30);
     LogFileLock lock(Local(m_log));
     ASSERT_EQ(lock.TryTake(), State::HeldElsewhere);
     EXPECT_EQ(lock.Holder().host, QSysInfo::machineHostName().toStdString());
