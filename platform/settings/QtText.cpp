@@ -12,9 +12,9 @@ QString ToQString(const UserText& text) {
     if (text.Source() == nullptr) {
         return ToQString(text.PlainText());
     }
-    const int count = text.CountValue() ? static_cast<int>(*text.CountValue()) : -1;
-    const QString translated =
-        QCoreApplication::translate(text.Context(), text.Source(), nullptr, count);
+    // Counted has chosen the one or the many form already: the translation
+    // holds a single form, which a count would look past for a plural.
+    const QString translated = QCoreApplication::translate(text.Context(), text.Source());
     std::vector<std::u16string> args;
     args.reserve(text.Args().size());
     for (const UserText& arg : text.Args()) {

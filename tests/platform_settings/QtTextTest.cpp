@@ -1,6 +1,6 @@
 // A plain C++ sentence reaches the window translated: its source in its
-// context, its arguments in turn, its count choosing the form; untranslated
-// it reads as the command line prints it.
+// context, its arguments in turn, its count filling %n; untranslated it reads
+// as the command line prints it.
 
 #include "platform/settings/QtText.h"
 #include "platform/core/UserText.h"
@@ -13,18 +13,22 @@
 namespace fellstride {
 namespace {
 
-// A language with three sources, and a plural form of its own for n above 4.
+// A language with two sources, each of one form, as the translation files
+// hold them: like Qt's translator, it finds no form for a plural count, so a
+// count must not be asked for.
 class TestLanguage final : public QTranslator {
 public:
     QString translate(const char* context, const char* source, const char* /*disambiguation*/,
                       int n) const override {
+        if (n > 1) {
+            return {};
+        }
         const QString key = QString::fromUtf8(context) + '|' + QString::fromUtf8(source);
         if (key == "Test|The file \"%1\" holds %2.") {
             return QStringLiteral("Die Datei \"%1\" enth\u00e4lt %2.");
         }
         if (key == "Test|%n entries") {
-            return n > 4 ? QStringLiteral("%n Eintr\u00e4ge (viele)")
-                         : QStringLiteral("%n Eintr\u00e4ge");
+            return QStringLiteral("%n Eintr\u00e4ge");
         }
         return {};
     }
@@ -50,7 +54,7 @@ TEST(QtTextTest, TranslatesTheSourceThenItsArgumentsAndKeepsPlainTextAsItIs) {
     ASSERT_TRUE(QCoreApplication::installTranslator(&language));
     EXPECT_EQ(
         ToQString(Sentence(5)),
-        QStringLiteral("Die Datei \"/logs/run %1.dat\" enth\u00e4lt 5 Eintr\u00e4ge (viele)."));
+        QStringLiteral("Die Datei \"/logs/run %1.dat\" enth\u00e4lt 5 Eintr\u00e4ge."));
     EXPECT_EQ(ToQString(Sentence(2)),
               QStringLiteral("Die Datei \"/logs/run %1.dat\" enth\u00e4lt 2 Eintr\u00e4ge."));
     // The command line stays English.
