@@ -52,9 +52,8 @@ TEST(QtTextTest, TranslatesTheSourceThenItsArgumentsAndKeepsPlainTextAsItIs) {
 
     TestLanguage language;
     ASSERT_TRUE(QCoreApplication::installTranslator(&language));
-    EXPECT_EQ(
-        ToQString(Sentence(5)),
-        QStringLiteral("Die Datei \"/logs/run %1.dat\" enth\u00e4lt 5 Eintr\u00e4ge."));
+    EXPECT_EQ(ToQString(Sentence(5)),
+              QStringLiteral("Die Datei \"/logs/run %1.dat\" enth\u00e4lt 5 Eintr\u00e4ge."));
     EXPECT_EQ(ToQString(Sentence(2)),
               QStringLiteral("Die Datei \"/logs/run %1.dat\" enth\u00e4lt 2 Eintr\u00e4ge."));
     // The command line stays English.
