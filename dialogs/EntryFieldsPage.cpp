@@ -175,7 +175,19 @@ void EntryFieldsPage::BindControls() {
     m_userField->setMaxLength(kUserFieldLimit - 1);
     // The entry stores years 1904 to 2159 only.
     m_date->setDateRange(QDate(1904, 1, 1), QDate(2159, 12, 31));
+    ShowDatesAsTheLogScreen();
     m_date->setDate(QDate::currentDate());
+}
+
+// The sheet writes a date as the Log Screen's date format does, month names
+// in English as there, whatever the system's language.
+void EntryFieldsPage::ShowDatesAsTheLogScreen() {
+    static const QString kFormats[] = {QStringLiteral("M/d/yyyy"), QStringLiteral("d/M/yyyy"),
+                                       QStringLiteral("MMM d, yyyy")};
+    const int format =
+        m_context.settings != nullptr ? m_context.settings->Read(setting::DateFmt) : 0;
+    m_date->setLocale(QLocale::c());
+    m_date->setDisplayFormat(kFormats[format >= 0 && format < 3 ? format : 0]);
 }
 
 void EntryFieldsPage::Load() {

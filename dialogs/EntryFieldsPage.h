@@ -68,6 +68,7 @@ private:
     void NameFields();
     static QString WithDecimalPoint(QString text);
     void ShowExactTemperature();
+    void ShowDatesAsTheLogScreen();
     void HideUnrecordedFields();
     void FillFixedLists();
     void FillCategories();

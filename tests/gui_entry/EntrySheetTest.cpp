@@ -700,6 +700,25 @@ TEST_F(EntrySheetTest, DateThePickerRefusesIsReported) {
     EXPECT_TRUE(Control<QDateEdit>(*sheet, res::kEntryDateId)->date().isValid());
 }
 
+// The sheet's date reads as the Log Screen's does, whatever the system's
+// language ("17.12.26" beside "12/17/2026" before).
+TEST_F(EntrySheetTest, DateReadsAsTheLogScreenWritesIt) {
+    const struct {
+        int format;
+        const char* text;
+    } cases[] = {{0, "5/20/2004"}, {1, "20/5/2004"}, {2, "May 20, 2004"}};
+    for (const auto& c : cases) {
+        m_settings.Write(setting::DateFmt, c.format);
+        LogEntry entry = NewEntry();
+        entry.SetYear(2004);
+        entry.SetMonth(5);
+        entry.SetDay(20);
+        Add(entry);
+        auto sheet = Open(entry);
+        EXPECT_EQ(Control<QDateEdit>(*sheet, res::kEntryDateId)->text(), c.text) << c.format;
+    }
+}
+
 TEST_F(EntrySheetTest, CommandBarStaysShownButOutOfReachWhileTheSheetIsUp) {
     QWidget commandBar;
     commandBar.show();
