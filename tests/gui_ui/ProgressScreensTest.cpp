@@ -134,7 +134,7 @@ TEST_F(ProgressScreensTest, BestEffortsOfKeptTracksFollowTheRecords) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray::fromStdString(import::test::GpxText({{"Run", "running", points}})));
     file.close();
-    m_prompts.QueueAnswer(Answer::Ok); // the summary
+    m_prompts.QueueAnswer(Prompts::Answer::Ok); // the summary
     View().ImportFiles({gpx});
 
     Frame().CommandAction(Command::RecordsScreen)->trigger();
