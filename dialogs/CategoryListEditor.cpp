@@ -5,7 +5,6 @@
 #include "model/LogDocument.h"
 #include "platform/qt/Prompts.h"
 #include "platform/settings/QtText.h"
-#include "store/CategoryTable.h"
 
 #include <QCoreApplication>
 

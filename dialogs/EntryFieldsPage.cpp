@@ -17,7 +17,6 @@
 #include "platform/settings/QtText.h"
 #include "res/DataEntryTemplate.h"
 #include "res/ProgramErrors.h"
-#include "store/CategoryTable.h"
 
 #include <QComboBox>
 #include <QCompleter>

@@ -13,6 +13,10 @@
 #include "model/RecordSnapshot.h"
 #include "platform/core/FileError.h"
 #include "platform/core/FileStamp.h"
+// Category positions and result codes are part of the log's interface: the
+// screens use them through it, not from the store.
+#include "store/CategoryTable.h"
+#include "store/ResultCodes.h"
 
 #include <cstdint>
 #include <memory>

@@ -66,7 +66,9 @@ public:
     SessionResult ReloadIfChanged();
     // ChangesWaiting while a failed save's changes wait, else NothingWaiting.
     SessionResult ReadyToClose() const;
-    // Renews the lock; the owner calls it every LogFileLock::kHeartbeat.
+    // How often the owner calls RefreshLock.
+    static constexpr std::chrono::seconds kHeartbeat = LogFileLock::kHeartbeat;
+    // Renews the lock; the owner calls it every kHeartbeat.
     void RefreshLock();
 
     LogDocument& Log() { return m_log; }

@@ -1,7 +1,5 @@
 #include "ui/EntryUndoCommands.h"
 
-#include "store/ResultCodes.h"
-
 #include <QCoreApplication>
 
 namespace fellstride {

@@ -8,7 +8,6 @@
 #include "model/Filters.h"
 #include "model/LogDocument.h"
 #include "res/ProgramErrors.h"
-#include "store/CategoryTable.h"
 #include "ui/FilterDialog.h"
 #include "ui/LogContext.h"
 

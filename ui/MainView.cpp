@@ -3,7 +3,6 @@
 #include "dialogs/PreferenceCommands.h"
 #include "model/EntryUse.h"
 #include "model/SettingsStore.h"
-#include "platform/core/LogFileLock.h"
 #include "ui/CalendarView.h"
 #include "ui/FilterCommands.h"
 #include "ui/LogView.h"
@@ -50,7 +49,7 @@ MainView::MainView(SettingsStore& settings, const Clock& clock, QWidget* parent)
 // The session renews its lock on every beat; a log without one ignores it.
 void MainView::MakeHeartbeat() {
     m_heartbeat = new QTimer(this);
-    m_heartbeat->setInterval(std::chrono::milliseconds(LogFileLock::kHeartbeat));
+    m_heartbeat->setInterval(std::chrono::milliseconds(LogSession::kHeartbeat));
     connect(m_heartbeat, &QTimer::timeout, this, [this] { m_session.RefreshLock(); });
     m_heartbeat->start();
 }
