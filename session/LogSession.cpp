@@ -1,10 +1,10 @@
 #include "session/LogSession.h"
 
 #include "platform/core/BackupCopy.h"
+#include "platform/core/FileWatch.h"
 #include "platform/core/LockKey.h"
 #include "platform/core/ProgramFolders.h"
 #include "platform/core/Utf8.h"
-#include "session/FileWatch.h"
 #include "session/KeptCopy.h"
 #include "session/LogReading.h"
 #include "session/OtherVersionMerge.h"

@@ -11,8 +11,8 @@
 #include "model/LogColumn.h"
 #include "model/LogDocument.h"
 #include "model/ViewMode.h"
+#include "platform/settings/DataFileWatcher.h"
 #include "session/LogSession.h"
-#include "ui/DataFileWatcher.h"
 #include "ui/EntryUndoCommands.h"
 #include "ui/LogContext.h"
 

@@ -3,7 +3,7 @@
 // A folder of the test's own for the session's logs, with a private runtime
 // folder for the locks by inode, and a watch that records where it points.
 
-#include "session/FileWatch.h"
+#include "platform/core/FileWatch.h"
 #include "tests/platform_core/ScratchFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,8 @@
 #pragma once
 
-// How the session hears of other programs changing its data file: the window
-// gives it a watcher of the file and its folder, and calls
-// LogSession::ReloadIfChanged() when the watcher fires; the command line
-// gives none.
+// How an open log hears of other programs changing its data file: the window
+// hands its session a watcher of the file and its folder and has the session
+// read the file again when the watcher fires; the command line hands none.
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "ui/DataFileWatcher.h"
+#include "platform/settings/DataFileWatcher.h"
 
 #include <QDir>
 #include <QFile>

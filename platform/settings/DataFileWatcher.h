@@ -4,7 +4,7 @@
 // its folder, which the session points at its file. It says changed() when
 // either changes; the window then asks the session to read the file again.
 
-#include "session/FileWatch.h"
+#include "platform/core/FileWatch.h"
 
 #include <QFileSystemWatcher>
 #include <QObject>
