@@ -66,13 +66,14 @@ bool ImportEach(import::LogImport& session, workouts::ImportKeeper& keeper,
     for (const std::string& path : files) {
         import::FileReport report = session.ImportFile(path);
         keeper.Keep(report);
-        out << ToUtf8(import::FileReportLine(report)) << '\n';
+        out << ToUtf8(import::FileReportLine(report).English()) << '\n';
         for (const import::LineProblem& problem : report.problems) {
             // Said already as the reason the file added nothing.
             const bool said = report.outcome == import::FileImport::Outcome::Unreadable &&
-                              problem.line <= 0 && problem.reason == report.reason;
+                              problem.line <= 0 &&
+                              problem.reason.English() == report.reason.English();
             if (!said) {
-                out << ToUtf8(import::LineProblemText(report, problem)) << '\n';
+                out << ToUtf8(import::LineProblemText(report, problem).English()) << '\n';
             }
         }
         allRead = allRead && report.outcome != import::FileImport::Outcome::Unreadable;

@@ -11,8 +11,6 @@ namespace fellstride::import {
 
 namespace {
 
-constexpr std::u16string_view kNotActivityXml = u"an XML file that is neither GPX nor TCX";
-
 const std::uint8_t* Bytes(const std::vector<char>& bytes) {
     return reinterpret_cast<const std::uint8_t*>(bytes.data());
 }
@@ -48,7 +46,8 @@ public:
     }
     ActivityReadResult Finish() {
         return m_reader ? m_reader->Finish()
-                        : ActivityReadResult::Failed(std::u16string(kNotActivityXml));
+                        : ActivityReadResult::Failed(
+                              FS_TR("Import", "an XML file that is neither GPX nor TCX"));
     }
 
 private:
@@ -58,8 +57,8 @@ private:
 
 ActivityReadResult ReadXmlActivities(const std::vector<char>& bytes) {
     RootDispatch dispatch;
-    std::u16string failure = ParseXml(std::string_view(bytes.data(), bytes.size()), dispatch);
-    if (!failure.empty()) {
+    UserText failure = ParseXml(std::string_view(bytes.data(), bytes.size()), dispatch);
+    if (!failure.IsEmpty()) {
         return ActivityReadResult::Failed(std::move(failure));
     }
     return dispatch.Finish();

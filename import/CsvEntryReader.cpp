@@ -14,11 +14,6 @@ namespace fellstride::import {
 
 namespace {
 
-std::u16string Number(int value) {
-    const std::string digits = std::to_string(value);
-    return {digits.begin(), digits.end()};
-}
-
 // A column the reader knows: one of the Log Screen's, or the export's own
 // exact temperature.
 struct ReadColumn {
@@ -69,25 +64,35 @@ public:
         : m_appInfo(appInfo), m_dateOrder(dateOrder) {}
 
     // Empty when the field was read; else the reason.
-    std::u16string ReadField(const ReadColumn& column, const std::u16string& text,
-                             ImportedEntry& out) const {
+    UserText ReadField(const ReadColumn& column, const std::u16string& text,
+                       ImportedEntry& out) const {
         LogEntry& entry = out.entry;
         if (column.temperature) {
             return ReadTemperatureText(text, entry);
         }
         switch (column.id) {
         case LogColumnId::Date:
-            return ReadDateText(text, m_dateOrder, entry) ? u"" : Unreadable(u"Date", text);
+            return ReadDateText(text, m_dateOrder, entry)
+                       ? UserText()
+                       : FS_TR("Import", "the Date \"%1\" cannot be read").Arg(text);
         case LogColumnId::Distance:
-            return ReadDistanceText(text, entry) ? u"" : Unreadable(u"Distance", text);
+            return ReadDistanceText(text, entry)
+                       ? UserText()
+                       : FS_TR("Import", "the Distance \"%1\" cannot be read").Arg(text);
         case LogColumnId::Duration:
-            return ReadDurationText(text, entry) ? u"" : Unreadable(u"Duration", text);
+            return ReadDurationText(text, entry)
+                       ? UserText()
+                       : FS_TR("Import", "the Duration \"%1\" cannot be read").Arg(text);
         case LogColumnId::Conditions:
-            return ReadConditionsText(text, entry) ? u"" : Unreadable(u"Conditions", text);
+            return ReadConditionsText(text, entry)
+                       ? UserText()
+                       : FS_TR("Import", "the Conditions \"%1\" cannot be read").Arg(text);
         case LogColumnId::Weight:
             return ReadWeightText(text, entry);
         case LogColumnId::HeartRate:
-            return ReadHeartRateText(text, entry) ? u"" : Unreadable(u"Heartrate", text);
+            return ReadHeartRateText(text, entry)
+                       ? UserText()
+                       : FS_TR("Import", "the Heartrate \"%1\" cannot be read").Arg(text);
         case LogColumnId::Location:
             entry.SetLocation(text);
             return {};
@@ -149,10 +154,6 @@ private:
         }
     }
 
-    static std::u16string Unreadable(std::u16string_view field, const std::u16string& text) {
-        return u"the " + std::u16string(field) + u" \"" + text + u"\" cannot be read";
-    }
-
     const AppInfoBlock& m_appInfo;
     DateOrder m_dateOrder;
 };
@@ -161,8 +162,8 @@ bool IsBlankRow(const CsvRow& row) {
     return row.fields.size() == 1 && row.fields[0].empty();
 }
 
-std::u16string DateAt(const CsvRow& row, std::size_t dateColumn) {
-    return u"line " + Number(row.line) + u": " + row.fields[dateColumn];
+UserText DateAt(const CsvRow& row, std::size_t dateColumn) {
+    return FS_TR("Import", "line %1: %2").Arg(row.line).Arg(row.fields[dateColumn]);
 }
 
 // The order of numeric dates, worked out from every row: a first number above
@@ -171,8 +172,8 @@ std::u16string DateAt(const CsvRow& row, std::size_t dateColumn) {
 // tell both ways make the file unreadable.
 struct DateOrderFinding {
     DateOrder order = DateOrder::MonthFirst;
-    std::u16string note;
-    std::u16string failure;
+    UserText note;
+    UserText failure;
 };
 
 DateOrderFinding FindDateOrder(const std::vector<CsvRow>& rows, std::size_t columns,
@@ -195,17 +196,19 @@ DateOrderFinding FindDateOrder(const std::vector<CsvRow>& rows, std::size_t colu
     }
     DateOrderFinding finding;
     if (dayFirst != nullptr && monthFirst != nullptr) {
-        finding.failure = u"some dates put the day first (" + DateAt(*dayFirst, dateColumn) +
-                          u") and others the month (" + DateAt(*monthFirst, dateColumn) + u")";
+        finding.failure =
+            FS_TR("Import", "some dates put the day first (%1) and others the month (%2)")
+                .Arg(DateAt(*dayFirst, dateColumn))
+                .Arg(DateAt(*monthFirst, dateColumn));
     } else if (dayFirst != nullptr || monthFirst != nullptr) {
         finding.order = dayFirst != nullptr ? DateOrder::DayFirst : DateOrder::MonthFirst;
     } else if (anyNumeric) {
         finding.order = prefs.dateFormat == 1 ? DateOrder::DayFirst : DateOrder::MonthFirst;
         finding.note = finding.order == DateOrder::DayFirst
-                           ? u"dates that read either way were taken day first, as the date "
-                             u"format setting is"
-                           : u"dates that read either way were taken month first, as the date "
-                             u"format setting is";
+                           ? FS_TR("Import", "dates that read either way were taken day first, "
+                                             "as the date format setting is")
+                           : FS_TR("Import", "dates that read either way were taken month "
+                                             "first, as the date format setting is");
     }
     return finding;
 }
@@ -227,7 +230,8 @@ CsvReadResult ReadCsvEntries(std::string_view text, const AppInfoBlock& appInfo,
         const std::optional<ReadColumn> column = ColumnOfHeader(title, appInfo);
         if (!column) {
             result.problems.push_back(
-                {header.line, u"the column \"" + title + u"\" is not one of the Log Screen's"});
+                {header.line,
+                 FS_TR("Import", "the column \"%1\" is not one of the Log Screen's").Arg(title)});
         } else {
             result.recognised = true;
             if (column->id == LogColumnId::Date && !dateColumn) {
@@ -241,11 +245,11 @@ CsvReadResult ReadCsvEntries(std::string_view text, const AppInfoBlock& appInfo,
         return result;
     }
     if (!dateColumn) {
-        result.failure = u"the CSV header has no Date column";
+        result.failure = FS_TR("Import", "the CSV header has no Date column");
         return result;
     }
     const DateOrderFinding dates = FindDateOrder(split.rows, columns.size(), *dateColumn, prefs);
-    if (!dates.failure.empty()) {
+    if (!dates.failure.IsEmpty()) {
         result.failure = dates.failure;
         return result;
     }
@@ -258,8 +262,9 @@ CsvReadResult ReadCsvEntries(std::string_view text, const AppInfoBlock& appInfo,
         }
         if (row.fields.size() != columns.size()) {
             result.problems.push_back(
-                {row.line, u"the row has " + Number(static_cast<int>(row.fields.size())) +
-                               u" fields, the header " + Number(static_cast<int>(columns.size()))});
+                {row.line, FS_TR("Import", "the row has %1 fields, the header %2")
+                               .Arg(static_cast<long long>(row.fields.size()))
+                               .Arg(static_cast<long long>(columns.size()))});
             ++result.refusedRows;
             continue;
         }
@@ -268,25 +273,25 @@ CsvReadResult ReadCsvEntries(std::string_view text, const AppInfoBlock& appInfo,
             // The weather nobody recorded stays without a temperature.
             imported.entry.SetExactTemperature(kNoTemperatureValue, false);
         }
-        std::u16string bad;
+        UserText bad;
         // The export's temperature comes after its conditions, which would clear it.
         for (const bool temperaturePass : {false, true}) {
-            for (std::size_t c = 0; c < columns.size() && bad.empty(); ++c) {
+            for (std::size_t c = 0; c < columns.size() && bad.IsEmpty(); ++c) {
                 if (columns[c] && columns[c]->temperature == temperaturePass) {
                     bad = reader.ReadField(*columns[c], row.fields[c], imported);
                 }
             }
         }
-        if (!bad.empty()) {
-            result.problems.push_back({row.line, bad});
+        if (!bad.IsEmpty()) {
+            result.problems.push_back({row.line, std::move(bad)});
             ++result.refusedRows;
         } else {
             result.entries.push_back(std::move(imported));
         }
     }
     if (split.unterminatedQuoteLine != 0) {
-        result.problems.push_back(
-            {split.unterminatedQuoteLine, u"a quoted field is not closed before the end"});
+        result.problems.push_back({split.unterminatedQuoteLine,
+                                   FS_TR("Import", "a quoted field is not closed before the end")});
         ++result.refusedRows;
     }
     return result;

@@ -8,6 +8,7 @@
 // such a row adds nothing, the others still do.
 
 #include "import/ImportedEntry.h"
+#include "platform/core/UserText.h"
 
 #include <string>
 #include <string_view>
@@ -22,7 +23,7 @@ namespace fellstride::import {
 
 struct LineProblem {
     int line = 0;
-    std::u16string reason;
+    UserText reason;
 };
 
 struct CsvReadResult {
@@ -35,10 +36,10 @@ struct CsvReadResult {
     int refusedRows = 0;
     // Set when the file as a whole cannot be read (no Date column, dates that
     // contradict each other).
-    std::u16string failure;
+    UserText failure;
     // What the reader chose where the file could not tell (the order of
     // numeric dates); empty when nothing was chosen.
-    std::u16string note;
+    UserText note;
 };
 
 // The entries point at appInfo and prefs, which must outlive them.

@@ -105,15 +105,12 @@ bool SplitUnit(std::u16string_view text, std::u16string_view& number, std::u16st
     return true;
 }
 
-std::u16string CannotBeRead(std::u16string_view field, std::u16string_view text) {
-    return u"the " + std::u16string(field) + u" \"" + std::u16string(text) + u"\" cannot be read";
+UserText TemperatureUnreadable(std::u16string_view text) {
+    return FS_TR("Import", "the temperature \"%1\" cannot be read").Arg(text);
 }
 
-std::u16string OutsideRange(std::u16string_view field, std::u16string_view text, int min, int max,
-                            std::u16string_view unit) {
-    return u"the " + std::u16string(field) + u" \"" + std::u16string(text) +
-           u"\" is outside what an entry holds (" + FromUtf8(std::to_string(min)) + u" to " +
-           FromUtf8(std::to_string(max)) + u" " + std::u16string(unit) + u")";
+UserText WeightUnreadable(std::u16string_view text) {
+    return FS_TR("Import", "the Weight \"%1\" cannot be read").Arg(text);
 }
 
 } // namespace
@@ -222,7 +219,7 @@ bool ReadConditionsText(std::u16string_view text, LogEntry& entry) {
     }
     LogEntry read = entry;
     int value = 0;
-    if (!ReadTemperatureText(rest, read).empty() || !read.GetExactTemperature(value) ||
+    if (!ReadTemperatureText(rest, read).IsEmpty() || !read.GetExactTemperature(value) ||
         value == kNoTemperatureValue) {
         return false;
     }
@@ -231,7 +228,7 @@ bool ReadConditionsText(std::u16string_view text, LogEntry& entry) {
     return true;
 }
 
-std::u16string ReadTemperatureText(std::u16string_view text, LogEntry& entry) {
+UserText ReadTemperatureText(std::u16string_view text, LogEntry& entry) {
     if (text.empty()) {
         entry.ClearExactTemperature();
         return {};
@@ -243,25 +240,29 @@ std::u16string ReadTemperatureText(std::u16string_view text, LogEntry& entry) {
     std::u16string_view number;
     std::u16string_view scale;
     if (!SplitUnit(text, number, scale) || (scale != kFahrenheit && scale != kCelsius)) {
-        return CannotBeRead(u"temperature", text);
+        return TemperatureUnreadable(text);
     }
     const std::optional<int> value = WholeNumber(number, true);
     const bool celsius = scale == kCelsius;
     if (!value) {
-        return CannotBeRead(u"temperature", text);
+        return TemperatureUnreadable(text);
     }
     // What a record holds in the scale reads back as it is; typed ranges add
     // the Celsius below it.
     if (*value >= kMinExactTemperature && *value <= kMaxExactTemperature) {
         entry.SetExactTemperature(*value, celsius);
     } else if (!SetTypedTemperature(entry, *value, celsius)) {
-        return OutsideRange(u"temperature", text, ExactTemperatureRange(celsius).min,
-                            kMaxExactTemperature, scale);
+        return FS_TR("Import",
+                     "the temperature \"%1\" is outside what an entry holds (%2 to %3 %4)")
+            .Arg(text)
+            .Arg(ExactTemperatureRange(celsius).min)
+            .Arg(kMaxExactTemperature)
+            .Arg(scale);
     }
     return {};
 }
 
-std::u16string ReadWeightText(std::u16string_view text, LogEntry& entry) {
+UserText ReadWeightText(std::u16string_view text, LogEntry& entry) {
     if (text == kUnknown) {
         entry.SetWeight(0, false);
         return {};
@@ -269,16 +270,20 @@ std::u16string ReadWeightText(std::u16string_view text, LogEntry& entry) {
     std::u16string_view number;
     std::u16string_view unit;
     if (!SplitUnit(text, number, unit) || (unit != u"kg" && unit != u"lbs")) {
-        return CannotBeRead(u"Weight", text);
+        return WeightUnreadable(text);
     }
     const std::optional<int> value = WholeNumber(number);
     if (!value) {
-        return CannotBeRead(u"Weight", text);
+        return WeightUnreadable(text);
     }
     const bool inKg = unit == u"kg";
     const int max = inKg ? kMaxWeightKg : kMaxWeightLbs;
     if (*value < kMinWeight || *value > max) {
-        return OutsideRange(u"Weight", text, kMinWeight, max, unit);
+        return FS_TR("Import", "the Weight \"%1\" is outside what an entry holds (%2 to %3 %4)")
+            .Arg(text)
+            .Arg(kMinWeight)
+            .Arg(max)
+            .Arg(unit);
     }
     entry.SetWeight(*value, inKg);
     return {};

@@ -4,6 +4,8 @@
 // line's CSV writes them. Each returns false for a text it cannot read, and
 // leaves the entry's field alone then.
 
+#include "platform/core/UserText.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,10 +38,10 @@ bool ReadConditionsText(std::u16string_view text, LogEntry& entry);
 // The export's own column: "72 °F", the scale alone for a temperature recorded
 // without a value, or empty for none. A value outside its scale's range is
 // refused with the reason; empty when it was read.
-std::u16string ReadTemperatureText(std::u16string_view text, LogEntry& entry);
+UserText ReadTemperatureText(std::u16string_view text, LogEntry& entry);
 // "70 kg", "154 lbs" or "Unknown". A weight outside what an entry holds in
 // its unit is refused with the reason; empty when it was read.
-std::u16string ReadWeightText(std::u16string_view text, LogEntry& entry);
+UserText ReadWeightText(std::u16string_view text, LogEntry& entry);
 // "150 bpm" or "Unknown".
 bool ReadHeartRateText(std::u16string_view text, LogEntry& entry);
 

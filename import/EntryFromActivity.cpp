@@ -36,24 +36,27 @@ LocalDate LocalDateOf(std::int64_t utcSeconds) {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-std::u16string EntryFromActivity(const ImportedActivity& activity, const AppInfoBlock& appInfo,
-                                 const DisplayPrefs& prefs, ImportedEntry& out) {
+UserText EntryFromActivity(const ImportedActivity& activity, const AppInfoBlock& appInfo,
+                           const DisplayPrefs& prefs, ImportedEntry& out) {
     const LocalDate date = LocalDateOf(activity.startUtcSeconds);
     if (date.year < kFirstEntryYear || date.year > kLastEntryYear) {
-        return u"the start date " + FromUtf8(std::to_string(date.year)) +
-               u" lies outside the years an entry holds (1904-2159)";
+        return FS_TR("Import", "the start date %1 lies outside the years an entry holds "
+                               "(1904-2159)")
+            .Arg(date.year);
     }
     const bool inKm = prefs.SummaryInKm();
     const double units = activity.distanceMetres / (inKm ? kMetresPerKm : kMetresPerMile);
     const double hundredths = std::round(units * 100.0);
     if (!(hundredths >= 0.0 && hundredths <= kMaxHundredths)) {
-        return u"the distance of " + Fixed(units, 2) + (inKm ? u" km" : u" miles") +
-               u" is more than an entry holds (655.35)";
+        return (inKm ? FS_TR("Import", "the distance of %1 km is more than an entry holds (655.35)")
+                     : FS_TR("Import",
+                             "the distance of %1 miles is more than an entry holds (655.35)"))
+            .Arg(Fixed(units, 2));
     }
     const double seconds = std::round(activity.durationSeconds);
     if (!(seconds >= 0.0 && seconds <= kMaxDurationSeconds)) {
-        return u"the duration of " + Fixed(activity.durationSeconds / 3600.0, 1) +
-               u" hours is more than an entry holds (255:59:59)";
+        return FS_TR("Import", "the duration of %1 hours is more than an entry holds (255:59:59)")
+            .Arg(Fixed(activity.durationSeconds / 3600.0, 1));
     }
     out = ImportedEntry{LogEntry(&prefs, &appInfo), {}, {}, {}, {}, {}, 0, -1,
                         activity.startUtcSeconds};

@@ -27,7 +27,7 @@ LocalDate LocalDateOf(std::int64_t utcSeconds);
 // duration or date the entry cannot hold). Nothing is cut to fit. What an
 // activity file does not record (weather, body weight, notes) stays "not
 // recorded" in the entry.
-std::u16string EntryFromActivity(const ImportedActivity& activity, const AppInfoBlock& appInfo,
-                                 const DisplayPrefs& prefs, ImportedEntry& out);
+UserText EntryFromActivity(const ImportedActivity& activity, const AppInfoBlock& appInfo,
+                           const DisplayPrefs& prefs, ImportedEntry& out);
 
 } // namespace fellstride::import

@@ -277,7 +277,7 @@ void FitActivityBuilder::BuildActivity(const Span& span, double lowerBound, doub
     const double upperBound = HasValue(span.end) ? span.end : kNoBound;
     const double start = HasValue(span.start) ? span.start : FirstTimeFrom(lowerBound, upperBound);
     if (!HasValue(start)) {
-        result.NoteDamage(u"a session has no start time");
+        result.NoteDamage(FS_TR("Import", "a session has no start time"));
         return;
     }
     end = HasValue(span.LastTime()) ? std::max(span.LastTime(), start) : kNoBound;
@@ -305,7 +305,8 @@ void FitActivityBuilder::BuildActivity(const Span& span, double lowerBound, doub
     track.Finish();
 
     if (!HasValue(span.distance) && track.OnlyGlitches()) {
-        result.NoteDamage(u"an activity moves only in jumps no one can make (GPS glitches)");
+        result.NoteDamage(
+            FS_TR("Import", "an activity moves only in jumps no one can make (GPS glitches)"));
         return;
     }
     activity.startUtcSeconds = static_cast<std::int64_t>(std::floor(start));
@@ -325,13 +326,13 @@ void FitActivityBuilder::BuildActivity(const Span& span, double lowerBound, doub
 
 ActivityReadResult FitActivityBuilder::Build() {
     if (m_sessions.empty() && m_laps.empty() && m_records.empty()) {
-        return ActivityReadResult::Failed(std::u16string(kNoActivity));
+        return ActivityReadResult::Failed(NoActivity());
     }
     double deviceOffset = 0.0;
     if (NeedsCalendarDate()) {
         const std::optional<double> offset = DeviceTimeOffset();
         if (!offset) {
-            return ActivityReadResult::Failed(u"the file has no calendar date");
+            return ActivityReadResult::Failed(FS_TR("Import", "the file has no calendar date"));
         }
         deviceOffset = *offset;
     }

@@ -25,7 +25,9 @@ class FitActivityBuilder {
 public:
     // The failure of a file that records no activity at all (settings, a
     // workout plan, a device's own file in a chain).
-    static constexpr std::u16string_view kNoActivity = u"no session, lap or record in the FIT file";
+    static UserText NoActivity() {
+        return FS_TR("Import", "no session, lap or record in the FIT file");
+    }
 
     void Add(const FitMessage& message);
     // Every activity the messages make, with notes on what was left out; a

@@ -15,10 +15,9 @@ constexpr std::size_t kHeaderCrcEnd = 12;
 constexpr std::size_t kHeaderWithCrc = 14;
 constexpr std::size_t kCrcBytes = 2;
 
-constexpr std::u16string_view kDamagedEnd = u"the file's end is damaged";
-constexpr std::u16string_view kWrongCrc = u"the file's CRC does not match";
-constexpr std::u16string_view kDamagedHeader = u"the file's header is damaged";
-constexpr std::u16string_view kForeignTail = u"the file ends in bytes that are not FIT data";
+UserText DamagedEnd() {
+    return FS_TR("Import", "the file's end is damaged");
+}
 
 std::uint32_t Little(const std::uint8_t* p, std::size_t size) {
     return static_cast<std::uint32_t>(FitUnsigned(p, size, false));
@@ -32,22 +31,25 @@ public:
         std::size_t pos = 0;
         while (pos < m_size) {
             if (!LooksLikeFit(m_bytes + pos, m_size - pos)) {
-                m_result.NoteDamage(kForeignTail);
+                m_result.NoteDamage(
+                    FS_TR("Import", "the file ends in bytes that are not FIT data"));
                 break;
             }
             pos = ReadFile(pos);
         }
         if (m_result.activities.empty()) {
-            std::u16string reason = m_failures.empty() ? u"not a FIT file" : m_failures.front();
-            if (!m_result.damage.empty()) {
-                reason += u" (" + m_result.damage + u")";
+            UserText reason =
+                m_failures.empty() ? FS_TR("Import", "not a FIT file") : m_failures.front();
+            if (!m_result.damage.IsEmpty()) {
+                reason = FS_TR("Import", "%1 (%2)").Arg(std::move(reason)).Arg(m_result.damage);
             }
             return ActivityReadResult::Failed(std::move(reason));
         }
         // A file of the chain that records no activity is no loss.
-        for (const std::u16string& failure : m_failures) {
-            if (failure != FitActivityBuilder::kNoActivity) {
-                m_result.NoteDamage(u"a file of the chain: " + failure);
+        const std::u16string noActivity = FitActivityBuilder::NoActivity().English();
+        for (const UserText& failure : m_failures) {
+            if (failure.English() != noActivity) {
+                m_result.NoteDamage(FS_TR("Import", "a file of the chain: %1").Arg(failure));
             }
         }
         return std::move(m_result);
@@ -62,7 +64,7 @@ private:
         if (headerSize >= kHeaderWithCrc) {
             const std::uint16_t stored = static_cast<std::uint16_t>(Little(header + 12, 2));
             if (stored != 0 && stored != FitCrc(header, kHeaderCrcEnd)) {
-                m_result.NoteDamage(kDamagedHeader);
+                m_result.NoteDamage(FS_TR("Import", "the file's header is damaged"));
             }
         }
         const std::size_t dataSize = Little(header + 4, 4);
@@ -71,14 +73,14 @@ private:
                            left - headerSize - dataSize >= kCrcBytes;
         const std::size_t end = whole ? pos + headerSize + dataSize : m_size;
         if (!whole) {
-            m_result.NoteDamage(kDamagedEnd);
+            m_result.NoteDamage(DamagedEnd());
         } else if (FitCrc(header, end - pos) != Little(m_bytes + end, kCrcBytes)) {
-            m_result.NoteDamage(kWrongCrc);
+            m_result.NoteDamage(FS_TR("Import", "the file's CRC does not match"));
         }
         FitActivityBuilder activities;
         FitDecoder decoder([&activities](const FitMessage& message) { activities.Add(message); });
         if (!decoder.Decode(m_bytes + pos + headerSize, m_bytes + end) && whole) {
-            m_result.NoteDamage(kDamagedEnd);
+            m_result.NoteDamage(DamagedEnd());
         }
         Keep(activities.Build());
         return whole ? end + kCrcBytes : m_size;
@@ -97,7 +99,7 @@ private:
     const std::uint8_t* m_bytes;
     std::size_t m_size;
     // Why files of the chain gave no activity.
-    std::vector<std::u16string> m_failures;
+    std::vector<UserText> m_failures;
     ActivityReadResult m_result;
 };
 

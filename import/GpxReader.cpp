@@ -10,21 +10,18 @@ namespace {
 
 constexpr std::string_view kGpxNamespaceStart = "http://www.topografix.com/GPX/";
 
-std::u16string TrackLabel(int number) {
-    return u"track " + FromUtf8(std::to_string(number));
-}
-
 // "track 1 has ...", "tracks 1, 2 and 5 have ...".
-std::u16string TimelessTracks(const std::vector<int>& numbers) {
+UserText TimelessTracks(const std::vector<int>& numbers) {
     if (numbers.size() == 1) {
-        return TrackLabel(numbers.front()) + u" has no point with a valid time";
+        return FS_TR("Import", "track %1 has no point with a valid time").Arg(numbers[0]);
     }
-    std::u16string text = u"tracks ";
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        text += i == 0 ? u"" : i + 1 == numbers.size() ? u" and " : u", ";
-        text += FromUtf8(std::to_string(numbers[i]));
+    UserText list = UserText::Plain(FromUtf8(std::to_string(numbers[0])));
+    for (std::size_t i = 1; i < numbers.size(); ++i) {
+        list = (i + 1 == numbers.size() ? FS_TR("Import", "%1 and %2") : FS_TR("Import", "%1, %2"))
+                   .Arg(std::move(list))
+                   .Arg(numbers[i]);
     }
-    return text + u" have no point with a valid time";
+    return FS_TR("Import", "tracks %1 have no point with a valid time").Arg(std::move(list));
 }
 
 } // namespace
@@ -104,8 +101,9 @@ void GpxReader::EndTrack() {
         return;
     }
     if (m_builder.OnlyGlitches()) {
-        m_result.NoteDamage(TrackLabel(m_tracks) +
-                            u" moves only in jumps no one can make (GPS glitches)");
+        m_result.NoteDamage(
+            FS_TR("Import", "track %1 moves only in jumps no one can make (GPS glitches)")
+                .Arg(m_tracks));
         return;
     }
     m_activity.startUtcSeconds = static_cast<std::int64_t>(std::floor(m_builder.FirstTime()));
@@ -121,8 +119,9 @@ ActivityReadResult GpxReader::Finish() {
         m_result.NoteDamage(TimelessTracks(m_timeless));
     }
     if (m_result.activities.empty()) {
-        return ActivityReadResult::Failed(m_tracks == 0 ? u"no track in the GPX file"
-                                                        : std::move(m_result.damage));
+        return ActivityReadResult::Failed(m_tracks == 0
+                                              ? FS_TR("Import", "no track in the GPX file")
+                                              : std::move(m_result.damage));
     }
     return std::move(m_result);
 }

@@ -1,5 +1,6 @@
 #include "import/ImportFileBytes.h"
 
+#include "platform/core/FileError.h"
 #include "platform/core/ReadableFileCheck.h"
 
 #include <cerrno>
@@ -10,7 +11,10 @@ namespace fellstride::import {
 
 namespace {
 
-constexpr std::u16string_view kNoun = u"import file";
+// The file's role in a message about it: "the import file ... could not be read".
+UserText ImportFileNoun() {
+    return FS_TR("FileError", "import file");
+}
 
 class FileDescriptor {
 public:
@@ -59,16 +63,16 @@ ImportFileBytes ReadImportFile(const std::string& path) {
         failure = FileError::At(FileStep::Inspect, errno);
     }
     if (failure.Failed()) {
-        result.failure = DescribeFileError(failure, path, kNoun);
+        result.failure = DescribeFileErrorText(failure, path, ImportFileNoun());
         return result;
     }
     result.bytes.resize(static_cast<std::size_t>(info.st_size));
     if (!ReadAll(file.Get(), result.bytes.data(), result.bytes.size())) {
         const int error = errno;
         result.bytes.clear();
-        result.failure = error != 0
-                             ? DescribeFileError(FileError::At(FileStep::Read, error), path, kNoun)
-                             : u"the file changed while it was read";
+        result.failure = error != 0 ? DescribeFileErrorText(FileError::At(FileStep::Read, error),
+                                                            path, ImportFileNoun())
+                                    : FS_TR("Import", "the file changed while it was read");
     }
     return result;
 }

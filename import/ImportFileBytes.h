@@ -4,6 +4,8 @@
 // refuses, without blocking, anything but a regular file of a size a file to
 // read can have, so that a FIFO or a device never stalls an import.
 
+#include "platform/core/UserText.h"
+
 #include <string>
 #include <vector>
 
@@ -12,7 +14,7 @@ namespace fellstride::import {
 struct ImportFileBytes {
     std::vector<char> bytes;
     // Empty when the bytes were read; else why the file could not be.
-    std::u16string failure;
+    UserText failure;
 };
 
 ImportFileBytes ReadImportFile(const std::string& path);

@@ -8,9 +8,7 @@ namespace fellstride::import {
 
 namespace {
 
-constexpr std::u16string_view kForeign = u"not a GPX, TCX, FIT or CSV file";
-
-FileImport Unreadable(std::u16string reason) {
+FileImport Unreadable(UserText reason) {
     FileImport file;
     file.reason = std::move(reason);
     return file;
@@ -33,7 +31,7 @@ void ImportSession::AddKnownStarts(const std::vector<std::int64_t>& startsUtcSec
 
 FileImport ImportSession::ImportFile(const std::string& path) {
     ImportFileBytes read = ReadImportFile(path);
-    if (!read.failure.empty()) {
+    if (!read.failure.IsEmpty()) {
         return Unreadable(std::move(read.failure));
     }
     FileImport file = ImportBytes(read.bytes);
@@ -45,10 +43,10 @@ FileImport ImportSession::ImportFile(const std::string& path) {
 
 FileImport ImportSession::ImportBytes(const std::vector<char>& bytes) {
     if (bytes.empty()) {
-        return Unreadable(u"the file is empty");
+        return Unreadable(FS_TR("Import", "the file is empty"));
     }
     FileImport file = IsActivityFile(bytes) ? FromActivityFile(bytes) : FromCsv(bytes);
-    if (file.reason.empty()) {
+    if (file.reason.IsEmpty()) {
         DropDuplicates(file);
     }
     return file;
@@ -62,13 +60,12 @@ FileImport ImportSession::FromActivityFile(const std::vector<char>& bytes) {
     // An activity an entry cannot hold is left out on its own.
     FileImport file;
     file.damage = std::move(read.damage);
-    std::u16string firstFailure;
+    UserText firstFailure;
     for (std::size_t index = 0; index < read.activities.size(); ++index) {
         ImportedEntry entry;
-        std::u16string failure =
-            EntryFromActivity(read.activities[index], m_appInfo, m_prefs, entry);
-        if (!failure.empty()) {
-            if (firstFailure.empty()) {
+        UserText failure = EntryFromActivity(read.activities[index], m_appInfo, m_prefs, entry);
+        if (!failure.IsEmpty()) {
+            if (firstFailure.IsEmpty()) {
                 firstFailure = failure;
             }
             continue;
@@ -79,9 +76,7 @@ FileImport ImportSession::FromActivityFile(const std::vector<char>& bytes) {
     if (file.entries.empty()) {
         return Unreadable(std::move(firstFailure));
     }
-    if (!firstFailure.empty()) {
-        file.damage += (file.damage.empty() ? u"" : u"; ") + firstFailure;
-    }
+    file.damage = Clauses(std::move(file.damage), std::move(firstFailure));
     return file;
 }
 
@@ -89,9 +84,9 @@ FileImport ImportSession::FromCsv(const std::vector<char>& bytes) {
     CsvReadResult read =
         ReadCsvEntries(std::string_view(bytes.data(), bytes.size()), m_appInfo, m_prefs);
     if (!read.recognised) {
-        return Unreadable(std::u16string(kForeign));
+        return Unreadable(FS_TR("Import", "not a GPX, TCX, FIT or CSV file"));
     }
-    if (!read.failure.empty()) {
+    if (!read.failure.IsEmpty()) {
         return Unreadable(std::move(read.failure));
     }
     FileImport file;
@@ -123,8 +118,9 @@ void ImportSession::DropDuplicates(FileImport& file) {
     } else if (file.duplicates > 0) {
         file.outcome = FileImport::Outcome::Duplicate;
     } else {
-        file.reason = file.problems.empty() ? u"the CSV file holds no rows"
-                                            : u"no row of the CSV file could be read";
+        file.reason = file.problems.empty()
+                          ? FS_TR("Import", "the CSV file holds no rows")
+                          : FS_TR("Import", "no row of the CSV file could be read");
     }
 }
 

@@ -36,10 +36,10 @@ struct FileImport {
     };
     Outcome outcome = Outcome::Unreadable;
     // Why the file could not be read; empty otherwise.
-    std::u16string reason;
+    UserText reason;
     // What was left out of a file read in part ("the file's end is damaged");
     // empty when it was read whole.
-    std::u16string damage;
+    UserText damage;
     // The entries to add, in the file's order.
     std::vector<ImportedEntry> entries;
     // Workouts of the file that were already in the log.
@@ -49,7 +49,7 @@ struct FileImport {
     std::vector<LineProblem> problems;
     int refused = 0;
     // CSV only: what the reader chose where the file could not tell.
-    std::u16string note;
+    UserText note;
     // ImportFile of an activity file with new entries: the file's bytes, for
     // whoever keeps the imported file.
     std::vector<char> bytes;

@@ -5,9 +5,11 @@
 // of it (track and laps) is there for whoever shows the workout in detail.
 
 #include "import/ActivityTrack.h"
+#include "platform/core/UserText.h"
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fellstride::import {
@@ -29,26 +31,38 @@ struct ImportedActivity {
     std::vector<ActivityLap> laps;
 };
 
+// Two clauses of what was left out of a file, one after the other; either
+// may be empty.
+inline UserText Clauses(UserText first, UserText second) {
+    if (first.IsEmpty()) {
+        return second;
+    }
+    if (second.IsEmpty()) {
+        return first;
+    }
+    return FS_TR("Import", "%1; %2").Arg(std::move(first)).Arg(std::move(second));
+}
+
 // What a reader makes of one file: every activity it could read, or one
 // reason why none.
 struct ActivityReadResult {
     std::vector<ImportedActivity> activities;
     // Empty when the file was read; else one sentence naming the fault.
-    std::u16string failure;
+    UserText failure;
     // What was left out of a file read in part ("the file's end is
     // damaged"); empty when the file was read whole.
-    std::u16string damage;
+    UserText damage;
 
-    bool Ok() const { return failure.empty(); }
-    static ActivityReadResult Failed(std::u16string reason) {
+    bool Ok() const { return failure.IsEmpty(); }
+    static ActivityReadResult Failed(UserText reason) {
         ActivityReadResult result;
         result.failure = std::move(reason);
         return result;
     }
-    // Adds one more sentence to damage.
-    void NoteDamage(std::u16string_view text) {
-        if (!text.empty() && damage.find(text) == std::u16string::npos) {
-            damage += (damage.empty() ? u"" : u"; ") + std::u16string(text);
+    // Adds one more clause to damage, unless it says it already.
+    void NoteDamage(UserText text) {
+        if (damage.English().find(text.English()) == std::u16string::npos) {
+            damage = Clauses(std::move(damage), std::move(text));
         }
     }
 };

@@ -1,5 +1,6 @@
 #include "import/LogImport.h"
 
+#include "import/ImportedActivity.h"
 #include "model/AppInfoBlock.h"
 #include "model/LogDocument.h"
 #include "platform/core/AnsiText.h"
@@ -17,31 +18,48 @@ constexpr int kCategoryPositions = 16;
 constexpr int kFirstCategoryId = 1;
 constexpr int kLastCategoryId = 255;
 
-std::u16string Number(int value) {
-    return FromUtf8(std::to_string(value));
+// A list a row may add a name to, with its sentences.
+struct NameList {
+    UserText tooLong; // %1 the name, %2 the most characters
+    UserText full;    // %1 the name
+    int fieldBytes = 0;
+};
+
+NameList ActivityList() {
+    return {FS_TR("LogImport", "the activity name \"%1\" is longer than %2 characters"),
+            FS_TR("LogImport", "the activity list is full, so \"%1\" cannot be added"),
+            kActivityNameBytes};
 }
 
-// "32,768": the command line's and the summary's texts stay English.
-std::u16string GroupedNumber(int value) {
-    std::u16string digits = Number(value);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
-        digits.insert(static_cast<std::size_t>(at), 1, u',');
-    }
-    return digits;
+NameList EquipmentList() {
+    return {FS_TR("LogImport", "the equipment name \"%1\" is longer than %2 characters"),
+            FS_TR("LogImport", "the equipment list is full, so \"%1\" cannot be added"),
+            kEquipmentNameBytes};
+}
+
+NameList EventList() {
+    return {FS_TR("LogImport", "the event name \"%1\" is longer than %2 characters"),
+            FS_TR("LogImport", "the event list is full, so \"%1\" cannot be added"),
+            kEventNameBytes};
+}
+
+NameList CategoryList() {
+    return {FS_TR("LogImport", "the category name \"%1\" is longer than %2 characters"),
+            FS_TR("LogImport", "the category list is full, so \"%1\" cannot be added"),
+            static_cast<int>(Category::kNameField)};
 }
 
 // A name fits its list when its Windows-1252 bytes leave room for the end mark.
-bool NameFits(const std::u16string& name, int fieldBytes) {
-    return WideToAnsi(name).size() < static_cast<std::size_t>(fieldBytes);
+bool NameFits(const std::u16string& name, const NameList& list) {
+    return WideToAnsi(name).size() < static_cast<std::size_t>(list.fieldBytes);
 }
 
-std::u16string TooLong(std::u16string_view list, const std::u16string& name, int fieldBytes) {
-    return u"the " + std::u16string(list) + u" name \"" + name + u"\" is longer than " +
-           Number(fieldBytes - 1) + u" characters";
+UserText TooLong(NameList list, const std::u16string& name) {
+    return std::move(list.tooLong).Arg(name).Arg(list.fieldBytes - 1);
 }
 
-std::u16string ListFull(std::u16string_view list, const std::u16string& name) {
-    return u"the " + std::u16string(list) + u" list is full, so \"" + name + u"\" cannot be added";
+UserText ListFull(NameList list, const std::u16string& name) {
+    return std::move(list.full).Arg(name);
 }
 
 int FreeActivitySlot(const AppInfoBlock& appInfo) {
@@ -102,6 +120,53 @@ std::uint16_t FreeCategoryId(const std::vector<CategoryItem>& items,
     return 0;
 }
 
+UserText SummaryTotals(int added, int duplicates, int refused, int unreadable) {
+    if (refused == 0) {
+        return FS_TR("LogImport", "%1 imported, %2 already in the log, %3 could not be read")
+            .Arg(added)
+            .Arg(duplicates)
+            .Arg(unreadable);
+    }
+    return Counted(refused,
+                   FS_TR("LogImport", "%1 imported, %2 already in the log, 1 row refused, %3 "
+                                      "could not be read"),
+                   FS_TR("LogImport", "%1 imported, %2 already in the log, %n rows refused, %3 "
+                                      "could not be read"))
+        .Arg(added)
+        .Arg(duplicates)
+        .Arg(unreadable);
+}
+
+// "run.fit (why)" added to a list of such files.
+UserText WithFile(UserText list, const FileReport& file, const UserText& why) {
+    UserText named = FS_TR("LogImport", "%1 (%2)").Arg(file.fileName).Arg(why);
+    if (list.IsEmpty()) {
+        return named;
+    }
+    return FS_TR("LogImport", "%1, %2").Arg(std::move(list)).Arg(std::move(named));
+}
+
+// line, then what was left out of the file in brackets when anything was.
+UserText WithLeftOut(UserText line, const FileReport& file) {
+    UserText leftOut = Clauses(file.damage, file.note);
+    if (leftOut.IsEmpty()) {
+        return line;
+    }
+    return FS_TR("LogImport", "%1 (%2)").Arg(std::move(line)).Arg(std::move(leftOut));
+}
+
+UserText ImportedLine(const FileReport& file) {
+    if (file.duplicates == 0) {
+        return Counted(file.added, FS_TR("LogImport", "%1: imported 1 entry"),
+                       FS_TR("LogImport", "%1: imported %n entries"))
+            .Arg(file.fileName);
+    }
+    return Counted(file.added, FS_TR("LogImport", "%1: imported 1 entry, %2 already in the log"),
+                   FS_TR("LogImport", "%1: imported %n entries, %2 already in the log"))
+        .Arg(file.fileName)
+        .Arg(file.duplicates);
+}
+
 } // namespace
 
 LogImport::LogImport(LogDocument& log, const DisplayPrefs& prefs)
@@ -136,8 +201,8 @@ FileReport LogImport::ImportFile(const std::string& path) {
 void LogImport::AddEntries(FileImport& file, FileReport& report) {
     for (ImportedEntry& imported : file.entries) {
         std::uint32_t recordId = 0;
-        std::u16string problem = AddEntry(imported, recordId);
-        if (problem.empty()) {
+        UserText problem = AddEntry(imported, recordId);
+        if (problem.IsEmpty()) {
             ++report.added;
             if (imported.activityIndex >= 0) {
                 report.workouts.push_back(
@@ -158,22 +223,22 @@ void LogImport::AddEntries(FileImport& file, FileReport& report) {
         report.outcome = FileImport::Outcome::Duplicate;
     } else {
         report.outcome = FileImport::Outcome::Unreadable;
-        report.reason =
-            report.problems.empty() ? u"nothing could be added" : report.problems.front().reason;
+        report.reason = report.problems.empty() ? FS_TR("LogImport", "nothing could be added")
+                                                : report.problems.front().reason;
     }
 }
 
-std::u16string LogImport::AddEntry(ImportedEntry& imported, std::uint32_t& recordId) {
+UserText LogImport::AddEntry(ImportedEntry& imported, std::uint32_t& recordId) {
     if (m_log.IsFull()) {
         return LogFullReason();
     }
     UseNamesAddedSince(m_log.AppInfo(), imported);
-    if (std::u16string problem = NeededListRoom(imported); !problem.empty()) {
+    if (UserText problem = NeededListRoom(imported); !problem.IsEmpty()) {
         return problem;
     }
     EntryDraft draft;
-    if (std::u16string problem = FindOrAddCategory(imported.category, draft.category);
-        !problem.empty()) {
+    if (UserText problem = FindOrAddCategory(imported.category, draft.category);
+        !problem.IsEmpty()) {
         return problem;
     }
     AddMissingNames(imported);
@@ -190,37 +255,33 @@ std::u16string LogImport::AddEntry(ImportedEntry& imported, std::uint32_t& recor
 
 // Every list the entry needs a new name in must have room for it before
 // anything is added, so that a row either adds all it needs or nothing.
-std::u16string LogImport::NeededListRoom(const ImportedEntry& imported) const {
+UserText LogImport::NeededListRoom(const ImportedEntry& imported) const {
     const AppInfoBlock& appInfo = m_log.AppInfo();
-    if (const std::u16string& name = imported.missingActivity; !name.empty()) {
-        if (!NameFits(name, kActivityNameBytes)) {
-            return TooLong(u"activity", name, kActivityNameBytes);
+    const struct {
+        const std::u16string& name;
+        NameList list;
+        bool full;
+    } needs[] = {
+        {imported.missingActivity, ActivityList(), FreeActivitySlot(appInfo) < 0},
+        {imported.missingEquipment, EquipmentList(), appInfo.EquipmentCount() >= kEquipmentSlots},
+        {imported.missingEvent, EventList(), appInfo.EventCount() >= kEventSlots},
+    };
+    for (const auto& need : needs) {
+        if (need.name.empty()) {
+            continue;
         }
-        if (FreeActivitySlot(appInfo) < 0) {
-            return ListFull(u"activity", name);
+        if (!NameFits(need.name, need.list)) {
+            return TooLong(need.list, need.name);
         }
-    }
-    if (const std::u16string& name = imported.missingEquipment; !name.empty()) {
-        if (!NameFits(name, kEquipmentNameBytes)) {
-            return TooLong(u"equipment", name, kEquipmentNameBytes);
-        }
-        if (appInfo.EquipmentCount() >= kEquipmentSlots) {
-            return ListFull(u"equipment", name);
-        }
-    }
-    if (const std::u16string& name = imported.missingEvent; !name.empty()) {
-        if (!NameFits(name, kEventNameBytes)) {
-            return TooLong(u"event", name, kEventNameBytes);
-        }
-        if (appInfo.EventCount() >= kEventSlots) {
-            return ListFull(u"event", name);
+        if (need.full) {
+            return ListFull(need.list, need.name);
         }
     }
     return {};
 }
 
 // position becomes the category's; an empty name is the first position's.
-std::u16string LogImport::FindOrAddCategory(const std::u16string& name, int& position) {
+UserText LogImport::FindOrAddCategory(const std::u16string& name, int& position) {
     position = 0;
     if (name.empty()) {
         return {};
@@ -231,13 +292,13 @@ std::u16string LogImport::FindOrAddCategory(const std::u16string& name, int& pos
             return {};
         }
     }
-    if (!NameFits(name, static_cast<int>(Category::kNameField))) {
-        return TooLong(u"category", name, static_cast<int>(Category::kNameField));
+    if (!NameFits(name, CategoryList())) {
+        return TooLong(CategoryList(), name);
     }
     std::vector<CategoryItem> items = m_log.EditableCategories();
     const std::uint16_t id = FreeCategoryId(items, m_log.ReservedCategoryIds());
     if (id == 0) {
-        return ListFull(u"category", name);
+        return ListFull(CategoryList(), name);
     }
     items.push_back({name, id, -1});
     if (const std::vector<LogResult> failures = m_log.ApplyCategoryItems(items);
@@ -250,7 +311,7 @@ std::u16string LogImport::FindOrAddCategory(const std::u16string& name, int& pos
             return {};
         }
     }
-    return ListFull(u"category", name);
+    return ListFull(CategoryList(), name);
 }
 
 void LogImport::AddMissingNames(ImportedEntry& imported) {
@@ -270,77 +331,70 @@ void LogImport::AddMissingNames(ImportedEntry& imported) {
     }
 }
 
-std::u16string LogFullReason() {
-    return u"the log is full: it holds " + GroupedNumber(LogDocument::kMaxEntries) +
-           u" entries, the most a log can hold";
+UserText LogFullReason() {
+    static_assert(LogDocument::kMaxEntries == 32768, "the sentence names the most a log holds");
+    return FS_TR("LogImport", "the log is full: it holds 32,768 entries, the most a log can hold");
 }
 
-std::u16string ImportSummary(const std::vector<FileReport>& files) {
+UserText ImportSummary(const std::vector<FileReport>& files) {
     int added = 0;
     int duplicates = 0;
     int refused = 0;
-    std::vector<const FileReport*> unreadable;
+    int unreadable = 0;
+    UserText unreadableFiles;
+    UserText filesInPart;
     for (const FileReport& file : files) {
         added += file.added;
         duplicates += file.duplicates;
         refused += file.refused;
         if (file.outcome == FileImport::Outcome::Unreadable) {
-            unreadable.push_back(&file);
+            ++unreadable;
+            unreadableFiles = WithFile(std::move(unreadableFiles), file, file.reason);
+        } else if (!file.damage.IsEmpty()) {
+            filesInPart = WithFile(std::move(filesInPart), file, file.damage);
         }
     }
-    std::u16string text =
-        Number(added) + u" imported, " + Number(duplicates) + u" already in the log, ";
-    if (refused > 0) {
-        text += Number(refused) + (refused == 1 ? u" row refused, " : u" rows refused, ");
+    UserText text = SummaryTotals(added, duplicates, refused, unreadable);
+    if (!unreadableFiles.IsEmpty()) {
+        text = FS_TR("LogImport", "%1: %2").Arg(std::move(text)).Arg(std::move(unreadableFiles));
     }
-    text += Number(static_cast<int>(unreadable.size())) + u" could not be read";
-    for (std::size_t i = 0; i < unreadable.size(); ++i) {
-        text += i == 0 ? u": " : u", ";
-        text += unreadable[i]->fileName + u" (" + unreadable[i]->reason + u")";
-    }
-    bool first = true;
-    for (const FileReport& file : files) {
-        if (file.outcome != FileImport::Outcome::Unreadable && !file.damage.empty()) {
-            text += first ? u"; read in part: " : u", ";
-            text += file.fileName + u" (" + file.damage + u")";
-            first = false;
-        }
+    if (!filesInPart.IsEmpty()) {
+        text = FS_TR("LogImport", "%1; read in part: %2")
+                   .Arg(std::move(text))
+                   .Arg(std::move(filesInPart));
     }
     for (const FileReport& file : files) {
-        if (!file.note.empty()) {
-            text += u"; " + file.fileName + u": " + file.note;
+        if (!file.note.IsEmpty()) {
+            text = FS_TR("LogImport", "%1; %2: %3")
+                       .Arg(std::move(text))
+                       .Arg(file.fileName)
+                       .Arg(file.note);
         }
     }
     return text;
 }
 
-std::u16string FileReportLine(const FileReport& file) {
-    std::u16string damage = file.damage;
-    if (!file.note.empty()) {
-        damage += (damage.empty() ? u"" : u"; ") + file.note;
-    }
-    damage = damage.empty() ? u"" : u" (" + damage + u")";
+UserText FileReportLine(const FileReport& file) {
     switch (file.outcome) {
-    case FileImport::Outcome::Imported: {
-        std::u16string line = file.fileName + u": imported " + Number(file.added) +
-                              (file.added == 1 ? u" entry" : u" entries");
-        if (file.duplicates > 0) {
-            line += u", " + Number(file.duplicates) + u" already in the log";
-        }
-        return line + damage;
-    }
+    case FileImport::Outcome::Imported:
+        return WithLeftOut(ImportedLine(file), file);
     case FileImport::Outcome::Duplicate:
-        return file.fileName + u": duplicate" + damage;
+        return WithLeftOut(FS_TR("LogImport", "%1: duplicate").Arg(file.fileName), file);
     case FileImport::Outcome::Unreadable:
         break;
     }
-    return file.fileName + u": unreadable: " + file.reason;
+    return FS_TR("LogImport", "%1: unreadable: %2").Arg(file.fileName).Arg(file.reason);
 }
 
-std::u16string LineProblemText(const FileReport& file, const LineProblem& problem) {
+UserText LineProblemText(const FileReport& file, const LineProblem& problem) {
     // Activity files have no lines to name.
-    const std::u16string line = problem.line > 0 ? u"line " + Number(problem.line) + u": " : u"";
-    return file.fileName + u": " + line + problem.reason;
+    if (problem.line > 0) {
+        return FS_TR("LogImport", "%1: line %2: %3")
+            .Arg(file.fileName)
+            .Arg(problem.line)
+            .Arg(problem.reason);
+    }
+    return FS_TR("LogImport", "%1: %2").Arg(file.fileName).Arg(problem.reason);
 }
 
 } // namespace fellstride::import

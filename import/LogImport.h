@@ -7,6 +7,7 @@
 // saved here: the caller saves once, after the last file.
 
 #include "import/ImportSession.h"
+#include "platform/core/UserText.h"
 
 #include <cstdint>
 #include <string>
@@ -31,17 +32,17 @@ struct FileReport {
     std::u16string fileName;
     FileImport::Outcome outcome = FileImport::Outcome::Unreadable;
     // Why nothing of the file could be read; empty otherwise.
-    std::u16string reason;
+    UserText reason;
     int added = 0;
     int duplicates = 0;
     // Rows that added nothing (CSV headers and rows, list limits), by line.
     std::vector<LineProblem> problems;
     // What was left out of a file read in part; empty when it was read whole.
-    std::u16string damage;
+    UserText damage;
     // How many rows or entries were refused (each has its problem).
     int refused = 0;
     // What the reader chose where the file could not tell; empty otherwise.
-    std::u16string note;
+    UserText note;
     // Activity files: the entries added, and the file's bytes while any was.
     std::vector<AddedWorkout> workouts;
     std::vector<char> bytes;
@@ -65,9 +66,9 @@ public:
 private:
     void AddEntries(FileImport& file, FileReport& report);
     // An empty text when the entry was added, else why it was not.
-    std::u16string AddEntry(ImportedEntry& imported, std::uint32_t& recordId);
-    std::u16string NeededListRoom(const ImportedEntry& imported) const;
-    std::u16string FindOrAddCategory(const std::u16string& name, int& position);
+    UserText AddEntry(ImportedEntry& imported, std::uint32_t& recordId);
+    UserText NeededListRoom(const ImportedEntry& imported) const;
+    UserText FindOrAddCategory(const std::u16string& name, int& position);
     void AddMissingNames(ImportedEntry& imported);
 
     LogDocument& m_log;
@@ -76,19 +77,22 @@ private:
 };
 
 // Why nothing more can be added to a full log.
-std::u16string LogFullReason();
+UserText LogFullReason();
+
+// The texts below are sentences the window translates and the command line
+// prints in English.
 
 // The one-line summary at the end of an import: "12 imported, 3 already in
 // the log, 2 rows refused, 1 could not be read: run.fit (reason)", then the
 // files read in part: "; read in part: ride.fit (the file's end is damaged)",
 // then what was chosen for a file that could not tell: "; old.csv: dates ...".
-std::u16string ImportSummary(const std::vector<FileReport>& files);
+UserText ImportSummary(const std::vector<FileReport>& files);
 // The command line's line for one file: "run.gpx: imported 2 entries",
 // "run.gpx: duplicate" or "run.fit: unreadable: reason"; a file read in part
 // adds what was left out: "run.fit: imported 1 entry (the file's end is
 // damaged)", and a CSV what was chosen for it.
-std::u16string FileReportLine(const FileReport& file);
+UserText FileReportLine(const FileReport& file);
 // "runs.csv: line 4: reason" for one problem of a file.
-std::u16string LineProblemText(const FileReport& file, const LineProblem& problem);
+UserText LineProblemText(const FileReport& file, const LineProblem& problem);
 
 } // namespace fellstride::import

@@ -176,23 +176,25 @@ void TcxReader::EndLap() {
     m_activity.laps.push_back(m_lap);
 }
 
-std::u16string TcxReader::CheckActivity() const {
+UserText TcxReader::CheckActivity() const {
     if (m_badLap) {
-        return u" has a lap without a valid DistanceMeters or TotalTimeSeconds";
+        return FS_TR("Import",
+                     "activity %1 has a lap without a valid DistanceMeters or TotalTimeSeconds")
+            .Arg(m_activities);
     }
     if (m_activity.laps.empty()) {
-        return u" has no laps";
+        return FS_TR("Import", "activity %1 has no laps").Arg(m_activities);
     }
     if (!m_idTime && !HasValue(m_activity.laps.front().startTime)) {
-        return u" has no valid start time";
+        return FS_TR("Import", "activity %1 has no valid start time").Arg(m_activities);
     }
     return {};
 }
 
 void TcxReader::EndActivity() {
     m_builder.Finish();
-    if (std::u16string failure = CheckActivity(); !failure.empty()) {
-        m_result.NoteDamage(u"activity " + FromUtf8(std::to_string(m_activities)) + failure);
+    if (UserText failure = CheckActivity(); !failure.IsEmpty()) {
+        m_result.NoteDamage(std::move(failure));
         return;
     }
     const double start = m_idTime.value_or(m_activity.laps.front().startTime);
@@ -208,8 +210,9 @@ void TcxReader::EndActivity() {
 
 ActivityReadResult TcxReader::Finish() {
     if (m_result.activities.empty()) {
-        return ActivityReadResult::Failed(m_activities == 0 ? u"no activity in the TCX file"
-                                                            : std::move(m_result.damage));
+        return ActivityReadResult::Failed(m_activities == 0
+                                              ? FS_TR("Import", "no activity in the TCX file")
+                                              : std::move(m_result.damage));
     }
     return std::move(m_result);
 }

@@ -42,8 +42,8 @@ private:
     void EndActivity();
     void EndLap();
     void EndValue(Tag parent, std::string_view local, std::string_view text);
-    // Why the activity cannot be one, after "activity N"; empty when it can.
-    std::u16string CheckActivity() const;
+    // Why the activity cannot be one ("activity 2 has no laps"); empty when it can.
+    UserText CheckActivity() const;
 
     std::vector<Tag> m_open;
     int m_activities = 0;

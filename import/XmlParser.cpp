@@ -45,10 +45,10 @@ std::string Windows1252ToUtf8(std::string_view document) {
     return ToUtf8(wide);
 }
 
-std::u16string Damaged(std::string_view document, std::ptrdiff_t offset, std::string_view what) {
+UserText Damaged(std::string_view document, std::ptrdiff_t offset, UserText what) {
     const auto end = document.begin() + std::clamp<std::ptrdiff_t>(offset, 0, document.size());
     const auto line = 1 + std::count(document.begin(), end, '\n');
-    return u"damaged XML at line " + FromUtf8(std::to_string(line)) + u": " + FromUtf8(what);
+    return FS_TR("Import", "damaged XML at line %1: %2").Arg(line).Arg(std::move(what));
 }
 
 // Namespace prefixes in scope, innermost last; "" is the default namespace.
@@ -131,7 +131,7 @@ std::string_view XmlAttributes::Value(std::string_view name) const {
     return {};
 }
 
-std::u16string ParseXml(std::string_view document, XmlHandler& handler) {
+UserText ParseXml(std::string_view document, XmlHandler& handler) {
     const std::string_view encoding = DeclaredEncoding(document);
     const bool windows1252 =
         SameEncodingName(encoding, "windows-1252") || SameEncodingName(encoding, "cp1252");
@@ -143,13 +143,15 @@ std::u16string ParseXml(std::string_view document, XmlHandler& handler) {
         parsed.load_buffer(text.data(), text.size(), pugi::parse_default,
                            windows1252 ? pugi::encoding_utf8 : pugi::encoding_auto);
     if (!result) {
-        return Damaged(text, result.offset, result.description());
+        // The parser's own words, in English.
+        return Damaged(text, result.offset, UserText::Plain(FromUtf8(result.description())));
     }
     pugi::xml_node root;
     for (const pugi::xml_node& node : parsed.children()) {
         if (node.type() == pugi::node_element) {
             if (root) {
-                return Damaged(text, node.offset_debug(), "more than one root element");
+                return Damaged(text, node.offset_debug(),
+                               FS_TR("Import", "more than one root element"));
             }
             root = node;
         }

@@ -55,7 +55,7 @@ public:
 
 // Passes the document to the handler. Empty when it was read; else "damaged
 // XML at line 3: <the parser's message>", and the handler has heard nothing.
-std::u16string ParseXml(std::string_view document, XmlHandler& handler);
+UserText ParseXml(std::string_view document, XmlHandler& handler);
 
 // Text without the blanks XML allows around it.
 std::string_view TrimXmlSpace(std::string_view text);

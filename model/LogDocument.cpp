@@ -20,10 +20,10 @@ constexpr std::uint32_t kCreatorZelk = 0x5A656C6B; // "Zelk"
 
 } // namespace
 
-LogResult LogResult::Failure(int code, std::u16string_view what) {
+LogResult LogResult::Failure(int code, UserText what) {
     LogResult result;
     result.code = code;
-    result.message = std::u16string(what) + u": " + std::u16string(ResultCodeText(code)) + u".";
+    result.message = FS_TR("LogDocument", "%1: %2.").Arg(std::move(what)).Arg(ResultCodeText(code));
     return result;
 }
 
@@ -46,7 +46,8 @@ LogResult LogDocument::Load(std::u16string_view path) {
     if (m_loadResult == kOk) {
         return LogResult::Success();
     }
-    return LogResult::Failure(m_loadResult, u"The data file could not be read completely");
+    return LogResult::Failure(m_loadResult,
+                              FS_TR("LogDocument", "The data file could not be read completely"));
 }
 
 // A part shorter than a block, from a damaged file, is stored again at full
@@ -70,9 +71,9 @@ void LogDocument::ReadProgramBlock() {
 }
 
 LogResult LogDocument::CreateNewContent() {
-    constexpr std::u16string_view kFailed = u"A new log could not be created";
+    const UserText failed = FS_TR("LogDocument", "A new log could not be created");
     if (!m_store) {
-        return LogResult::Failure(kErrNoFilePath, kFailed);
+        return LogResult::Failure(kErrNoFilePath, failed);
     }
     int result = m_store->SetDBInfo(kDatabaseName, kHeaderFlags, kTypeData, kCreatorZelk,
                                     kHeaderVersion, 0, 0, 0, 0);
@@ -90,7 +91,7 @@ LogResult LogDocument::CreateNewContent() {
         result = m_store->ExtractCategories();
     }
     if (result != kOk) {
-        return LogResult::Failure(result, kFailed);
+        return LogResult::Failure(result, failed);
     }
     CategoryTable* categories = m_store->Categories();
     categories->RemoveAll();
@@ -102,7 +103,7 @@ LogResult LogDocument::CreateNewContent() {
         result = categories->Add(untitled);
     }
     if (result != kOk) {
-        return LogResult::Failure(result, kFailed);
+        return LogResult::Failure(result, failed);
     }
     m_appInfo = defaults;
     m_hasProgramBlock = true;
@@ -110,13 +111,13 @@ LogResult LogDocument::CreateNewContent() {
 }
 
 LogResult LogDocument::Save(const std::string& keepOtherAs) {
-    constexpr std::u16string_view kFailed = u"The log could not be saved";
+    const UserText failed = FS_TR("LogDocument", "The log could not be saved");
     if (!m_store) {
-        return LogResult::Failure(kErrNoFilePath, kFailed);
+        return LogResult::Failure(kErrNoFilePath, failed);
     }
     std::uint8_t* part = m_store->GetAppInfoDataPtr();
     if (part == nullptr || m_store->GetAppInfoDataSize() < kAppInfoBlockSize) {
-        return LogResult::Failure(kErrNoAppInfoData, kFailed);
+        return LogResult::Failure(kErrNoAppInfoData, failed);
     }
     // Only the block's own bytes are written: whatever a foreign file holds
     // behind them stays as it was read.
@@ -131,7 +132,7 @@ LogResult LogDocument::Save(const std::string& keepOtherAs) {
     const ReplaceGuard guard{m_diskStamp, keepOtherAs};
     const int result = m_store->Save(&guard);
     if (result != kOk) {
-        return LogResult::Failure(result, kFailed);
+        return LogResult::Failure(result, failed);
     }
     NoteSaved();
     return LogResult::Success();
@@ -154,7 +155,8 @@ void LogDocument::NoteSaved() {
 
 LogResult LogDocument::SaveAs(std::u16string_view path) {
     if (!m_store) {
-        return LogResult::Failure(kErrNoFilePath, u"The log could not be saved");
+        return LogResult::Failure(kErrNoFilePath,
+                                  FS_TR("LogDocument", "The log could not be saved"));
     }
     const std::u16string previous = m_store->GetFilePath();
     m_store->SetFilePath(path);

@@ -19,7 +19,8 @@ bool IsEditableId(int id) {
 }
 
 LogResult NotAdded(const CategoryItem& item, int code) {
-    return LogResult::Failure(code, u"The category \"" + item.name + u"\" could not be added");
+    return LogResult::Failure(
+        code, FS_TR("LogDocument", "The category \"%1\" could not be added").Arg(item.name));
 }
 
 } // namespace
@@ -102,8 +103,9 @@ std::vector<LogResult> LogDocument::ApplyCategoryItems(const std::vector<Categor
                 result = categories.RemoveById(id);
             }
             if (result != kOk) {
-                failures.push_back(LogResult::Failure(result, u"The category \"" + name +
-                                                                  u"\" could not be removed"));
+                failures.push_back(LogResult::Failure(
+                    result,
+                    FS_TR("LogDocument", "The category \"%1\" could not be removed").Arg(name)));
             }
             continue;
         }
@@ -111,8 +113,9 @@ std::vector<LogResult> LogDocument::ApplyCategoryItems(const std::vector<Categor
         if (item->name != name) {
             const int result = categories.RenameAt(position, item->name);
             if (result != kOk) {
-                failures.push_back(LogResult::Failure(result, u"The category \"" + name +
-                                                                  u"\" could not be renamed"));
+                failures.push_back(LogResult::Failure(
+                    result,
+                    FS_TR("LogDocument", "The category \"%1\" could not be renamed").Arg(name)));
             }
             categories.SetDirty(true);
         }
@@ -137,8 +140,9 @@ LogResult LogDocument::AddCategoryItem(const CategoryItem& item) {
     if (result == kErrCategoryTableFull) {
         LogResult full;
         full.code = result;
-        full.message = u"The category \"" + item.name +
-                       u"\" could not be added: a log holds at most 16 categories.";
+        full.message = FS_TR("LogDocument", "The category \"%1\" could not be added: a log "
+                                            "holds at most 16 categories.")
+                           .Arg(item.name);
         return full;
     }
     return result == kOk ? LogResult::Success() : NotAdded(item, result);

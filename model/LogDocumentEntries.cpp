@@ -10,11 +10,13 @@ namespace fellstride {
 LogResult LogDocument::ReadEntry(int recordIndex, EntryDraft& draft) const {
     const RawRecord* record = m_store ? m_store->Records().RecordAtPosition(recordIndex) : nullptr;
     if (record == nullptr) {
-        return LogResult::Failure(kErrNoSuchRecord, u"The entry could not be read");
+        return LogResult::Failure(kErrNoSuchRecord,
+                                  FS_TR("LogDocument", "The entry could not be read"));
     }
     std::u16string notes;
     if (!draft.entry.DecodeRecordBytes(record->GetDataPtr(), record->GetDataSize(), &notes)) {
-        return LogResult::Failure(kErrRecordHeaderRead, u"The entry could not be read");
+        return LogResult::Failure(kErrRecordHeaderRead,
+                                  FS_TR("LogDocument", "The entry could not be read"));
     }
     draft.notes = std::move(notes);
     draft.category = record->GetCategory();
@@ -23,12 +25,12 @@ LogResult LogDocument::ReadEntry(int recordIndex, EntryDraft& draft) const {
 
 // The record keeps the modified mark that the entry sheet has always given it.
 LogResult LogDocument::AddEntry(EntryDraft& draft, int& recordIndex) {
-    constexpr std::u16string_view kFailed = u"The entry could not be added";
+    const UserText failed = FS_TR("LogDocument", "The entry could not be added");
     if (!m_store) {
-        return LogResult::Failure(kErrNoFilePath, kFailed);
+        return LogResult::Failure(kErrNoFilePath, failed);
     }
     if (IsFull()) {
-        return LogResult::Failure(kErrLogFull, kFailed);
+        return LogResult::Failure(kErrLogFull, failed);
     }
     const std::vector<std::uint8_t> bytes = draft.entry.BuildRecordBytes(draft.notes);
     RawRecord record;
@@ -40,12 +42,12 @@ LogResult LogDocument::AddEntry(EntryDraft& draft, int& recordIndex) {
         result = m_store->AddRecord(record);
     }
     if (result != kOk) {
-        return LogResult::Failure(result, kFailed);
+        return LogResult::Failure(result, failed);
     }
     if (m_store->Records().GetLastAdded() >= kMaxEntries) {
         // A record past the log's limit must not stay behind to be saved later.
         result = m_store->DeleteRecord(record);
-        return LogResult::Failure(result == kOk ? kErrLogFull : result, kFailed);
+        return LogResult::Failure(result == kOk ? kErrLogFull : result, failed);
     }
     recordIndex = -1;
     for (int position = 0; position < RecordCount(); ++position) {
@@ -58,12 +60,12 @@ LogResult LogDocument::AddEntry(EntryDraft& draft, int& recordIndex) {
 }
 
 LogResult LogDocument::ReplaceEntry(int recordIndex, EntryDraft& draft) {
-    constexpr std::u16string_view kFailed = u"The entry could not be stored";
+    const UserText failed = FS_TR("LogDocument", "The entry could not be stored");
     RawRecord record;
     int result =
         m_store ? m_store->Records().ReadRecordByPosition(recordIndex, record) : kErrNoFilePath;
     if (result != kOk) {
-        return LogResult::Failure(result, kFailed);
+        return LogResult::Failure(result, failed);
     }
     const std::vector<std::uint8_t> bytes = draft.entry.BuildRecordBytes(draft.notes);
     result = record.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data());
@@ -72,18 +74,18 @@ LogResult LogDocument::ReplaceEntry(int recordIndex, EntryDraft& draft) {
     if (result == kOk) {
         result = m_store->ModifyRecord(record);
     }
-    return result == kOk ? LogResult::Success() : LogResult::Failure(result, kFailed);
+    return result == kOk ? LogResult::Success() : LogResult::Failure(result, failed);
 }
 
 LogResult LogDocument::DeleteEntry(int recordIndex) {
-    constexpr std::u16string_view kFailed = u"The entry could not be deleted";
+    const UserText failed = FS_TR("LogDocument", "The entry could not be deleted");
     RawRecord record;
     int result =
         m_store ? m_store->Records().ReadRecordByPosition(recordIndex, record) : kErrNoFilePath;
     if (result == kOk) {
         result = m_store->DeleteRecord(record);
     }
-    return result == kOk ? LogResult::Success() : LogResult::Failure(result, kFailed);
+    return result == kOk ? LogResult::Success() : LogResult::Failure(result, failed);
 }
 
 } // namespace fellstride

@@ -71,7 +71,8 @@ LogDocument::DiskMerge LogDocument::MergeVersion(std::u16string_view path, bool 
 LogResult LogDocument::ReloadFromDisk() {
     LogDocument other;
     if (!m_store || !other.Load(FilePath()).Ok() || !other.IsUsable()) {
-        return LogResult::Failure(other.LoadResult(), u"The data file could not be read again");
+        return LogResult::Failure(other.LoadResult(),
+                                  FS_TR("LogDocument", "The data file could not be read again"));
     }
     std::swap(m_store, other.m_store);
     m_appInfo = other.m_appInfo;
@@ -99,7 +100,7 @@ int LogDocument::PositionOfRecordId(std::uint32_t id) const {
 }
 
 LogResult LogDocument::ReplaceRecords(const RecordSet& records) {
-    constexpr std::u16string_view kFailed = u"The merged entries could not be stored";
+    const UserText failed = FS_TR("LogDocument", "The merged entries could not be stored");
     for (int position = RecordCount() - 1; position >= 0; --position) {
         RawRecord record;
         int result = m_store->Records().ReadRecordByPosition(position, record);
@@ -107,7 +108,7 @@ LogResult LogDocument::ReplaceRecords(const RecordSet& records) {
             result = m_store->DeleteRecord(record);
         }
         if (result != kOk) {
-            return LogResult::Failure(result, kFailed);
+            return LogResult::Failure(result, failed);
         }
     }
     for (const RecordVersion& version : records) {
@@ -121,7 +122,7 @@ LogResult LogDocument::ReplaceRecords(const RecordSet& records) {
             result = m_store->AddRecord(record);
         }
         if (result != kOk) {
-            return LogResult::Failure(result, kFailed);
+            return LogResult::Failure(result, failed);
         }
     }
     return LogResult::Success();

@@ -22,9 +22,9 @@ std::optional<RecordVersion> LogDocument::RecordById(std::uint32_t id) const {
 }
 
 LogResult LogDocument::PutRecord(std::uint32_t id, const std::optional<RecordVersion>& version) {
-    constexpr std::u16string_view kFailed = u"The entry could not be put back";
+    const UserText failed = FS_TR("LogDocument", "The entry could not be put back");
     if (!m_store || id == 0) {
-        return LogResult::Failure(kErrNoFilePath, kFailed);
+        return LogResult::Failure(kErrNoFilePath, failed);
     }
     const int position = PositionOfRecordId(id);
     RawRecord record;
@@ -34,11 +34,11 @@ LogResult LogDocument::PutRecord(std::uint32_t id, const std::optional<RecordVer
     } else if (!version) {
         return LogResult::Success();
     } else if (IsFull()) {
-        return LogResult::Failure(kErrLogFull, kFailed);
+        return LogResult::Failure(kErrLogFull, failed);
     }
     if (result == kOk && !version) {
         result = m_store->DeleteRecord(record);
-        return result == kOk ? LogResult::Success() : LogResult::Failure(result, kFailed);
+        return result == kOk ? LogResult::Success() : LogResult::Failure(result, failed);
     }
     if (result == kOk) {
         result =
@@ -51,7 +51,7 @@ LogResult LogDocument::PutRecord(std::uint32_t id, const std::optional<RecordVer
     if (result == kOk) {
         result = position >= 0 ? m_store->ModifyRecord(record) : m_store->AddRecord(record);
     }
-    return result == kOk ? LogResult::Success() : LogResult::Failure(result, kFailed);
+    return result == kOk ? LogResult::Success() : LogResult::Failure(result, failed);
 }
 
 LogDocument::ListsState LogDocument::Lists() const {
@@ -71,7 +71,7 @@ LogDocument::ListsState LogDocument::Lists() const {
 }
 
 LogResult LogDocument::RestoreLists(const ListsState& state) {
-    constexpr std::u16string_view kFailed = u"The lists could not be put back";
+    const UserText failed = FS_TR("LogDocument", "The lists could not be put back");
     m_appInfo = state.appInfo;
     if (HasCategories() && !state.categoryTable.empty()) {
         CategoryTable& categories = *m_store->Categories();
@@ -80,7 +80,7 @@ LogResult LogDocument::RestoreLists(const ListsState& state) {
             state.categoryTable.data(), static_cast<std::uint32_t>(state.categoryTable.size()));
         categories.SetDirty(true);
         if (result != kOk) {
-            return LogResult::Failure(result, kFailed);
+            return LogResult::Failure(result, failed);
         }
     }
     for (const auto& [id, category] : state.recordCategories) {
@@ -93,7 +93,7 @@ LogResult LogDocument::RestoreLists(const ListsState& state) {
         record.SetCategory(category);
         record.SetModified(true);
         if (const int result = m_store->ModifyRecord(record); result != kOk) {
-            return LogResult::Failure(result, kFailed);
+            return LogResult::Failure(result, failed);
         }
     }
     return LogResult::Success();

@@ -1,22 +1,21 @@
 #pragma once
 
 // The outcome of an operation on the open log: the store's result code and,
-// for a failure, one sentence the window can show as it stands.
+// for a failure, one sentence the window translates and shows.
 
-#include <string>
-#include <string_view>
+#include "platform/core/UserText.h"
 
 namespace fellstride {
 
 struct LogResult {
     int code = 0;
-    std::u16string message;
+    UserText message;
 
     bool Ok() const { return code == 0; }
 
     static LogResult Success() { return {}; }
     // "<what>: <the code in words>." as the message.
-    static LogResult Failure(int code, std::u16string_view what);
+    static LogResult Failure(int code, UserText what);
 };
 
 } // namespace fellstride

@@ -43,7 +43,7 @@ UserText StoreFailure(UserText sentence, const std::string& path, const LogReadi
     UserText stated = std::move(sentence)
                           .Arg(Path(path))
                           .Arg(reading.storeCode)
-                          .Arg(std::u16string(ResultCodeText(reading.storeCode)));
+                          .Arg(ResultCodeText(reading.storeCode));
     if (!reading.failure.Failed()) {
         return stated;
     }

@@ -3,7 +3,7 @@
 // Result codes of the data file store. 0 is success; 4353-4392 are the store's
 // own codes and -2000..-2004 those of the category table.
 
-#include <string_view>
+#include "platform/core/UserText.h"
 
 namespace fellstride {
 
@@ -57,6 +57,6 @@ inline constexpr int kErrCategoryOutOfRange = -2004;
 
 // A result code in words, for a message or the command line: a lower-case
 // phrase without a final stop ("the file could not be written").
-std::u16string_view ResultCodeText(int code);
+UserText ResultCodeText(int code);
 
 } // namespace fellstride

@@ -1229,6 +1229,10 @@ ist in den Einstellungen der Dateneingabe abgeschaltet.  Diese Spalten wurden au
         <source>%1 was replaced by another program each time it was about to be saved, so it was not replaced. Save again to merge that program&apos;s version.</source>
         <translation>%1 wurde bei jedem Speicherversuch kurz zuvor von einem anderen Programm ersetzt, daher hat das Speichern die Datei nicht ersetzt. Speichern Sie erneut, um die Fassung jenes Programms zu übernehmen.</translation>
     </message>
+    <message>
+        <source>import file</source>
+        <translation>Importdatei</translation>
+    </message>
 </context>
 <context>
     <name>FilterCommands</name>
@@ -1317,6 +1321,213 @@ Um die Liste zu ändern, wählen Sie „Veranstaltungsliste...“ im Menü „Be
     <message>
         <source>behind: %1, %2</source>
         <translation>im Rückstand: %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>Import</name>
+    <message>
+        <source>an XML file that is neither GPX nor TCX</source>
+        <translation>eine XML-Datei, die weder GPX noch TCX ist</translation>
+    </message>
+    <message>
+        <source>the Date &quot;%1&quot; cannot be read</source>
+        <translation>der Wert „%1“ der Spalte Date ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the Distance &quot;%1&quot; cannot be read</source>
+        <translation>der Wert „%1“ der Spalte Distance ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the Duration &quot;%1&quot; cannot be read</source>
+        <translation>der Wert „%1“ der Spalte Duration ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the Conditions &quot;%1&quot; cannot be read</source>
+        <translation>der Wert „%1“ der Spalte Conditions ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the Heartrate &quot;%1&quot; cannot be read</source>
+        <translation>der Wert „%1“ der Spalte Heartrate ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>some dates put the day first (%1) and others the month (%2)</source>
+        <translation>manche Daten nennen zuerst den Tag (%1), andere den Monat (%2)</translation>
+    </message>
+    <message>
+        <source>dates that read either way were taken day first, as the date format setting is</source>
+        <translation>Daten, die sich auf beide Weisen lesen lassen, wurden wie im eingestellten Datumsformat mit dem Tag zuerst gelesen</translation>
+    </message>
+    <message>
+        <source>dates that read either way were taken month first, as the date format setting is</source>
+        <translation>Daten, die sich auf beide Weisen lesen lassen, wurden wie im eingestellten Datumsformat mit dem Monat zuerst gelesen</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is not one of the Log Screen&apos;s</source>
+        <translation>die Spalte „%1“ gehört nicht zur Protokollansicht</translation>
+    </message>
+    <message>
+        <source>the CSV header has no Date column</source>
+        <translation>die Kopfzeile der CSV-Datei hat keine Spalte Date</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields, the header %2</source>
+        <translation>die Zeile hat %1 Felder, die Kopfzeile %2</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed before the end</source>
+        <translation>ein Feld in Anführungszeichen wird vor dem Ende nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>the temperature &quot;%1&quot; cannot be read</source>
+        <translation>die Temperatur „%1“ ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the Weight &quot;%1&quot; cannot be read</source>
+        <translation>der Wert „%1“ der Spalte Weight ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the temperature &quot;%1&quot; is outside what an entry holds (%2 to %3 %4)</source>
+        <translation>die Temperatur „%1“ liegt außerhalb dessen, was ein Eintrag fasst (%2 bis %3 %4)</translation>
+    </message>
+    <message>
+        <source>the Weight &quot;%1&quot; is outside what an entry holds (%2 to %3 %4)</source>
+        <translation>der Wert „%1“ der Spalte Weight liegt außerhalb dessen, was ein Eintrag fasst (%2 bis %3 %4)</translation>
+    </message>
+    <message>
+        <source>the start date %1 lies outside the years an entry holds (1904-2159)</source>
+        <translation>das Startjahr %1 liegt außerhalb der Jahre, die ein Eintrag fasst (1904-2159)</translation>
+    </message>
+    <message>
+        <source>the distance of %1 km is more than an entry holds (655.35)</source>
+        <translation>die Distanz von %1 km ist größer, als ein Eintrag fasst (655.35)</translation>
+    </message>
+    <message>
+        <source>the distance of %1 miles is more than an entry holds (655.35)</source>
+        <translation>die Distanz von %1 Meilen ist größer, als ein Eintrag fasst (655.35)</translation>
+    </message>
+    <message>
+        <source>the duration of %1 hours is more than an entry holds (255:59:59)</source>
+        <translation>die Dauer von %1 Stunden ist länger, als ein Eintrag fasst (255:59:59)</translation>
+    </message>
+    <message>
+        <source>a session has no start time</source>
+        <translation>eine Einheit hat keine Startzeit</translation>
+    </message>
+    <message>
+        <source>an activity moves only in jumps no one can make (GPS glitches)</source>
+        <translation>eine Aktivität bewegt sich nur in Sprüngen, die niemand machen kann (GPS-Aussetzer)</translation>
+    </message>
+    <message>
+        <source>the file has no calendar date</source>
+        <translation>die Datei hat kein Kalenderdatum</translation>
+    </message>
+    <message>
+        <source>no session, lap or record in the FIT file</source>
+        <translation>keine Einheit, keine Runde und kein Messpunkt in der FIT-Datei</translation>
+    </message>
+    <message>
+        <source>the file&apos;s end is damaged</source>
+        <translation>das Ende der Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the file ends in bytes that are not FIT data</source>
+        <translation>die Datei endet mit Bytes, die keine FIT-Daten sind</translation>
+    </message>
+    <message>
+        <source>not a FIT file</source>
+        <translation>keine FIT-Datei</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>a file of the chain: %1</source>
+        <translation>eine Datei der Kette: %1</translation>
+    </message>
+    <message>
+        <source>the file&apos;s header is damaged</source>
+        <translation>der Kopf der Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the file&apos;s CRC does not match</source>
+        <translation>die Prüfsumme (CRC) der Datei stimmt nicht</translation>
+    </message>
+    <message>
+        <source>track %1 has no point with a valid time</source>
+        <translation>Track %1 hat keinen Punkt mit gültiger Zeit</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>tracks %1 have no point with a valid time</source>
+        <translation>die Tracks %1 haben keinen Punkt mit gültiger Zeit</translation>
+    </message>
+    <message>
+        <source>track %1 moves only in jumps no one can make (GPS glitches)</source>
+        <translation>Track %1 bewegt sich nur in Sprüngen, die niemand machen kann (GPS-Aussetzer)</translation>
+    </message>
+    <message>
+        <source>no track in the GPX file</source>
+        <translation>kein Track in der GPX-Datei</translation>
+    </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>die Datei hat sich beim Lesen geändert</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>not a GPX, TCX, FIT or CSV file</source>
+        <translation>keine GPX-, TCX-, FIT- oder CSV-Datei</translation>
+    </message>
+    <message>
+        <source>the CSV file holds no rows</source>
+        <translation>die CSV-Datei enthält keine Zeilen</translation>
+    </message>
+    <message>
+        <source>no row of the CSV file could be read</source>
+        <translation>keine Zeile der CSV-Datei konnte gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>activity %1 has a lap without a valid DistanceMeters or TotalTimeSeconds</source>
+        <translation>Aktivität %1 hat eine Runde ohne gültige DistanceMeters oder TotalTimeSeconds</translation>
+    </message>
+    <message>
+        <source>activity %1 has no laps</source>
+        <translation>Aktivität %1 hat keine Runden</translation>
+    </message>
+    <message>
+        <source>activity %1 has no valid start time</source>
+        <translation>Aktivität %1 hat keine gültige Startzeit</translation>
+    </message>
+    <message>
+        <source>no activity in the TCX file</source>
+        <translation>keine Aktivität in der TCX-Datei</translation>
+    </message>
+    <message>
+        <source>damaged XML at line %1: %2</source>
+        <translation>beschädigtes XML in Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>more than one root element</source>
+        <translation>mehr als ein Wurzelelement</translation>
     </message>
 </context>
 <context>
@@ -1625,6 +1836,176 @@ Um die Liste zu ändern, wählen Sie „Veranstaltungsliste...“ im Menü „Be
     <message>
         <source>Calories</source>
         <translation>Kalorien</translation>
+    </message>
+</context>
+<context>
+    <name>LogDocument</name>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>The data file could not be read completely</source>
+        <translation>Die Datendatei konnte nicht vollständig gelesen werden</translation>
+    </message>
+    <message>
+        <source>A new log could not be created</source>
+        <translation>Ein neues Protokoll konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The log could not be saved</source>
+        <translation>Das Protokoll konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; could not be added</source>
+        <translation>Die Kategorie „%1“ konnte nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; could not be removed</source>
+        <translation>Die Kategorie „%1“ konnte nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; could not be renamed</source>
+        <translation>Die Kategorie „%1“ konnte nicht umbenannt werden</translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; could not be added: a log holds at most 16 categories.</source>
+        <translation>Die Kategorie „%1“ konnte nicht hinzugefügt werden: Ein Protokoll fasst höchstens 16 Kategorien.</translation>
+    </message>
+    <message>
+        <source>The entry could not be read</source>
+        <translation>Der Eintrag konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The entry could not be added</source>
+        <translation>Der Eintrag konnte nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>The entry could not be stored</source>
+        <translation>Der Eintrag konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The entry could not be deleted</source>
+        <translation>Der Eintrag konnte nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>The data file could not be read again</source>
+        <translation>Die Datendatei konnte nicht erneut gelesen werden</translation>
+    </message>
+    <message>
+        <source>The merged entries could not be stored</source>
+        <translation>Die zusammengeführten Einträge konnten nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The entry could not be put back</source>
+        <translation>Der Eintrag konnte nicht wiederhergestellt werden</translation>
+    </message>
+    <message>
+        <source>The lists could not be put back</source>
+        <translation>Die Listen konnten nicht wiederhergestellt werden</translation>
+    </message>
+</context>
+<context>
+    <name>LogImport</name>
+    <message>
+        <source>the activity name &quot;%1&quot; is longer than %2 characters</source>
+        <translation>der Aktivitätsname „%1“ ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>the activity list is full, so &quot;%1&quot; cannot be added</source>
+        <translation>die Aktivitätenliste ist voll, daher kann „%1“ nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>the equipment name &quot;%1&quot; is longer than %2 characters</source>
+        <translation>der Ausrüstungsname „%1“ ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>the equipment list is full, so &quot;%1&quot; cannot be added</source>
+        <translation>die Ausrüstungsliste ist voll, daher kann „%1“ nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>the event name &quot;%1&quot; is longer than %2 characters</source>
+        <translation>der Veranstaltungsname „%1“ ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>the event list is full, so &quot;%1&quot; cannot be added</source>
+        <translation>die Veranstaltungsliste ist voll, daher kann „%1“ nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>the category name &quot;%1&quot; is longer than %2 characters</source>
+        <translation>der Kategoriename „%1“ ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>the category list is full, so &quot;%1&quot; cannot be added</source>
+        <translation>die Kategorienliste ist voll, daher kann „%1“ nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>%1 imported, %2 already in the log, %3 could not be read</source>
+        <translation>%1 importiert, %2 schon im Protokoll, %3 nicht lesbar</translation>
+    </message>
+    <message>
+        <source>%1 imported, %2 already in the log, 1 row refused, %3 could not be read</source>
+        <translation>%1 importiert, %2 schon im Protokoll, 1 Zeile abgelehnt, %3 nicht lesbar</translation>
+    </message>
+    <message>
+        <source>%1 imported, %2 already in the log, %n rows refused, %3 could not be read</source>
+        <translation>%1 importiert, %2 schon im Protokoll, %n Zeilen abgelehnt, %3 nicht lesbar</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: imported 1 entry</source>
+        <translation>%1: 1 Eintrag importiert</translation>
+    </message>
+    <message>
+        <source>%1: imported %n entries</source>
+        <translation>%1: %n Einträge importiert</translation>
+    </message>
+    <message>
+        <source>%1: imported 1 entry, %2 already in the log</source>
+        <translation>%1: 1 Eintrag importiert, %2 schon im Protokoll</translation>
+    </message>
+    <message>
+        <source>%1: imported %n entries, %2 already in the log</source>
+        <translation>%1: %n Einträge importiert, %2 schon im Protokoll</translation>
+    </message>
+    <message>
+        <source>nothing could be added</source>
+        <translation>nichts konnte hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>the log is full: it holds 32,768 entries, the most a log can hold</source>
+        <translation>das Protokoll ist voll: Es enthält 32.768 Einträge, die Höchstzahl für ein Protokoll</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1; read in part: %2</source>
+        <translation>%1; teilweise gelesen: %2</translation>
+    </message>
+    <message>
+        <source>%1; %2: %3</source>
+        <translation>%1; %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: duplicate</source>
+        <translation>%1: schon im Protokoll</translation>
+    </message>
+    <message>
+        <source>%1: unreadable: %2</source>
+        <translation>%1: nicht lesbar: %2</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1: Zeile %2: %3</translation>
     </message>
 </context>
 <context>
@@ -1955,6 +2336,145 @@ Wählen Sie „Alle Einträge anzeigen“ im Menü „Ansicht“, um alle Eintr�
     <message>
         <source>Program Error</source>
         <translation>Programmfehler</translation>
+    </message>
+</context>
+<context>
+    <name>ResultCode</name>
+    <message>
+        <source>no error</source>
+        <translation>kein Fehler</translation>
+    </message>
+    <message>
+        <source>a buffer was too small</source>
+        <translation>ein Puffer war zu klein</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>der Arbeitsspeicher reicht nicht</translation>
+    </message>
+    <message>
+        <source>no buffer was given</source>
+        <translation>es wurde kein Puffer übergeben</translation>
+    </message>
+    <message>
+        <source>a name or block is too long</source>
+        <translation>ein Name oder Block ist zu lang</translation>
+    </message>
+    <message>
+        <source>no category at that position</source>
+        <translation>an dieser Stelle steht keine Kategorie</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>der Name ist leer</translation>
+    </message>
+    <message>
+        <source>no category has that id or name</source>
+        <translation>keine Kategorie hat diese Kennung oder diesen Namen</translation>
+    </message>
+    <message>
+        <source>data is missing</source>
+        <translation>es fehlen Daten</translation>
+    </message>
+    <message>
+        <source>the log has no category table</source>
+        <translation>das Protokoll hat keine Kategorientabelle</translation>
+    </message>
+    <message>
+        <source>there is no such entry</source>
+        <translation>diesen Eintrag gibt es nicht</translation>
+    </message>
+    <message>
+        <source>the entry was not found in the log</source>
+        <translation>der Eintrag wurde im Protokoll nicht gefunden</translation>
+    </message>
+    <message>
+        <source>the file ends too early</source>
+        <translation>die Datei endet zu früh</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>die Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file ends inside an entry</source>
+        <translation>die Datei endet mitten in einem Eintrag</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>es wurde kein Dateiname angegeben</translation>
+    </message>
+    <message>
+        <source>the file&apos;s header could not be read</source>
+        <translation>der Kopf der Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file&apos;s lists could not be read</source>
+        <translation>die Listen der Datei konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file&apos;s second info block could not be read</source>
+        <translation>der zweite Infoblock der Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>an entry&apos;s header could not be read</source>
+        <translation>der Kopf eines Eintrags konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>die Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the log has no info block</source>
+        <translation>das Protokoll hat keinen Infoblock</translation>
+    </message>
+    <message>
+        <source>the log has no second info block</source>
+        <translation>das Protokoll hat keinen zweiten Infoblock</translation>
+    </message>
+    <message>
+        <source>there is no readable data file</source>
+        <translation>es gibt keine lesbare Datendatei</translation>
+    </message>
+    <message>
+        <source>a size in the file is out of range</source>
+        <translation>eine Größe in der Datei liegt außerhalb des zulässigen Bereichs</translation>
+    </message>
+    <message>
+        <source>the file path or the log&apos;s name is too long</source>
+        <translation>der Dateipfad oder der Name des Protokolls ist zu lang</translation>
+    </message>
+    <message>
+        <source>the log has no header to write</source>
+        <translation>das Protokoll hat keinen Kopf, der geschrieben werden könnte</translation>
+    </message>
+    <message>
+        <source>the log holds 32768 entries, the most it can hold</source>
+        <translation>das Protokoll enthält 32768 Einträge, die Höchstzahl</translation>
+    </message>
+    <message>
+        <source>the category table is full</source>
+        <translation>die Kategorientabelle ist voll</translation>
+    </message>
+    <message>
+        <source>the category table is too short</source>
+        <translation>die Kategorientabelle ist zu kurz</translation>
+    </message>
+    <message>
+        <source>a category with that id exists already</source>
+        <translation>eine Kategorie mit dieser Kennung gibt es schon</translation>
+    </message>
+    <message>
+        <source>that category position is free</source>
+        <translation>diese Kategorienstelle ist frei</translation>
+    </message>
+    <message>
+        <source>there is no such category number</source>
+        <translation>diese Kategorienummer gibt es nicht</translation>
+    </message>
+    <message>
+        <source>an unknown store result</source>
+        <translation>ein unbekanntes Ergebnis der Ablage</translation>
     </message>
 </context>
 <context>

@@ -45,11 +45,8 @@ void EntryChangeCommand::Put(const std::optional<RecordVersion>& expected,
     UndoOutcome outcome;
     if (m_log.RecordById(m_id) != expected) {
         outcome.result.code = kErrNoSuchRecord;
-        outcome.result.message =
-            QCoreApplication::translate(
-                "EntryUndo",
-                "The entry was changed by another program since, and is left as it is.")
-                .toStdU16String();
+        outcome.result.message = FS_TR(
+            "EntryUndo", "The entry was changed by another program since, and is left as it is.");
     } else {
         outcome.result = m_log.PutRecord(m_id, wanted);
     }

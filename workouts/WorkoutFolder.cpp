@@ -85,8 +85,8 @@ IndexRead WorkoutFolder::ReadIndex() const {
         return read;
     }
     import::ImportFileBytes bytes = import::ReadImportFile(path);
-    if (!bytes.failure.empty()) {
-        read.failure = u"the workouts index could not be read: " + bytes.failure;
+    if (!bytes.failure.IsEmpty()) {
+        read.failure = u"the workouts index could not be read: " + bytes.failure.English();
     } else if (!read.index.Parse(std::string_view(bytes.bytes.data(), bytes.bytes.size()))) {
         read.failure = u"the workouts index is not one this program wrote";
     }
@@ -116,13 +116,13 @@ KeptTrack WorkoutFolder::ReadTrack(const WorkoutLink& link) const {
         return track;
     }
     import::ImportFileBytes bytes = import::ReadImportFile(path);
-    if (!bytes.failure.empty()) {
-        track.failure = u"its kept file could not be read: " + bytes.failure;
+    if (!bytes.failure.IsEmpty()) {
+        track.failure = u"its kept file could not be read: " + bytes.failure.English();
         return track;
     }
     import::ActivityReadResult read = import::ReadActivityFile(bytes.bytes);
     if (!read.Ok()) {
-        track.failure = u"its kept file could not be read: " + read.failure;
+        track.failure = u"its kept file could not be read: " + read.failure.English();
     } else if (link.activityIndex >= static_cast<int>(read.activities.size())) {
         track.failure = u"its kept file no longer holds this workout";
     } else {

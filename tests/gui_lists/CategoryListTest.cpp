@@ -164,8 +164,8 @@ TEST_F(CategoryListTest, FullTableOffersNoFurtherName) {
     items.push_back({u"Extra", 99});
     const std::vector<LogResult> failures = m_log.ApplyCategoryItems(items);
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0].message, u"The category \"Extra\" could not be added: a log "
-                                   u"holds at most 16 categories.");
+    EXPECT_EQ(failures[0].message.English(), u"The category \"Extra\" could not be added: a log "
+                                             u"holds at most 16 categories.");
     EXPECT_EQ(Categories().GetCount(), 16);
 }
 

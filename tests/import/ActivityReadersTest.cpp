@@ -3,6 +3,7 @@
 
 #include "import/ActivityFileReader.h"
 #include "import/TrackBuilder.h"
+#include "platform/core/Utf8.h"
 #include "tests/import/TrackFixtures.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ TEST(GpxReader, SumsConsecutivePointsAndTimesFirstToLast) {
                                                    {{"0", "0", "2024-05-01T12:00:00Z", 140},
                                                     {"0", "0.01", "2024-05-01T12:05:00Z", 150},
                                                     {"0", "0.02", "2024-05-01T12:10:30Z", 0}}}}));
-    ASSERT_TRUE(read.Ok()) << std::string(read.failure.begin(), read.failure.end());
+    ASSERT_TRUE(read.Ok()) << ToUtf8(read.failure.English());
     ASSERT_EQ(read.activities.size(), 1u);
     const ImportedActivity& run = read.activities[0];
     EXPECT_EQ(run.startUtcSeconds, kMay1Noon);
@@ -88,7 +89,7 @@ TEST(TcxReader, AddsUpTheLaps) {
                        {{"2024-05-01T12:00:00Z", "300.5", "1000.25", {140, 150}},
                         {"2024-05-01T12:05:00Z", "299.5", "999.75", {160}}}},
                       {"Biking", "not a time", {{"2024-05-03T12:00:00Z", "60", "500", {}}}}}));
-    ASSERT_TRUE(read.Ok()) << std::string(read.failure.begin(), read.failure.end());
+    ASSERT_TRUE(read.Ok()) << ToUtf8(read.failure.English());
     ASSERT_EQ(read.activities.size(), 2u);
     EXPECT_EQ(read.activities[0].startUtcSeconds, kMay1Noon);
     EXPECT_DOUBLE_EQ(read.activities[0].distanceMetres, 2000.0);
@@ -134,7 +135,7 @@ TEST(ActivityFileReader, RefusesBadFilesWhole) {
         const ActivityReadResult read = Read(c.text);
         EXPECT_FALSE(read.Ok()) << c.text;
         EXPECT_TRUE(read.activities.empty());
-        EXPECT_EQ(read.failure.substr(0, c.reasonStart.size()), c.reasonStart) << c.text;
+        EXPECT_EQ(read.failure.English().substr(0, c.reasonStart.size()), c.reasonStart) << c.text;
     }
 }
 
@@ -205,13 +206,13 @@ TEST(ActivityFileReader, ReadsWhatEachFileHolds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         const ActivityReadResult read = Read(c.text);
-        ASSERT_TRUE(read.Ok()) << std::string(read.failure.begin(), read.failure.end());
+        ASSERT_TRUE(read.Ok()) << ToUtf8(read.failure.English());
         ASSERT_EQ(read.activities.size(), c.activities);
         EXPECT_EQ(read.activities[0].startUtcSeconds, kMay1Noon);
         EXPECT_NEAR(read.activities[0].distanceMetres, c.metres, 1e-6);
         EXPECT_DOUBLE_EQ(read.activities[0].durationSeconds, c.seconds);
         EXPECT_EQ(read.activities[0].averageHeartRate, c.heartRate);
-        EXPECT_EQ(read.damage, c.damage);
+        EXPECT_EQ(read.damage.English(), c.damage);
     }
 }
 
@@ -220,7 +221,7 @@ TEST(ActivityFileReader, ReadsTheEncodingTheFileDeclares) {
     const ActivityReadResult read =
         Read("<?xml version=\"1.0\" encoding=\"windows-1252\"?>" +
              GpxText({{name, "", {{"0", "0", "2024-05-01T12:00:00Z"}}}}).substr(38));
-    ASSERT_TRUE(read.Ok()) << std::string(read.failure.begin(), read.failure.end());
+    ASSERT_TRUE(read.Ok()) << ToUtf8(read.failure.English());
     EXPECT_EQ(read.activities[0].name, u"Caf\u00E9 \u20AC");
 }
 

@@ -88,7 +88,7 @@ TEST_F(CsvImportTest, ReadsBackEveryColumnItWrote) {
         const std::u16string notes = u"Felt good,\nline two";
         const CsvReadResult read = ReadCsvEntries(Export(entries, notes), m_appInfo, m_prefs);
         ASSERT_TRUE(read.recognised);
-        EXPECT_TRUE(read.problems.empty()) << ToUtf8(read.problems[0].reason);
+        EXPECT_TRUE(read.problems.empty()) << ToUtf8(read.problems[0].reason.English());
         ASSERT_EQ(read.entries.size(), entries.size());
         for (std::size_t row = 0; row < entries.size(); ++row) {
             const ImportedEntry& back = read.entries[row];
@@ -141,8 +141,8 @@ TEST_F(CsvImportTest, NumericDatesTakeTheOrderTheirRowsShow) {
         SCOPED_TRACE(c.dates);
         m_prefs.dateFormat = c.dateFormat;
         const CsvReadResult read = ReadCsvEntries("Date\n" + c.dates, m_appInfo, m_prefs);
-        EXPECT_EQ(ToUtf8(read.failure), ToUtf8(c.failure));
-        EXPECT_EQ(ToUtf8(read.note), ToUtf8(c.note));
+        EXPECT_EQ(ToUtf8(read.failure.English()), ToUtf8(c.failure));
+        EXPECT_EQ(ToUtf8(read.note.English()), ToUtf8(c.note));
         std::vector<int> months;
         for (const ImportedEntry& entry : read.entries) {
             months.push_back(entry.entry.GetMonth());
@@ -202,7 +202,7 @@ TEST_F(CsvImportTest, WeightsAndTemperaturesOutsideTheirRangeAreRefused) {
                                                   m_appInfo, m_prefs);
         if (!c.problem.empty()) {
             ASSERT_EQ(read.problems.size(), 1u);
-            EXPECT_EQ(ToUtf8(read.problems[0].reason), ToUtf8(c.problem));
+            EXPECT_EQ(ToUtf8(read.problems[0].reason.English()), ToUtf8(c.problem));
             EXPECT_EQ(read.refusedRows, 1);
             continue;
         }
@@ -266,7 +266,7 @@ TEST_F(CsvImportTest, ReportsHeadersAndRowsByLine) {
     EXPECT_EQ(read.refusedRows, 9); // every problem but the header's
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(read.problems[i].line, expected[i].first);
-        EXPECT_EQ(ToUtf8(read.problems[i].reason), ToUtf8(expected[i].second));
+        EXPECT_EQ(ToUtf8(read.problems[i].reason.English()), ToUtf8(expected[i].second));
     }
 }
 

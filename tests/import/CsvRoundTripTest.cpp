@@ -113,7 +113,7 @@ TEST_F(CsvRoundTripTest, EveryEntryComesBackWhateverTheDateFormat) {
         EXPECT_EQ(added.added, m_log.Document().RecordCount());
         EXPECT_EQ(added.refused, 0);
         EXPECT_TRUE(added.problems.empty());
-        EXPECT_EQ(added.note, u"");
+        EXPECT_TRUE(added.note.IsEmpty());
         EXPECT_EQ(Rows(ExportText(fresh.Document(), m_prefs)), Rows(exported));
 
         LogImport intoOwn(m_log.Document(), importPrefs);

@@ -20,13 +20,13 @@ class EntryFromActivityTest : public ::testing::Test {
 protected:
     ImportedEntry Map(const ImportedActivity& activity) {
         ImportedEntry out;
-        const std::u16string failure = EntryFromActivity(activity, m_appInfo, m_prefs, out);
-        EXPECT_EQ(failure, u"");
+        const UserText failure = EntryFromActivity(activity, m_appInfo, m_prefs, out);
+        EXPECT_EQ(failure.English(), u"");
         return out;
     }
     std::u16string Failure(const ImportedActivity& activity) {
         ImportedEntry out;
-        return EntryFromActivity(activity, m_appInfo, m_prefs, out);
+        return EntryFromActivity(activity, m_appInfo, m_prefs, out).English();
     }
 
     AppInfoBlock m_appInfo = MakeDefaultAppInfo();

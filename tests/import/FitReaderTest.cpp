@@ -3,6 +3,7 @@
 
 #include "import/FitReader.h"
 #include "import/ActivityFileReader.h"
+#include "platform/core/Utf8.h"
 #include "tests/import/FitEncoder.h"
 #include "tests/import/TrackFixtures.h"
 
@@ -39,7 +40,7 @@ TEST(FitReader, EachSessionIsOneActivity) {
     AddSession(encoder, {FitTime(kMay1Noon), 1234567, 3723500, 1, 151});
     AddSession(encoder, {FitTime(kMay1Noon + 86400), 0xFFFFFFFF, 0xFFFFFFFF, 99, 0xFF}, true);
     const ActivityReadResult read = Read(encoder.File());
-    ASSERT_TRUE(read.Ok()) << std::string(read.failure.begin(), read.failure.end());
+    ASSERT_TRUE(read.Ok()) << ToUtf8(read.failure.English());
     ASSERT_EQ(read.activities.size(), 2u);
     const ImportedActivity& run = read.activities[0];
     EXPECT_EQ(run.startUtcSeconds, kMay1Noon);
@@ -127,14 +128,14 @@ void ExpectRead(const std::vector<std::uint8_t>& file, const Expected& expected,
                 const char* label) {
     SCOPED_TRACE(label);
     const ActivityReadResult read = Read(file);
-    ASSERT_TRUE(read.Ok()) << std::string(read.failure.begin(), read.failure.end());
+    ASSERT_TRUE(read.Ok()) << ToUtf8(read.failure.English());
     ASSERT_EQ(read.activities.size(), expected.activities);
     const ImportedActivity& first = read.activities[0];
     EXPECT_EQ(first.startUtcSeconds, expected.start);
     EXPECT_NEAR(first.distanceMetres, expected.metres, 0.01);
     EXPECT_NEAR(first.durationSeconds, expected.seconds, 0.01);
     EXPECT_EQ(first.averageHeartRate, expected.heartRate);
-    EXPECT_EQ(read.damage, expected.damage);
+    EXPECT_EQ(read.damage.English(), expected.damage);
 }
 
 // Damaged, chained and incomplete files give what their whole messages make.
@@ -252,7 +253,7 @@ TEST(FitReader, DatesDeviceTime) {
 
     EXPECT_EQ(Read(correlated.File()).activities.at(0).startUtcSeconds, kMay1Noon);
     EXPECT_EQ(Read(created.File()).activities.at(0).startUtcSeconds, kMay1Noon);
-    EXPECT_EQ(Read(undated.File()).failure, u"the file has no calendar date");
+    EXPECT_EQ(Read(undated.File()).failure.English(), u"the file has no calendar date");
 }
 
 TEST(FitReader, RefusesFilesWithNothingWhole) {
@@ -292,7 +293,7 @@ TEST(FitReader, RefusesFilesWithNothingWhole) {
     };
     for (const auto& c : cases) {
         const ActivityReadResult read = Read(c.file);
-        EXPECT_EQ(read.failure, c.reason);
+        EXPECT_EQ(read.failure.English(), c.reason);
         EXPECT_TRUE(read.activities.empty());
     }
 }

@@ -66,7 +66,7 @@ TEST_F(ImportSessionTest, ImportsEachKindOfFile) {
         ASSERT_EQ(file.outcome, Outcome::Imported) << c.name;
         ASSERT_EQ(file.entries.size(), 1u);
         EXPECT_EQ(file.entries[0].entry.GetActivity(), c.activity) << c.name;
-        EXPECT_TRUE(file.reason.empty());
+        EXPECT_TRUE(file.reason.IsEmpty());
     }
 }
 
@@ -123,8 +123,8 @@ TEST_F(ImportSessionTest, ImportsWhatItCanAndNamesTheRest) {
     ASSERT_EQ(file.entries.size(), 1u);
     EXPECT_EQ(file.entries[0].activityIndex, 0);
     EXPECT_EQ(file.entries[0].startUtcSeconds, kMay1Noon);
-    EXPECT_EQ(file.damage, u"the file's CRC does not match; the distance of 683.51 miles is more "
-                           u"than an entry holds (655.35)");
+    EXPECT_EQ(file.damage.English(), u"the file's CRC does not match; the distance of 683.51 miles "
+                                     u"is more than an entry holds (655.35)");
 }
 
 TEST_F(ImportSessionTest, RefusesWhatItCannotRead) {
@@ -149,7 +149,7 @@ TEST_F(ImportSessionTest, RefusesWhatItCannotRead) {
     for (const auto& c : cases) {
         const FileImport file = m_session.ImportFile(c.path);
         EXPECT_EQ(file.outcome, Outcome::Unreadable) << c.path;
-        EXPECT_NE(file.reason.find(c.reason), std::u16string::npos) << c.path;
+        EXPECT_NE(file.reason.English().find(c.reason), std::u16string::npos) << c.path;
         EXPECT_TRUE(file.entries.empty());
     }
 }

@@ -84,7 +84,7 @@ TEST_F(LogImportTest, ARowPastAListsLimitAddsNothing) {
         EXPECT_EQ(report.added + report.duplicates, 1) << c.row;
         ASSERT_EQ(report.problems.size(), 1u) << c.row;
         EXPECT_EQ(report.problems[0].line, 2);
-        EXPECT_EQ(report.problems[0].reason, c.reason);
+        EXPECT_EQ(report.problems[0].reason.English(), c.reason);
     }
     EXPECT_EQ(m_log.AppInfo().EquipmentCount(), 0);
     // One entry: the second row of each file is the same workout.
@@ -93,52 +93,51 @@ TEST_F(LogImportTest, ARowPastAListsLimitAddsNothing) {
     // A file none of whose rows can be added could not be read.
     const FileReport nothing = Import("9/1/2003,1 km,5:00,,,,Spring 10K\n");
     EXPECT_EQ(nothing.outcome, FileImport::Outcome::Unreadable);
-    EXPECT_EQ(nothing.reason, u"the event list is full, so \"Spring 10K\" cannot be added");
+    EXPECT_EQ(nothing.reason.English(),
+              u"the event list is full, so \"Spring 10K\" cannot be added");
+}
+
+UserText Plain(std::u16string_view text) {
+    return UserText::Plain(std::u16string(text));
+}
+
+FileReport Report(std::u16string_view name, FileImport::Outcome outcome, int added,
+                  int duplicates) {
+    FileReport report;
+    report.fileName = name;
+    report.outcome = outcome;
+    report.added = added;
+    report.duplicates = duplicates;
+    return report;
 }
 
 TEST_F(LogImportTest, SummaryCountsEntriesAndNamesUnreadableFiles) {
-    FileReport imported{u"a.gpx", FileImport::Outcome::Imported, u"", 12, 2, {}, u"", 0, u"", {},
-                        {}};
-    FileReport duplicate{u"b.tcx", FileImport::Outcome::Duplicate, u"", 0, 1, {}, u"", 0, u"", {},
-                         {}};
-    FileReport broken{u"run.fit",
-                      FileImport::Outcome::Unreadable,
-                      u"the file is cut short",
-                      0,
-                      0,
-                      {},
-                      u"",
-                      0,
-                      u"",
-                      {},
-                      {}};
-    FileReport damaged{u"ride.fit", FileImport::Outcome::Imported, u"", 1,   0,
-                       {},          u"the file's end is damaged",  0,   u"", {},
-                       {}};
-    FileReport csv{u"old.csv",
-                   FileImport::Outcome::Imported,
-                   u"",
-                   4,
-                   0,
-                   {{3, u"bad"}, {7, u"bad"}},
-                   u"",
-                   2,
-                   u"dates that read either way were taken month first",
-                   {},
-                   {}};
-    EXPECT_EQ(ImportSummary({imported, duplicate, broken}),
+    using enum FileImport::Outcome;
+    const FileReport imported = Report(u"a.gpx", Imported, 12, 2);
+    const FileReport duplicate = Report(u"b.tcx", Duplicate, 0, 1);
+    FileReport broken = Report(u"run.fit", Unreadable, 0, 0);
+    broken.reason = Plain(u"the file is cut short");
+    FileReport damaged = Report(u"ride.fit", Imported, 1, 0);
+    damaged.damage = Plain(u"the file's end is damaged");
+    FileReport csv = Report(u"old.csv", Imported, 4, 0);
+    csv.problems = {{3, Plain(u"bad")}, {7, Plain(u"bad")}};
+    csv.refused = 2;
+    csv.note = Plain(u"dates that read either way were taken month first");
+    EXPECT_EQ(ImportSummary({imported, duplicate, broken}).English(),
               u"12 imported, 3 already in the log, 1 could not be read: run.fit (the file is cut "
               u"short)");
-    EXPECT_EQ(FileReportLine(imported), u"a.gpx: imported 12 entries, 2 already in the log");
-    EXPECT_EQ(FileReportLine(duplicate), u"b.tcx: duplicate");
-    EXPECT_EQ(FileReportLine(broken), u"run.fit: unreadable: the file is cut short");
+    EXPECT_EQ(FileReportLine(imported).English(),
+              u"a.gpx: imported 12 entries, 2 already in the log");
+    EXPECT_EQ(FileReportLine(duplicate).English(), u"b.tcx: duplicate");
+    EXPECT_EQ(FileReportLine(broken).English(), u"run.fit: unreadable: the file is cut short");
     // A file read in part says what was left out.
-    EXPECT_EQ(FileReportLine(damaged), u"ride.fit: imported 1 entry (the file's end is damaged)");
-    EXPECT_EQ(ImportSummary({imported, damaged}),
+    EXPECT_EQ(FileReportLine(damaged).English(),
+              u"ride.fit: imported 1 entry (the file's end is damaged)");
+    EXPECT_EQ(ImportSummary({imported, damaged}).English(),
               u"13 imported, 2 already in the log, 0 could not be read; read in part: ride.fit "
               u"(the file's end is damaged)");
     // Every refused row is counted, and what was chosen for a file is said.
-    EXPECT_EQ(ImportSummary({imported, csv}),
+    EXPECT_EQ(ImportSummary({imported, csv}).English(),
               u"16 imported, 2 already in the log, 2 rows refused, 0 could not be read; old.csv: "
               u"dates that read either way were taken month first");
 }

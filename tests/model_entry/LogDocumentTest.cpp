@@ -129,7 +129,8 @@ TEST_F(LogDocumentTest, EntriesAreAddedReplacedAndDeletedInPlace) {
 
     const LogResult missing = m_log.DeleteEntry(7);
     EXPECT_EQ(missing.code, kErrNoSuchRecord);
-    EXPECT_EQ(missing.message, u"The entry could not be deleted: there is no such entry.");
+    EXPECT_EQ(missing.message.English(),
+              u"The entry could not be deleted: there is no such entry.");
     EXPECT_EQ(m_log.ReplaceEntry(-1, again).code, kErrNoSuchRecord);
     EXPECT_EQ(m_log.RecordCount(), 3);
 }
@@ -233,8 +234,9 @@ TEST_F(LogDocumentTest, CategoryEditsReportWhatTheTableRefuses) {
     items.push_back({u"Again", 1});
     const std::vector<LogResult> failures = m_log.ApplyCategoryItems(items);
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0].message, u"The category \"Again\" could not be added: a category with "
-                                   u"that id exists already.");
+    EXPECT_EQ(failures[0].message.English(),
+              u"The category \"Again\" could not be added: a category with "
+              u"that id exists already.");
     EXPECT_EQ(m_log.CategoryName(2), u"Track");
     EXPECT_EQ(m_log.CategoryName(3), std::nullopt);
 }
@@ -243,7 +245,8 @@ TEST_F(LogDocumentTest, ASaveThatCannotWriteSaysWhy) {
     std::filesystem::remove_all(m_folder);
     const LogResult saved = m_log.Save();
     EXPECT_EQ(saved.code, kErrWriteFailed);
-    EXPECT_EQ(saved.message, u"The log could not be saved: the file could not be written.");
+    EXPECT_EQ(saved.message.English(),
+              u"The log could not be saved: the file could not be written.");
 }
 
 // Saving to another file writes what a save writes, and the log names that file
