@@ -88,7 +88,7 @@ WorkoutBench::WorkoutBench(const std::string& folder, int trackCount) {
         .write(reinterpret_cast<const char*>(fit.data()), static_cast<std::streamsize>(fit.size()));
 
     const workouts::WorkoutFolder kept(m_dataFile);
-    std::u16string failure;
+    UserText failure;
     m_link = {kRecordId, kept.Keep(std::vector<char>(fit.begin(), fit.end()), fitFile, failure), 0,
               kFirstTrackStart};
     (void)kept.UpdateIndex([this](workouts::WorkoutIndex& index) {

@@ -111,8 +111,8 @@ int RunImport(const CliOptions& options, const SettingsStore& settings, std::ost
         }
     }
     // The entries are in the log; a file not kept beside it is said, not failed.
-    if (const std::u16string notKept = keeper.Finish(); !notKept.empty()) {
-        ReportError(err, ToUtf8(notKept));
+    if (const UserText notKept = keeper.Finish(); !notKept.IsEmpty()) {
+        ReportError(err, ToUtf8(notKept.English()));
     }
     return allRead ? kExitOk : kExitFailure;
 }

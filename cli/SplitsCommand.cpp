@@ -47,7 +47,7 @@ int RunSplits(const CliOptions& options, const SettingsStore& settings, std::ost
     }
     if (!track->Ok()) {
         ReportError(err, EntryName(options.entry) +
-                             "'s track cannot be read: " + ToUtf8(track->failure) + ".");
+                             "'s track cannot be read: " + ToUtf8(track->failure.English()) + ".");
         return kExitFailure;
     }
     const double unit = options.perMile

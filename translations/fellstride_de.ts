@@ -1233,6 +1233,14 @@ ist in den Einstellungen der Dateneingabe abgeschaltet.  Diese Spalten wurden au
         <source>import file</source>
         <translation>Importdatei</translation>
     </message>
+    <message>
+        <source>workouts folder</source>
+        <translation>Trainingsmappe</translation>
+    </message>
+    <message>
+        <source>workouts file</source>
+        <translation>Trainingsdatei</translation>
+    </message>
 </context>
 <context>
     <name>FilterCommands</name>
@@ -2654,6 +2662,43 @@ Das Protokoll trotzdem dort speichern?</translation>
     <message>
         <source>Total</source>
         <translation>Gesamt</translation>
+    </message>
+</context>
+<context>
+    <name>Workouts</name>
+    <message>
+        <source>%1
+%2</source>
+        <translation>%1
+%2</translation>
+    </message>
+    <message>
+        <source>%1 was not kept: %2</source>
+        <translation>%1 wurde nicht aufbewahrt: %2</translation>
+    </message>
+    <message>
+        <source>the imported files&apos; index was not saved: %1</source>
+        <translation>das Verzeichnis der importierten Dateien wurde nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>the workouts index could not be read: %1</source>
+        <translation>das Verzeichnis der Trainings konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the workouts index is not one this program wrote</source>
+        <translation>das Verzeichnis der Trainings stammt nicht von diesem Programm</translation>
+    </message>
+    <message>
+        <source>its kept file %1 is missing</source>
+        <translation>seine aufbewahrte Datei %1 fehlt</translation>
+    </message>
+    <message>
+        <source>its kept file could not be read: %1</source>
+        <translation>seine aufbewahrte Datei konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>its kept file no longer holds this workout</source>
+        <translation>seine aufbewahrte Datei enthält dieses Training nicht mehr</translation>
     </message>
 </context>
 <context>

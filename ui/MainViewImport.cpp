@@ -100,7 +100,7 @@ void MainView::ImportFiles(const QStringList& paths) {
         FillLogList();
     }
     QString text = ImportReportText(reports);
-    if (const std::u16string notKept = keeper.Finish(); !notKept.empty()) {
+    if (const UserText notKept = keeper.Finish(); !notKept.IsEmpty()) {
         text +=
             QLatin1Char('\n') + tr("The workouts' files could not all be kept beside the log: %1")
                                     .arg(ToQString(notKept));

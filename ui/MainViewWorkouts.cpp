@@ -9,10 +9,10 @@ namespace fellstride {
 // A link that cannot be dropped now (an index another program wrote) stays
 // harmless: the detail screen reads the index itself and says what is wrong.
 void MainView::ForgetDeletedWorkouts() {
-    const std::u16string failure =
+    const UserText failure =
         workouts::ForgetGoneEntries(workouts::WorkoutFolder(m_session.Path()), Log());
-    if (!failure.empty()) {
-        qWarning("%s", qUtf8Printable(QString::fromStdU16String(failure)));
+    if (!failure.IsEmpty()) {
+        qWarning("%s", qUtf8Printable(QString::fromStdU16String(failure.English())));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/WorkoutPanel.h"
 
+#include "platform/settings/QtText.h"
 #include "ui/RouteView.h"
 #include "ui/TrackChart.h"
 #include "workouts/KeptWorkouts.h"
@@ -113,7 +114,7 @@ void WorkoutPanel::ShowEntry(const std::string& dataFilePath, std::uint32_t reco
     show();
     if (!track->Ok()) {
         ShowProblem(tr("The recorded workout cannot be shown: %1. The entry's totals are above.")
-                        .arg(QString::fromStdU16String(track->failure)));
+                        .arg(ToQString(track->failure)));
         return;
     }
     m_detail = workouts::DetailOf(track->activity, units.unitMetres);

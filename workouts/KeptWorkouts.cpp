@@ -11,8 +11,9 @@ namespace fellstride::workouts {
 
 namespace {
 
-void AddSentence(std::u16string& text, std::u16string_view sentence) {
-    text += (text.empty() ? u"" : u"\n") + std::u16string(sentence);
+void AddLine(UserText& text, UserText line) {
+    text = text.IsEmpty() ? std::move(line)
+                          : FS_TR("Workouts", "%1\n%2").Arg(std::move(text)).Arg(std::move(line));
 }
 
 } // namespace
@@ -22,11 +23,12 @@ void ImportKeeper::Keep(import::FileReport& report) {
         report.bytes = {};
         return;
     }
-    std::u16string failure;
+    UserText failure;
     const std::string file = m_folder.Keep(report.bytes, ToUtf8(report.fileName), failure);
     report.bytes = {};
     if (file.empty()) {
-        AddSentence(m_failures, report.fileName + u" was not kept: " + failure);
+        AddLine(m_failures,
+                FS_TR("Workouts", "%1 was not kept: %2").Arg(report.fileName).Arg(failure));
         return;
     }
     for (const import::AddedWorkout& workout : report.workouts) {
@@ -34,16 +36,17 @@ void ImportKeeper::Keep(import::FileReport& report) {
     }
 }
 
-std::u16string ImportKeeper::Finish() {
+UserText ImportKeeper::Finish() {
     if (!m_links.empty()) {
-        const std::u16string failure = m_folder.UpdateIndex([this](WorkoutIndex& index) {
+        UserText failure = m_folder.UpdateIndex([this](WorkoutIndex& index) {
             for (const WorkoutLink& link : m_links) {
                 index.Link(link);
             }
             return true;
         });
-        if (!failure.empty()) {
-            AddSentence(m_failures, u"the imported files' index was not saved: " + failure);
+        if (!failure.IsEmpty()) {
+            AddLine(m_failures, FS_TR("Workouts", "the imported files' index was not saved: %1")
+                                    .Arg(std::move(failure)));
         }
         m_links.clear();
     }
@@ -70,14 +73,14 @@ std::vector<std::int64_t> KeptStarts(const WorkoutFolder& folder, const LogDocum
     return starts;
 }
 
-std::u16string ForgetGoneEntries(const WorkoutFolder& folder, const LogDocument& log) {
+UserText ForgetGoneEntries(const WorkoutFolder& folder, const LogDocument& log) {
     const std::vector<std::uint32_t> live = LiveRecordIds(log);
     return folder.UpdateIndex([&live](WorkoutIndex& index) { return index.KeepOnly(live); });
 }
 
 std::optional<KeptTrack> KeptTrackOf(const WorkoutFolder& folder, std::uint32_t recordId) {
     const IndexRead read = folder.ReadIndex();
-    if (!read.failure.empty()) {
+    if (!read.failure.IsEmpty()) {
         return KeptTrack{{}, read.failure};
     }
     const WorkoutLink* link = read.index.Find(recordId);

@@ -28,13 +28,13 @@ public:
     // Keeps the report's file when it added workouts, and releases its bytes.
     void Keep(import::FileReport& report);
     // Writes the links of every kept file into the index. Empty when all
-    // went in, else one sentence per file or index that could not be kept.
-    std::u16string Finish();
+    // went in, else one line per file or index that could not be kept.
+    UserText Finish();
 
 private:
     WorkoutFolder m_folder;
     std::vector<WorkoutLink> m_links;
-    std::u16string m_failures;
+    UserText m_failures;
 };
 
 // The record ids of the log's live entries.
@@ -43,7 +43,7 @@ std::vector<std::uint32_t> LiveRecordIds(const LogDocument& log);
 std::vector<std::int64_t> KeptStarts(const WorkoutFolder& folder, const LogDocument& log);
 // Drops the links of entries the log no longer holds (deleted here, or by
 // the other side of a merge); the kept files stay. Empty when done.
-std::u16string ForgetGoneEntries(const WorkoutFolder& folder, const LogDocument& log);
+UserText ForgetGoneEntries(const WorkoutFolder& folder, const LogDocument& log);
 
 // The entry's kept workout: nothing when it has none, else its track or why
 // it cannot be read.

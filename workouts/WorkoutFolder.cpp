@@ -42,12 +42,17 @@ bool Exists(const std::string& path, off_t* size = nullptr) {
     return true;
 }
 
-std::u16string WriteWhole(const std::string& path, std::string_view bytes) {
+// The folder's role in a message about it.
+UserText FolderNoun() {
+    return FS_TR("FileError", "workouts folder");
+}
+
+UserText WriteWhole(const std::string& path, std::string_view bytes) {
     AtomicFileWriter writer;
     if (writer.Begin(path) && writer.Write(bytes.data(), bytes.size()) && writer.Commit()) {
         return {};
     }
-    return DescribeFileError(writer.LastError(), path, u"workouts file");
+    return DescribeFileErrorText(writer.LastError(), path, FS_TR("FileError", "workouts file"));
 }
 
 } // namespace
@@ -60,7 +65,7 @@ std::string WorkoutFolder::IndexPath() const {
 }
 
 std::string WorkoutFolder::Keep(const std::vector<char>& bytes, std::string_view sourceName,
-                                std::u16string& failure) const {
+                                UserText& failure) const {
     const std::string_view content(bytes.data(), bytes.size());
     const std::string extension = ExtensionOf(sourceName);
     const std::string name = Sha256Hex(content) + (extension.empty() ? "" : "." + extension);
@@ -70,12 +75,12 @@ std::string WorkoutFolder::Keep(const std::vector<char>& bytes, std::string_view
         return name;
     }
     if (mkdir(m_path.c_str(), 0777) != 0 && errno != EEXIST) {
-        failure = DescribeFileError(FileError::At(FileStep::CreateTemporary, errno), m_path,
-                                    u"workouts folder");
+        failure = DescribeFileErrorText(FileError::At(FileStep::CreateTemporary, errno), m_path,
+                                        FolderNoun());
         return {};
     }
     failure = WriteWhole(path, content);
-    return failure.empty() ? name : std::string();
+    return failure.IsEmpty() ? name : std::string();
 }
 
 IndexRead WorkoutFolder::ReadIndex() const {
@@ -86,24 +91,25 @@ IndexRead WorkoutFolder::ReadIndex() const {
     }
     import::ImportFileBytes bytes = import::ReadImportFile(path);
     if (!bytes.failure.IsEmpty()) {
-        read.failure = u"the workouts index could not be read: " + bytes.failure.English();
+        read.failure =
+            FS_TR("Workouts", "the workouts index could not be read: %1").Arg(bytes.failure);
     } else if (!read.index.Parse(std::string_view(bytes.bytes.data(), bytes.bytes.size()))) {
-        read.failure = u"the workouts index is not one this program wrote";
+        read.failure = FS_TR("Workouts", "the workouts index is not one this program wrote");
     }
     return read;
 }
 
-std::u16string WorkoutFolder::UpdateIndex(const std::function<bool(WorkoutIndex&)>& change) const {
+UserText WorkoutFolder::UpdateIndex(const std::function<bool(WorkoutIndex&)>& change) const {
     IndexRead read = ReadIndex();
-    if (!read.failure.empty()) {
+    if (!read.failure.IsEmpty()) {
         return read.failure;
     }
     if (!change(read.index)) {
         return {};
     }
     if (mkdir(m_path.c_str(), 0777) != 0 && errno != EEXIST) {
-        return DescribeFileError(FileError::At(FileStep::CreateTemporary, errno), m_path,
-                                 u"workouts folder");
+        return DescribeFileErrorText(FileError::At(FileStep::CreateTemporary, errno), m_path,
+                                     FolderNoun());
     }
     return WriteWhole(IndexPath(), read.index.Text());
 }
@@ -112,19 +118,19 @@ KeptTrack WorkoutFolder::ReadTrack(const WorkoutLink& link) const {
     KeptTrack track;
     const std::string path = m_path + "/" + link.file;
     if (!Exists(path)) {
-        track.failure = u"its kept file " + FromUtf8(link.file) + u" is missing";
+        track.failure = FS_TR("Workouts", "its kept file %1 is missing").Arg(FromUtf8(link.file));
         return track;
     }
     import::ImportFileBytes bytes = import::ReadImportFile(path);
     if (!bytes.failure.IsEmpty()) {
-        track.failure = u"its kept file could not be read: " + bytes.failure.English();
+        track.failure = FS_TR("Workouts", "its kept file could not be read: %1").Arg(bytes.failure);
         return track;
     }
     import::ActivityReadResult read = import::ReadActivityFile(bytes.bytes);
     if (!read.Ok()) {
-        track.failure = u"its kept file could not be read: " + read.failure.English();
+        track.failure = FS_TR("Workouts", "its kept file could not be read: %1").Arg(read.failure);
     } else if (link.activityIndex >= static_cast<int>(read.activities.size())) {
-        track.failure = u"its kept file no longer holds this workout";
+        track.failure = FS_TR("Workouts", "its kept file no longer holds this workout");
     } else {
         track.activity = std::move(read.activities[static_cast<std::size_t>(link.activityIndex)]);
     }

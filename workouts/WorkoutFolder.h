@@ -7,6 +7,7 @@
 // so that links a sync tool brought in are kept.
 
 #include "import/ImportedActivity.h"
+#include "platform/core/UserText.h"
 #include "workouts/WorkoutIndex.h"
 
 #include <functional>
@@ -20,15 +21,15 @@ namespace fellstride::workouts {
 struct KeptTrack {
     import::ImportedActivity activity;
     // Empty when the activity was read; else one sentence for the user.
-    std::u16string failure;
+    UserText failure;
 
-    bool Ok() const { return failure.empty(); }
+    bool Ok() const { return failure.IsEmpty(); }
 };
 
 struct IndexRead {
     WorkoutIndex index;
     // Empty when the index was read or there is none yet.
-    std::u16string failure;
+    UserText failure;
 };
 
 class WorkoutFolder {
@@ -43,14 +44,14 @@ public:
     // ("ride.FIT" gives "fit"); a file already kept is not written again.
     // Returns the kept file's name, or empty with the reason in failure.
     std::string Keep(const std::vector<char>& bytes, std::string_view sourceName,
-                     std::u16string& failure) const;
+                     UserText& failure) const;
 
     // No index yet reads as an empty one.
     IndexRead ReadIndex() const;
     // Reads the index, lets change alter it and writes it back atomically
     // when it changed. An empty text when done, else why not; an unreadable
     // index is never replaced.
-    std::u16string UpdateIndex(const std::function<bool(WorkoutIndex&)>& change) const;
+    UserText UpdateIndex(const std::function<bool(WorkoutIndex&)>& change) const;
 
     // The linked activity from its kept file.
     KeptTrack ReadTrack(const WorkoutLink& link) const;

@@ -56,7 +56,7 @@ protected:
             keeper.Keep(report);
         }
         EXPECT_EQ(m_log->Save(), 0);
-        return keeper.Finish();
+        return keeper.Finish().English();
     }
 
     std::uint32_t IdAt(int position) { return m_log->Document().RecordIdAt(position); }
@@ -114,7 +114,7 @@ TEST_F(KeptWorkoutsTest, AnEditKeepsTheLinkAndADeleteDropsItButNotTheFile) {
     ASSERT_TRUE(log.ReplaceEntry(0, draft).Ok());
     ASSERT_TRUE(log.DeleteEntry(1).Ok());
     ASSERT_EQ(m_log->Save(), 0);
-    EXPECT_EQ(ForgetGoneEntries(m_folder, log), u"");
+    EXPECT_EQ(ForgetGoneEntries(m_folder, log).English(), u"");
 
     EXPECT_TRUE(KeptTrackOf(m_folder, first).has_value());
     EXPECT_FALSE(KeptTrackOf(m_folder, second).has_value());
@@ -146,7 +146,7 @@ TEST_F(KeptWorkoutsTest, AMergeOfAnotherProgramsChangesKeepsTheLinks) {
     ASSERT_TRUE(log.ChangedOnDisk());
     ASSERT_TRUE(log.MergeChangesOnDisk().otherRead);
     ASSERT_EQ(m_log->Save(), 0);
-    EXPECT_EQ(ForgetGoneEntries(m_folder, log), u"");
+    EXPECT_EQ(ForgetGoneEntries(m_folder, log).English(), u"");
 
     const std::optional<KeptTrack> track = KeptTrackOf(m_folder, kept);
     ASSERT_TRUE(track && track->Ok());
@@ -162,18 +162,18 @@ TEST_F(KeptWorkoutsTest, AMissingOrUnreadableKeptFileSaysWhy) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << "<gpx";
     std::optional<KeptTrack> track = KeptTrackOf(m_folder, link.recordId);
     ASSERT_TRUE(track.has_value());
-    EXPECT_TRUE(track->failure.starts_with(u"its kept file could not be read: "))
-        << ToUtf8(track->failure);
+    EXPECT_TRUE(track->failure.English().starts_with(u"its kept file could not be read: "))
+        << ToUtf8(track->failure.English());
 
     fs::remove(path);
     track = KeptTrackOf(m_folder, link.recordId);
     ASSERT_TRUE(track.has_value());
-    EXPECT_EQ(track->failure, u"its kept file " + FromUtf8(link.file) + u" is missing");
+    EXPECT_EQ(track->failure.English(), u"its kept file " + FromUtf8(link.file) + u" is missing");
 
     // An index this program did not write is never replaced.
     std::ofstream(m_folder.IndexPath(), std::ios::binary | std::ios::trunc) << "something else\n";
     EXPECT_FALSE(KeptTrackOf(m_folder, link.recordId)->Ok());
-    EXPECT_NE(ForgetGoneEntries(m_folder, m_log->Document()), u"");
+    EXPECT_NE(ForgetGoneEntries(m_folder, m_log->Document()).English(), u"");
     std::ifstream index(m_folder.IndexPath());
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(index), {}), "something else\n");
 }
