@@ -1241,6 +1241,10 @@ ist in den Einstellungen der Dateneingabe abgeschaltet.  Diese Spalten wurden au
         <source>workouts file</source>
         <translation>Trainingsdatei</translation>
     </message>
+    <message>
+        <source>equipment file</source>
+        <translation>Ausrüstungsdatei</translation>
+    </message>
 </context>
 <context>
     <name>FilterCommands</name>

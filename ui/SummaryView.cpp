@@ -389,11 +389,12 @@ bool SummaryView::SetRetirementDistance(int row) {
     }
     if (m_log.items->LastError().Failed()) {
         const std::string path = LogItemFile::PathBeside(ToUtf8(m_log.document->FilePath()));
-        AppPrompts().Message(this,
-                             tr("The retirement distance could not be saved.\n%1")
-                                 .arg(ToQString(DescribeFileError(m_log.items->LastError(), path,
-                                                                  u"equipment file"))),
-                             ToQString(kDisplayName), Prompts::Icon::Warning, Prompts::Buttons::Ok);
+        AppPrompts().Message(
+            this,
+            tr("The retirement distance could not be saved.\n%1")
+                .arg(ToQString(DescribeFileErrorText(m_log.items->LastError(), path,
+                                                     FS_TR("FileError", "equipment file")))),
+            ToQString(kDisplayName), Prompts::Icon::Warning, Prompts::Buttons::Ok);
     }
     RefreshSummary();
     return true;
