@@ -6,6 +6,7 @@
 #include "platform/core/AnsiText.h"
 #include "platform/core/Utf8.h"
 #include "store/Category.h"
+#include "store/CategoryTable.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -14,7 +15,6 @@ namespace fellstride::import {
 
 namespace {
 
-constexpr int kCategoryPositions = 16;
 constexpr int kFirstCategoryId = 1;
 constexpr int kLastCategoryId = 255;
 
