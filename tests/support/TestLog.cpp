@@ -11,16 +11,20 @@ namespace fellstride::test {
 namespace {
 
 int AddRecord(DataFileStore& store, const std::vector<std::uint8_t>& bytes, int category,
-              bool deleted) {
+              bool deleted, std::uint32_t id) {
     RawRecord record;
     if (const int result = record.SetData(static_cast<std::uint32_t>(bytes.size()), bytes.data());
         result != kOk) {
         return result;
     }
-    record.SetId(store.Records().GetMaxRecordId() + 1);
+    record.SetId(id);
     record.SetCategory(category);
     record.SetDeleted(deleted);
     return store.AddRecord(record);
+}
+
+std::uint32_t NextId(const DataFileStore& store) {
+    return store.Records().GetMaxRecordId() + 1;
 }
 
 } // namespace
@@ -56,7 +60,8 @@ int TestLog::Add(const EntryValues& values) {
 }
 
 int TestLog::Add(LogEntry entry, std::u16string_view notes, int category) {
-    EXPECT_EQ(AddRecord(Store(), entry.BuildRecordBytes(std::u16string(notes)), category, false),
+    EXPECT_EQ(AddRecord(Store(), entry.BuildRecordBytes(std::u16string(notes)), category, false,
+                        NextId(Store())),
               kOk);
     return m_log.RecordCount() - 1;
 }
@@ -98,7 +103,8 @@ std::vector<std::uint8_t> EntryRecordBytes(const EntryValues& values, const AppI
 }
 
 int AddEntryRecord(DataFileStore& store, const AppInfoBlock& appInfo, const EntryValues& values) {
-    return AddRecord(store, EntryRecordBytes(values, appInfo), values.category, values.deleted);
+    return AddRecord(store, EntryRecordBytes(values, appInfo), values.category, values.deleted,
+                     NextId(store));
 }
 
 void WriteTestLog(std::u16string_view path, const std::vector<CategoryValues>& categories,
@@ -107,8 +113,13 @@ void WriteTestLog(std::u16string_view path, const std::vector<CategoryValues>& c
     for (const CategoryValues& category : categories) {
         log.AddCategory(category.position, category.name, category.id);
     }
+    // Ids in order from the highest: looking it up for every record made a
+    // full log take a minute under the sanitizers.
+    std::uint32_t id = NextId(log.Store());
     for (const EntryValues& entry : entries) {
-        log.Add(entry);
+        EXPECT_EQ(AddRecord(log.Store(), EntryRecordBytes(entry, log.AppInfo()), entry.category,
+                            entry.deleted, id++),
+                  kOk);
     }
     EXPECT_EQ(log.Save(), kOk) << "the test log could not be written";
 }
