@@ -28,6 +28,8 @@ if(FELLSTRIDE_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "The fuzz targets need clang (CXX=clang++)")
   endif()
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined)
+  # Coverage for libFuzzer only where the fuzz targets read (fuzz/CMakeLists.txt):
+  # it slows every file it instruments.
+  add_compile_options(-fsanitize=address,undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
