@@ -20,7 +20,7 @@ option(FELLSTRIDE_PRECOMPILED_HEADERS "Parse the common heavy headers once per t
 function(fs_precompile_headers target)
   get_target_property(sources ${target} SOURCES)
   list(LENGTH sources count)
-  if(FELLSTRIDE_PRECOMPILED_HEADERS AND NOT FELLSTRIDE_UNITY_BUILD AND count GREATER_EQUAL 4)
+  if(FELLSTRIDE_PRECOMPILED_HEADERS AND NOT FELLSTRIDE_UNITY_BUILD AND count GREATER_EQUAL 3)
     target_precompile_headers(${target} PRIVATE ${ARGN})
   endif()
 endfunction()
