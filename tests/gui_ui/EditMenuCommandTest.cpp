@@ -51,13 +51,7 @@ protected:
 };
 
 TEST_F(EditMenuCommandTest, RemovedCategoryIsSavedWithItsEntriesInUntitled) {
-    WhenDialogRuns([this](QDialog& editor) {
-        FindControl<QListWidget>(&editor, res::kEditListItems)->setCurrentRow(0);
-        m_prompts.QueueAnswer(Answer::Yes);
-        FindControl<QPushButton>(&editor, res::kEditListDelete)->click();
-        editor.accept();
-    });
-    Frame().OnCommand(Command::CategoryList);
+    RemoveFirstCategory();
 
     LogDocument saved;
     ASSERT_TRUE(saved.Load(DefaultDataPath().toStdU16String()).Ok());

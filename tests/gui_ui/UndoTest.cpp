@@ -7,7 +7,6 @@
 #include "platform/qt/DialogBuilder.h"
 #include "platform/settings/QtText.h"
 #include "res/DataEntryTemplate.h"
-#include "res/EditListTemplate.h"
 #include "store/CategoryTable.h"
 #include "store/DataFileStore.h"
 #include "ui/Command.h"
@@ -19,9 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QListWidget>
 #include <QMenu>
-#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
@@ -74,16 +71,6 @@ protected:
             sheet.accept();
         });
         Frame().OnCommand(command);
-    }
-
-    void RemoveFirstCategory() {
-        WhenDialogRuns([this](QDialog& editor) {
-            FindControl<QListWidget>(&editor, res::kEditListItems)->setCurrentRow(0);
-            m_prompts.QueueAnswer(Answer::Yes);
-            FindControl<QPushButton>(&editor, res::kEditListDelete)->click();
-            editor.accept();
-        });
-        Frame().OnCommand(Command::CategoryList);
     }
 
     QString MenuText(Command command) const {

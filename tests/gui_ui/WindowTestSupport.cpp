@@ -4,8 +4,10 @@
 #include "model/SettingsStore.h"
 #include "platform/qt/DialogBuilder.h"
 #include "platform/settings/QtSettingsProfile.h"
+#include "res/EditListTemplate.h"
 #include "tests/support/TestLog.h"
 #include "ui/Application.h"
+#include "ui/Command.h"
 #include "ui/LogView.h"
 #include "ui/MainView.h"
 #include "ui/MainWindow.h"
@@ -15,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSettings>
 #include <QTimer>
 
@@ -112,6 +116,16 @@ void WindowTest::AddEntryAndCommit(const test::EntryValues& values) {
     ASSERT_EQ(test::AddEntryRecord(View().Log().Store(), View().Log().AppInfo(), values), 0);
     View().CommitChanges(true);
     View().FillLogList();
+}
+
+void WindowTest::RemoveFirstCategory() {
+    WhenDialogRuns([this](QDialog& editor) {
+        FindControl<QListWidget>(&editor, res::kEditListItems)->setCurrentRow(0);
+        m_prompts.QueueAnswer(Prompts::Answer::Yes);
+        FindControl<QPushButton>(&editor, res::kEditListDelete)->click();
+        editor.accept();
+    });
+    Frame().OnCommand(Command::CategoryList);
 }
 
 } // namespace fellstride::uitest

@@ -66,6 +66,8 @@ protected:
     std::vector<int> RowRecords() const;
     // Adds an entry through the store, as the entry sheet would, and commits.
     void AddEntryAndCommit(const test::EntryValues& values);
+    // Deletes the first category in the category list editor, answering Yes.
+    void RemoveFirstCategory();
 
     ScriptedPrompts m_prompts;
 
