@@ -325,7 +325,7 @@ void FitActivityBuilder::BuildActivity(const Span& span, double lowerBound, doub
 }
 
 ActivityReadResult FitActivityBuilder::Build() {
-    if (m_sessions.empty() && m_laps.empty() && m_records.empty()) {
+    if (RecordsNothing()) {
         return ActivityReadResult::Failed(NoActivity());
     }
     double deviceOffset = 0.0;

@@ -30,6 +30,11 @@ public:
     }
 
     void Add(const FitMessage& message);
+    // True when no message made a session, lap or record: Build fails with
+    // NoActivity().
+    bool RecordsNothing() const {
+        return m_sessions.empty() && m_laps.empty() && m_records.empty();
+    }
     // Every activity the messages make, with notes on what was left out; a
     // failure when they make none.
     ActivityReadResult Build();

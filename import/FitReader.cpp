@@ -39,17 +39,16 @@ public:
         }
         if (m_result.activities.empty()) {
             UserText reason =
-                m_failures.empty() ? FS_TR("Import", "not a FIT file") : m_failures.front();
+                m_failures.empty() ? FS_TR("Import", "not a FIT file") : m_failures.front().failure;
             if (!m_result.damage.IsEmpty()) {
                 reason = FS_TR("Import", "%1 (%2)").Arg(std::move(reason)).Arg(m_result.damage);
             }
             return ActivityReadResult::Failed(std::move(reason));
         }
         // A file of the chain that records no activity is no loss.
-        const std::u16string noActivity = FitActivityBuilder::NoActivity().English();
-        for (const UserText& failure : m_failures) {
-            if (failure.English() != noActivity) {
-                m_result.NoteDamage(FS_TR("Import", "a file of the chain: %1").Arg(failure));
+        for (const FileFailure& file : m_failures) {
+            if (!file.recordsNothing) {
+                m_result.NoteDamage(FS_TR("Import", "a file of the chain: %1").Arg(file.failure));
             }
         }
         return std::move(m_result);
@@ -82,13 +81,13 @@ private:
         if (!decoder.Decode(m_bytes + pos + headerSize, m_bytes + end) && whole) {
             m_result.NoteDamage(DamagedEnd());
         }
-        Keep(activities.Build());
+        Keep(activities.Build(), activities.RecordsNothing());
         return whole ? end + kCrcBytes : m_size;
     }
 
-    void Keep(ActivityReadResult file) {
+    void Keep(ActivityReadResult file, bool recordsNothing) {
         if (!file.Ok()) {
-            m_failures.push_back(std::move(file.failure));
+            m_failures.push_back({std::move(file.failure), recordsNothing});
         }
         m_result.NoteDamage(file.damage);
         for (ImportedActivity& activity : file.activities) {
@@ -99,7 +98,11 @@ private:
     const std::uint8_t* m_bytes;
     std::size_t m_size;
     // Why files of the chain gave no activity.
-    std::vector<UserText> m_failures;
+    struct FileFailure {
+        UserText failure;
+        bool recordsNothing = false;
+    };
+    std::vector<FileFailure> m_failures;
     ActivityReadResult m_result;
 };
 
